@@ -1,0 +1,32 @@
+// The installer's process-wide state, shared by the dialog thread and the
+// install worker without locks (each field has one writer at a time).
+#pragma once
+
+#include <windows.h>
+
+struct InstallerState {
+    HINSTANCE instance;
+    HWND dialog;
+    // Folder receiving the carried files; always ends in a backslash.
+    char TargetFolder[MAX_PATH];
+    // Component paths: empty until the worker has finished successfully.
+    char PlayerControlPath[MAX_PATH];
+    char HelperLibraryPath[MAX_PATH];
+    char UpdateHelperPath[MAX_PATH];
+    // Manual-reset; signalled only by the dialog's close handling.
+    HANDLE CancelEvent;
+    // Read for its exit code, never closed.
+    HANDLE workerThread;
+    DWORD workerThreadId;
+    HICON bigIcon;
+    // Set after a complete uninstall; read by the entry point after the loop.
+    bool SelfRemovalRequested;
+};
+
+extern InstallerState Installer;
+
+// The components are ready once the worker has recorded the player control.
+inline bool ComponentsReady()
+{
+    return Installer.PlayerControlPath[0] != '\0';
+}

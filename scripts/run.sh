@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and starts tvdesk under Wine. Without a display it runs
+# tvdesk under a virtual one for a few seconds and saves a screenshot.
+set -euo pipefail
+TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export TOP
+
+"$TOP/scripts/build.sh"
+exe="$TOP/build/win32/viewer/win/tvdesk.exe"
+
+if [ -n "${DISPLAY:-}" ]; then
+  # shellcheck source=wine-env.sh
+  . "$TOP/scripts/wine-env.sh"
+  exec wine "$exe"
+fi
+
+# shellcheck source=wine-env.sh
+. "$TOP/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start
+wine "$exe" >/dev/null 2>&1 </dev/null &
+sleep "${TVDESK_SECONDS:-6}"
+mkdir -p "$TOP/build/artifacts"
+shot="$TOP/build/artifacts/tvdesk-run.png"
+import -display "$DISPLAY" -window root -crop 800x560+0+0 "$shot"
+echo "run.sh: tvdesk ran under a virtual display; screenshot saved to $shot"

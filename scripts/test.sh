@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds both trees and runs every test: the native ones directly, the Win32
+# ones under Wine (one persistent wineserver, a virtual display).
+set -uo pipefail
+TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export TOP
+
+"$TOP/scripts/build.sh" || { echo "test.sh: build failed" >&2; exit 1; }
+
+# shellcheck source=wine-env.sh
+. "$TOP/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start
+
+mkdir -p "$TOP/build/artifacts"
+export TVDESK_ARTIFACTS="$TOP/build/artifacts"
+
+passed=0
+failed=0
+status=0
+for tree in native win32; do
+  echo "== tests: $tree"
+  log="$TOP/build/ctest-$tree.log"
+  (cd "$TOP/build/$tree" && ctest --output-on-failure --timeout 600 </dev/null) 2>&1 | tee "$log"
+  rc=${PIPESTATUS[0]}
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+  if [ -z "$line" ]; then
+    echo "test.sh: no tests ran in the $tree tree" >&2
+    status=1
+    continue
+  fi
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  nfail=$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+  passed=$((passed + total - nfail))
+  failed=$((failed + nfail))
+  [ "$rc" -eq 0 ] || status=1
+done
+
+echo "tests: $passed passed, $failed failed"
+if [ "$passed" -eq 0 ]; then
+  echo "test.sh: no test ran" >&2
+  status=1
+fi
+exit "$status"

@@ -1,0 +1,65 @@
+// The built binaries have the shape that their users rely on: 32-bit PE
+// files, purgix with its one export and KERNEL32 alone, the programs needing
+// no DLL beyond the system's.
+#include "pe_reader.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace {
+
+PeImage Load(const char *unixPath)
+{
+    PeImage image;
+    std::string error;
+    EXPECT_TRUE(ReadPeImage(WinePath(unixPath), image, error)) << unixPath << ": " << error;
+    EXPECT_EQ(image.machine, unsigned(IMAGE_FILE_MACHINE_I386));
+    return image;
+}
+
+TEST(BinaryShape, PurgixExportsOneDecoratedEntryAtOrdinalOne)
+{
+    PeImage image = Load(PURGIX_DLL);
+    EXPECT_TRUE(image.isDll);
+    ASSERT_EQ(image.exports.size(), 1u);
+    EXPECT_EQ(image.exports[0].name, "_MagicDel@16");
+    EXPECT_EQ(image.exports[0].ordinal, 1u);
+}
+
+TEST(BinaryShape, PurgixImportsFiveKernelFunctionsOnly)
+{
+    PeImage image = Load(PURGIX_DLL);
+    ASSERT_EQ(image.imports.size(), 1u);
+    ASSERT_EQ(image.imports.begin()->first, "KERNEL32.DLL");
+    std::set<std::string> expected = {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"};
+    EXPECT_EQ(image.imports.begin()->second, expected);
+}
+
+TEST(BinaryShape, ProgramsNeedOnlySystemLibraries)
+{
+    // DLLs that every Windows system provides from its system folder.
+    const std::set<std::string> system = {
+        "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "ADVAPI32.DLL", "SHELL32.DLL", "OLE32.DLL",
+        "OLEAUT32.DLL", "SHLWAPI.DLL", "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL", "COMDLG32.DLL",
+        "UUID.DLL", "VERSION.DLL"};
+    for (const char *path : {TVDESK_EXE, PLUGSETUP_EXE}) {
+        PeImage image = Load(path);
+        EXPECT_FALSE(image.isDll) << path;
+        for (const auto &entry : image.imports)
+            EXPECT_TRUE(system.count(entry.first)) << path << " imports " << entry.first;
+    }
+}
+
+TEST(BinaryShape, PurgixLoadsAndOffersItsEntry)
+{
+    HMODULE module = LoadLibraryA(WinePath(PURGIX_DLL).c_str());
+    ASSERT_NE(module, nullptr);
+    FARPROC byName = GetProcAddress(module, "_MagicDel@16");
+    EXPECT_NE(byName, nullptr);
+    EXPECT_EQ(byName, GetProcAddress(module, MAKEINTRESOURCEA(1)));
+    FreeLibrary(module);
+}
+
+}  // namespace
