@@ -4,9 +4,10 @@
 set -euo pipefail
 TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export TOP
+export BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
 
 "$TOP/scripts/build.sh"
-exe="$TOP/build/win32/viewer/win/tvdesk.exe"
+exe="$BUILD_ROOT/win32/viewer/win/tvdesk.exe"
 
 if [ -n "${DISPLAY:-}" ]; then
   # shellcheck source=wine-env.sh
@@ -20,7 +21,7 @@ trap wine_env_stop EXIT
 wine_env_start
 wine "$exe" >/dev/null 2>&1 </dev/null &
 sleep "${TVDESK_SECONDS:-6}"
-mkdir -p "$TOP/build/artifacts"
-shot="$TOP/build/artifacts/tvdesk-run.png"
+mkdir -p "$BUILD_ROOT/artifacts"
+shot="$BUILD_ROOT/artifacts/tvdesk-run.png"
 import -display "$DISPLAY" -window root -crop 800x560+0+0 "$shot"
 echo "run.sh: tvdesk ran under a virtual display; screenshot saved to $shot"

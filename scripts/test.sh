@@ -4,6 +4,7 @@
 set -uo pipefail
 TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export TOP
+export BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
 
 "$TOP/scripts/build.sh" || { echo "test.sh: build failed" >&2; exit 1; }
 
@@ -12,16 +13,16 @@ export TOP
 trap wine_env_stop EXIT
 wine_env_start
 
-mkdir -p "$TOP/build/artifacts"
-export TVDESK_ARTIFACTS="$TOP/build/artifacts"
+mkdir -p "$BUILD_ROOT/artifacts"
+export TVDESK_ARTIFACTS="$BUILD_ROOT/artifacts"
 
 passed=0
 failed=0
 status=0
 for tree in native win32; do
   echo "== tests: $tree"
-  log="$TOP/build/ctest-$tree.log"
-  (cd "$TOP/build/$tree" && ctest --output-on-failure --timeout 600 </dev/null) 2>&1 | tee "$log"
+  log="$BUILD_ROOT/ctest-$tree.log"
+  (cd "$BUILD_ROOT/$tree" && ctest --output-on-failure --timeout 600 </dev/null) 2>&1 | tee "$log"
   rc=${PIPESTATUS[0]}
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
   if [ -z "$line" ]; then

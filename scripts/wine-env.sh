@@ -3,7 +3,8 @@
 # Functions: wine_env_start, wine_env_stop.
 
 TOP="${TOP:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
-export WINEPREFIX="${WINEPREFIX:-$TOP/build/wineprefix}"
+BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
+export WINEPREFIX="${WINEPREFIX:-$BUILD_ROOT/wineprefix}"
 export WINEARCH=win32
 export WINEDEBUG=-all
 # No Gecko or Mono installer dialog may ever block a headless run.

@@ -1,0 +1,15 @@
+// Self-registration of the installed components, and the finishing
+// sequences that the dialog's OK command runs.
+#pragma once
+
+#include <windows.h>
+
+// (code AND 0xFFFF) OR 0x80070000 for a nonzero Win32 error code; 0 stays 0.
+HRESULT ToHResult(DWORD code);
+// Loads the library by its full path and calls DllRegisterServer, or
+// DllUnregisterServer when the low byte of `unregister` is set.
+HRESULT RegisterComponent(HWND owner, const char *path, BOOL unregister);
+void ReportRegistrationError(HWND owner, HRESULT result);
+
+void FinishInstall(HWND dialog);
+void FinishUninstall(HWND dialog);

@@ -1,0 +1,14 @@
+// The per-user folder below which every folder of the installer hangs: the
+// browser's writable folder in protected mode, else the application-data folder.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+bool RunningInProtectedMode();
+// Possibly empty; no trailing backslash promised.
+std::string GetWritableBaseFolder();
+// Same source without the protected-mode test, into a caller's buffer of
+// `capacity` bytes; a folder that does not fit counts as no answer.
+void CopyWritableBaseFolder(DWORD capacity, char *buffer);

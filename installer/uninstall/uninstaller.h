@@ -1,0 +1,9 @@
+// Removing what the installer and the desktop client placed on the machine.
+#pragma once
+
+// Always 0; the outcome reaches the user as a message box and the entry
+// point through Installer.SelfRemovalRequested.
+int RunUninstall(int reserved);
+// 1 when the folder (no trailing backslash) is gone or never existed and
+// everything inside it could be deleted.
+int DeleteTree(const char *path);
