@@ -10,7 +10,13 @@
 // Extra result codes beside zlib's.
 inline constexpr int kCodecWriteError = -1;
 inline constexpr int kCodecStopped = -7;
+// Either file could not be opened: zlib's own file-error code.
+inline constexpr int kCodecOpenError = Z_ERRNO;
+// The codec object itself could not be allocated.
+inline constexpr int kCodecOutOfMemory = Z_MEM_ERROR;
 
+// The object is the zlib stream it decompresses with. A derived codec may
+// watch progress and ask for a stop by setting stopRequested from OnProgress.
 class CompressedFileCodec : public z_stream {
 public:
     CompressedFileCodec();

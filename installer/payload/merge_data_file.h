@@ -43,11 +43,14 @@ enum class MergeCheck {
     NameNotBare,
     PathTooLong,
     SizeHighNotZero,
+    MainNameNotCarried,
 };
 
 // Checks the header, the record table and every body against the image's
 // length (without overflow), every name's terminator and form, and that every
 // name fits a 260-byte path after a folder of `folderLength` characters.
+// A non-empty mainFileName must be the fileName of a record, so the component
+// to register is one that was carried. Duplicate names are not refused.
 // A record's sizeLow of 0 is left to the extraction, which reports it itself.
 // `badRecord` receives the index of the offending record, when there is one.
 MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t folderLength,

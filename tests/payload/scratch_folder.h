@@ -1,0 +1,68 @@
+// A unique folder for one test, removed with everything in it afterwards.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+struct ScratchFolder {
+    std::filesystem::path path;
+
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "payload-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    std::string File(const std::string &name) const { return (path / name).string(); }
+};
+
+inline void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<unsigned char> ReadBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Bytes that compress, but not to nothing: text-like runs with noise.
+inline std::vector<unsigned char> SampleData(size_t size, unsigned seed = 1)
+{
+    std::vector<unsigned char> data(size);
+    unsigned state = seed;
+    for (size_t i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        data[i] = static_cast<unsigned char>((state >> 16) % 7 == 0 ? (state >> 8) : 'a' + (i / 13) % 26);
+    }
+    return data;
+}
+
+// Every byte drawn at random: deflate cannot shrink it.
+inline std::vector<unsigned char> NoiseData(size_t size, unsigned seed = 7)
+{
+    std::vector<unsigned char> data(size);
+    unsigned state = seed;
+    for (unsigned char &byte : data) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<unsigned char>(state >> 24);
+    }
+    return data;
+}
