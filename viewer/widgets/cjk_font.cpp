@@ -1,0 +1,38 @@
+#include "cjk_font.h"
+
+#include <utility>
+
+namespace tvdesk {
+
+namespace {
+
+Font MakeFont(int pixelHeight, int weight, const wchar_t *face)
+{
+    return Font(CreateFontW(-pixelHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, face));
+}
+
+// True when the mapper gave a face that carries Chinese glyphs.
+bool HasChineseGlyphs(HFONT font)
+{
+    WindowDc screen(nullptr);
+    if (!screen)
+        return false;
+    Selection selected(screen.get(), font);
+    TEXTMETRICW metrics = {};
+    return GetTextMetricsW(screen.get(), &metrics) && metrics.tmCharSet == GB2312_CHARSET;
+}
+
+}  // namespace
+
+Font CreateCjkFont(int pixelHeight, int weight)
+{
+    Font font = MakeFont(pixelHeight, weight, L"\x5B8B\x4F53");  // 宋体
+    if (font && HasChineseGlyphs(font.get()))
+        return font;
+    Font fallback = MakeFont(pixelHeight, weight, L"WenQuanYi Micro Hei");
+    return fallback ? std::move(fallback) : std::move(font);
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,47 @@
+#include "lunar_month_geometry.h"
+
+namespace tvdesk {
+
+namespace {
+
+const int kTitleHeight = 26;
+const int kHeaderHeight = 18;
+const int kButtonWidth = 24;
+const int kTodayWidth = 40;
+const int kButtonMargin = 3;
+
+int ColumnEdge(const RECT &grid, int column)
+{
+    return grid.left + MulDiv(grid.right - grid.left, column, 7);
+}
+
+int RowEdge(const RECT &grid, int row, int weeks)
+{
+    return grid.top + MulDiv(grid.bottom - grid.top, row, weeks);
+}
+
+}  // namespace
+
+LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks)
+{
+    LunarMonthGeometry g;
+    g.weeks = weeks > 0 ? weeks : 1;
+    g.title = {0, 0, width, kTitleHeight};
+    const int buttonTop = kButtonMargin;
+    const int buttonBottom = kTitleHeight - kButtonMargin;
+    g.previous = {kButtonMargin, buttonTop, kButtonMargin + kButtonWidth, buttonBottom};
+    g.next = {width - kButtonMargin - kButtonWidth, buttonTop, width - kButtonMargin, buttonBottom};
+    g.today = {g.next.left - kButtonMargin - kTodayWidth, buttonTop, g.next.left - kButtonMargin,
+               buttonBottom};
+    g.header = {0, kTitleHeight, width, kTitleHeight + kHeaderHeight};
+    g.grid = {0, g.header.bottom, width, height > g.header.bottom ? height : g.header.bottom};
+    return g;
+}
+
+RECT CellRect(const LunarMonthGeometry &geometry, int column, int row)
+{
+    return {ColumnEdge(geometry.grid, column), RowEdge(geometry.grid, row, geometry.weeks),
+            ColumnEdge(geometry.grid, column + 1), RowEdge(geometry.grid, row + 1, geometry.weeks)};
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,23 @@
+// Where the parts of the lunar month calendar lie for a given client size.
+#pragma once
+
+#include <windows.h>
+
+namespace tvdesk {
+
+struct LunarMonthGeometry {
+    RECT title;     // the whole title bar
+    RECT previous;  // button: previous month
+    RECT today;     // button: back to the current month
+    RECT next;      // button: next month
+    RECT header;    // weekday names
+    RECT grid;      // the day cells
+    int weeks;
+};
+
+LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks);
+
+// Cell of a grid position: column 0..6 (Sunday first), row 0..weeks-1.
+RECT CellRect(const LunarMonthGeometry &geometry, int column, int row);
+
+}  // namespace tvdesk

@@ -1,0 +1,184 @@
+#include "lunar_month_paint.h"
+
+#include <string>
+
+#include "cjk_font.h"
+
+namespace tvdesk {
+
+namespace {
+
+// Colours of the calendar; pinks to match the menu skin.
+const COLORREF kBackground = RGB(0xFF, 0xFF, 0xFF);
+const COLORREF kTitleBar = RGB(0xFF, 0x80, 0xC0);
+const COLORREF kTitleText = RGB(0xFF, 0xFF, 0xFF);
+const COLORREF kButtonFace = RGB(0xF0, 0x5C, 0xA8);
+const COLORREF kHeaderBar = RGB(0xFF, 0xEC, 0xF5);
+const COLORREF kHeaderText = RGB(0x90, 0x30, 0x60);
+const COLORREF kGridLine = RGB(0xFF, 0xC1, 0xDA);
+const COLORREF kNumberText = RGB(0x30, 0x30, 0x30);
+const COLORREF kWeekendText = RGB(0xD8, 0x00, 0x50);
+const COLORREF kLunarText = RGB(0x70, 0x70, 0x70);
+const COLORREF kLunarMonthText = RGB(0xB0, 0x00, 0x60);
+const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
+const COLORREF kTodayFill = RGB(0xFF, 0xEC, 0xF5);
+const COLORREF kTodayFrame = RGB(0xFF, 0x00, 0x80);
+
+const wchar_t *const kWeekdayNames[7] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09",
+                                         L"\x56DB", L"\x4E94", L"\x516D"};  // 日 一 二 三 四 五 六
+const wchar_t kTodayCaption[] = L"\x4ECA\x5929";  // 今天
+
+void FillRectColour(HDC dc, const RECT &rect, COLORREF colour)
+{
+    Brush brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
+}
+
+void FrameRectColour(HDC dc, const RECT &rect, COLORREF colour, int thickness)
+{
+    Brush brush(CreateSolidBrush(colour));
+    for (int i = 0; i < thickness; ++i) {
+        RECT r = {rect.left + i, rect.top + i, rect.right - i, rect.bottom - i};
+        FrameRect(dc, &r, brush.get());
+    }
+}
+
+void DrawLine(HDC dc, const RECT &rect, const std::wstring &text, HFONT font, COLORREF colour)
+{
+    Selection selected(dc, font);
+    SetTextColor(dc, colour);
+    RECT r = rect;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+int LineHeight(HDC dc, HFONT font)
+{
+    Selection selected(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft)
+{
+    FillRectColour(dc, button, kButtonFace);
+    const int cx = (button.left + button.right) / 2;
+    const int cy = (button.top + button.bottom) / 2;
+    const int half = 5;
+    POINT points[3];
+    if (pointsLeft) {
+        points[0] = {cx - 3, cy};
+        points[1] = {cx + 3, cy - half};
+        points[2] = {cx + 3, cy + half};
+    } else {
+        points[0] = {cx + 3, cy};
+        points[1] = {cx - 3, cy - half};
+        points[2] = {cx - 3, cy + half};
+    }
+    Brush brush(CreateSolidBrush(kTitleText));
+    Pen pen(CreatePen(PS_SOLID, 1, kTitleText));
+    Selection brushSelected(dc, brush.get());
+    Selection penSelected(dc, pen.get());
+    Polygon(dc, points, 3);
+}
+
+void PaintTitle(HDC dc, const LunarMonthGeometry &g, const MonthPage &page, const LunarMonthFonts &fonts)
+{
+    FillRectColour(dc, g.title, kTitleBar);
+    DrawTriangleButton(dc, g.previous, true);
+    DrawTriangleButton(dc, g.next, false);
+    FillRectColour(dc, g.today, kButtonFace);
+    DrawLine(dc, g.today, kTodayCaption, fonts.header.get(), kTitleText);
+    RECT text = {g.previous.right, g.title.top, g.today.left, g.title.bottom};
+    DrawLine(dc, text, page.title, fonts.title.get(), kTitleText);
+}
+
+void PaintHeader(HDC dc, const LunarMonthGeometry &g, const LunarMonthFonts &fonts)
+{
+    FillRectColour(dc, g.header, kHeaderBar);
+    for (int column = 0; column < 7; ++column) {
+        const RECT cell = CellRect(g, column, 0);
+        const RECT r = {cell.left, g.header.top, cell.right, g.header.bottom};
+        const bool weekend = column == 0 || column == 6;
+        DrawLine(dc, r, kWeekdayNames[column], fonts.header.get(), weekend ? kWeekendText : kHeaderText);
+    }
+}
+
+void PaintGridLines(HDC dc, const LunarMonthGeometry &g)
+{
+    for (int row = 1; row < g.weeks; ++row) {
+        const RECT cell = CellRect(g, 0, row);
+        FillRectColour(dc, {g.grid.left, cell.top, g.grid.right, cell.top + 1}, kGridLine);
+    }
+    for (int column = 1; column < 7; ++column) {
+        const RECT cell = CellRect(g, column, 0);
+        FillRectColour(dc, {cell.left, g.grid.top, cell.left + 1, g.grid.bottom}, kGridLine);
+    }
+    FillRectColour(dc, {g.grid.left, g.grid.bottom - 1, g.grid.right, g.grid.bottom}, kGridLine);
+}
+
+// Number, then the lunar text and the festival when the cell is tall enough
+// for three lines; otherwise the festival takes the lunar text's place.
+void PaintCell(HDC dc, const RECT &cell, const DayCell &day, bool weekend, bool today,
+               const LunarMonthFonts &fonts)
+{
+    if (today) {
+        RECT inner = {cell.left + 1, cell.top + 1, cell.right, cell.bottom};
+        FillRectColour(dc, inner, kTodayFill);
+        FrameRectColour(dc, inner, kTodayFrame, 2);
+    }
+    const int numberHeight = LineHeight(dc, fonts.number.get());
+    const int smallHeight = LineHeight(dc, fonts.lunar.get());
+    const int cellHeight = cell.bottom - cell.top;
+    const bool threeLines = !day.festival.empty() && numberHeight + 2 * smallHeight <= cellHeight - 2;
+    const int lines = threeLines ? 3 : 2;
+    const int blockHeight = numberHeight + (lines - 1) * smallHeight;
+    int top = cell.top + (cellHeight - blockHeight) / 2;
+
+    const RECT numberRect = {cell.left + 2, top, cell.right - 2, top + numberHeight};
+    DrawLine(dc, numberRect, day.number, fonts.number.get(), weekend ? kWeekendText : kNumberText);
+    top += numberHeight;
+
+    const bool showLunar = threeLines || day.festival.empty();
+    if (showLunar) {
+        const RECT lunarRect = {cell.left + 2, top, cell.right - 2, top + smallHeight};
+        DrawLine(dc, lunarRect, day.lunar, fonts.lunar.get(),
+                 day.lunarMonthStart ? kLunarMonthText : kLunarText);
+        top += smallHeight;
+    }
+    if (!day.festival.empty()) {
+        const RECT festivalRect = {cell.left + 2, top, cell.right - 2, top + smallHeight};
+        DrawLine(dc, festivalRect, day.festival, fonts.lunar.get(), kFestivalText);
+    }
+}
+
+}  // namespace
+
+LunarMonthFonts CreateLunarMonthFonts()
+{
+    LunarMonthFonts fonts;
+    fonts.title = CreateCjkFont(14, FW_BOLD);
+    fonts.header = CreateCjkFont(12, FW_NORMAL);
+    fonts.number = CreateCjkFont(14, FW_BOLD);
+    fonts.lunar = CreateCjkFont(12, FW_NORMAL);
+    return fonts;
+}
+
+void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geometry,
+                     const MonthPage &page, int todayDay, const LunarMonthFonts &fonts)
+{
+    FillRectColour(dc, client, kBackground);
+    SetBkMode(dc, TRANSPARENT);
+    PaintTitle(dc, geometry, page, fonts);
+    PaintHeader(dc, geometry, fonts);
+    PaintGridLines(dc, geometry);
+    for (const DayCell &day : page.days) {
+        const int position = page.firstColumn + day.day - 1;
+        const int column = position % 7;
+        const RECT cell = CellRect(geometry, column, position / 7);
+        PaintCell(dc, cell, day, column == 0 || column == 6, day.day == todayDay, fonts);
+    }
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,38 @@
+// The lunar month calendar view: a child control that shows one Gregorian
+// month with the lunar date and the festival of every day. It opens on the
+// current month; the buttons of its title bar, the keys Left/PageUp
+// (previous), Right/PageDown (next) and Home (current month) and the mouse
+// wheel turn the pages. Supported months: 1901 to 2100.
+#pragma once
+
+#include <windows.h>
+
+inline constexpr wchar_t kLunarMonthViewClass[] = L"TvdeskLunarMonthView";
+
+// Shows a month. wParam: year; lParam: month 1..12.
+// Returns TRUE, or FALSE (nothing changes) for a month outside the range.
+inline constexpr UINT LMV_SETMONTH = WM_USER + 1;
+// Returns MAKELONG(month, year) of the month shown.
+inline constexpr UINT LMV_GETMONTH = WM_USER + 2;
+// Copies a day cell's lines, joined with "\n" (number, lunar text, and the
+// festival when the day has one), e.g. L"8\n初八".
+// wParam: MAKEWPARAM(day, buffer capacity in characters); lParam: wchar_t buffer.
+// Returns the characters copied without the terminator; 0 when the day is
+// not in the month shown or the text does not fit (then nothing is copied).
+inline constexpr UINT LMV_GETDAYTEXT = WM_USER + 3;
+// Returns the day of the month shown that is marked as today, or 0.
+inline constexpr UINT LMV_GETTODAY = WM_USER + 4;
+// Client rectangle of a title bar button. wParam: one of the LMV_PART_
+// values; lParam: RECT *. Returns TRUE, or FALSE for an unknown part.
+inline constexpr UINT LMV_GETPARTRECT = WM_USER + 5;
+
+inline constexpr WPARAM LMV_PART_PREVIOUS = 0;
+inline constexpr WPARAM LMV_PART_NEXT = 1;
+inline constexpr WPARAM LMV_PART_TODAY = 2;
+
+// Registers the window class for `instance`, the module of the windows that
+// will hold the view; true also when it is already registered.
+bool RegisterLunarMonthView(HINSTANCE instance);
+
+// A visible child view with the parent's module instance; null on failure.
+HWND CreateLunarMonthView(HWND parent, int id, int x, int y, int width, int height);

@@ -1,0 +1,212 @@
+#include "menu_skin.h"
+
+#include <string>
+
+#include "cjk_font.h"
+#include "gdi_handles.h"
+
+namespace tvdesk {
+
+namespace {
+
+// Marks a menu as skinned (its menu data); every skinned item's item data
+// is the menu that holds it, because WM_MEASUREITEM names no menu.
+const ULONG_PTR kSkinMark = 0x534B494E;  // "SKIN"
+
+const COLORREF kItemBackground = RGB(0xFF, 0xFF, 0xFF);
+const COLORREF kSelectionFrame = RGB(0xFF, 0x80, 0xC0);
+const COLORREF kStripBackground = RGB(0xFF, 0xEC, 0xF5);
+const COLORREF kSelectionFill = RGB(0xFF, 0xC1, 0xDA);
+const COLORREF kText = RGB(0x00, 0x00, 0x00);
+const COLORREF kGrayText = RGB(0xA0, 0xA0, 0xA0);
+
+const int kFontHeight = 12;
+const int kStripWidth = 22;
+const int kTextGap = 6;
+const int kAcceleratorGap = 20;
+const int kRightPadding = 12;
+const int kMinItemHeight = 22;
+const int kSeparatorHeight = 7;
+
+struct SkinnedItem {
+    bool separator;
+    std::wstring label;        // before the tab
+    std::wstring accelerator;  // after the tab
+};
+
+bool IsSkinned(HMENU menu)
+{
+    if (!menu || !IsMenu(menu))
+        return false;
+    MENUINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_MENUDATA;
+    return GetMenuInfo(menu, &info) && info.dwMenuData == kSkinMark;
+}
+
+// The skinned item of `menu` with identifier `id` (a sub-menu item's
+// identifier is its sub-menu handle).
+bool FindItem(HMENU menu, UINT id, SkinnedItem *item)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STRING;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info) || info.wID != id ||
+            !(info.fType & MFT_OWNERDRAW))
+            continue;
+        item->separator = (info.fType & MFT_SEPARATOR) != 0;
+        std::wstring text;
+        if (!item->separator && info.cch > 0) {
+            text.resize(info.cch + 1);
+            info.dwTypeData = &text[0];
+            info.cch += 1;
+            info.fMask = MIIM_STRING;
+            if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+                return false;
+            text.resize(info.cch);
+        }
+        const size_t tab = text.find(L'\t');
+        item->label = text.substr(0, tab);
+        item->accelerator = tab == std::wstring::npos ? std::wstring() : text.substr(tab + 1);
+        return true;
+    }
+    return false;
+}
+
+SIZE TextSize(HDC dc, const std::wstring &text, UINT flags)
+{
+    RECT r = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void Measure(MEASUREITEMSTRUCT *measure)
+{
+    HMENU menu = reinterpret_cast<HMENU>(measure->itemData);
+    SkinnedItem item;
+    if (!FindItem(menu, measure->itemID, &item))
+        return;
+    if (item.separator) {
+        measure->itemWidth = kStripWidth;
+        measure->itemHeight = kSeparatorHeight;
+        return;
+    }
+    WindowDc screen(nullptr);
+    Font font = CreateCjkFont(kFontHeight, FW_NORMAL);
+    Selection selected(screen.get(), font.get());
+    const SIZE label = TextSize(screen.get(), item.label, DT_SINGLELINE);
+    int width = kStripWidth + kTextGap + label.cx + kRightPadding;
+    if (!item.accelerator.empty())
+        width += kAcceleratorGap + TextSize(screen.get(), item.accelerator, DT_SINGLELINE | DT_NOPREFIX).cx;
+    measure->itemWidth = static_cast<UINT>(width);
+    measure->itemHeight = static_cast<UINT>(label.cy + 8 > kMinItemHeight ? label.cy + 8 : kMinItemHeight);
+}
+
+void FillColour(HDC dc, const RECT &rect, COLORREF colour)
+{
+    Brush brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
+}
+
+void DrawCheckMark(HDC dc, const RECT &strip, COLORREF colour)
+{
+    const int cx = (strip.left + strip.right) / 2;
+    const int cy = (strip.top + strip.bottom) / 2;
+    const POINT points[3] = {{cx - 4, cy}, {cx - 1, cy + 3}, {cx + 5, cy - 3}};
+    Pen pen(CreatePen(PS_SOLID, 2, colour));
+    Selection selected(dc, pen.get());
+    Polyline(dc, points, 3);
+}
+
+void Draw(const DRAWITEMSTRUCT *draw)
+{
+    SkinnedItem item;
+    if (!FindItem(reinterpret_cast<HMENU>(draw->hwndItem), draw->itemID, &item))
+        return;
+    HDC dc = draw->hDC;
+    const RECT &r = draw->rcItem;
+    const RECT strip = {r.left, r.top, r.left + kStripWidth, r.bottom};
+    const RECT body = {strip.right, r.top, r.right, r.bottom};
+    FillColour(dc, strip, kStripBackground);
+    FillColour(dc, body, kItemBackground);
+    if (item.separator) {
+        const int y = (r.top + r.bottom) / 2;
+        FillColour(dc, {body.left + kTextGap, y, body.right, y + 1}, kSelectionFrame);
+        return;
+    }
+    const bool grayed = (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
+    if ((draw->itemState & ODS_SELECTED) && !grayed) {
+        FillColour(dc, r, kSelectionFill);
+        Brush frame(CreateSolidBrush(kSelectionFrame));
+        FrameRect(dc, &r, frame.get());
+    }
+    const COLORREF textColour = grayed ? kGrayText : kText;
+    if (draw->itemState & ODS_CHECKED)
+        DrawCheckMark(dc, strip, textColour);
+
+    Font font = CreateCjkFont(kFontHeight, FW_NORMAL);
+    Selection selected(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour);
+    RECT text = {body.left + kTextGap, r.top, r.right - kRightPadding, r.bottom};
+    const UINT hidePrefix = (draw->itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
+    DrawTextW(dc, item.label.c_str(), static_cast<int>(item.label.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT | hidePrefix);
+    if (!item.accelerator.empty())
+        DrawTextW(dc, item.accelerator.c_str(), static_cast<int>(item.accelerator.size()), &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+}
+
+}  // namespace
+
+}  // namespace tvdesk
+
+void ApplyMenuSkin(HMENU menu)
+{
+    if (!menu || !IsMenu(menu))
+        return;
+    MENUINFO menuInfo = {};
+    menuInfo.cbSize = sizeof menuInfo;
+    menuInfo.fMask = MIM_MENUDATA;
+    menuInfo.dwMenuData = tvdesk::kSkinMark;
+    SetMenuInfo(menu, &menuInfo);
+
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+            continue;
+        // Only the type changes; the item's text stays where it is.
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        info.fType |= MFT_OWNERDRAW;
+        info.dwItemData = reinterpret_cast<ULONG_PTR>(menu);
+        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+        if (info.hSubMenu)
+            ApplyMenuSkin(info.hSubMenu);
+    }
+}
+
+bool HandleMenuSkinMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT *result)
+{
+    if (message == WM_MEASUREITEM) {
+        auto *measure = reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
+        if (!measure || measure->CtlType != ODT_MENU ||
+            !tvdesk::IsSkinned(reinterpret_cast<HMENU>(measure->itemData)))
+            return false;
+        tvdesk::Measure(measure);
+    } else if (message == WM_DRAWITEM) {
+        auto *draw = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+        if (!draw || draw->CtlType != ODT_MENU || !tvdesk::IsSkinned(reinterpret_cast<HMENU>(draw->hwndItem)))
+            return false;
+        tvdesk::Draw(draw);
+    } else {
+        return false;
+    }
+    if (result)
+        *result = TRUE;
+    return true;
+}

@@ -1,0 +1,16 @@
+// The menu skin: pop-up menus drawn in the window's own colours and font
+// (宋体, 12 pixels): white items with a pale pink strip on the left, the
+// selected item filled light pink inside a pink frame, pink separators.
+// The items keep their texts, so GetMenuStringW still reads them.
+#pragma once
+
+#include <windows.h>
+
+// Makes every item of `menu` and of its sub-menus owner-drawn by the skin.
+// The skin uses the items' item data and the menus' menu data for itself.
+void ApplyMenuSkin(HMENU menu);
+
+// Answers WM_MEASUREITEM and WM_DRAWITEM for skinned menu items; call it
+// first from the window procedure of the menu's owner. Returns true, with
+// *result set, when the message was one of them.
+bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result);

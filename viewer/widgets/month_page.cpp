@@ -1,0 +1,93 @@
+#include "month_page.h"
+
+#include "clock_panel.h"
+#include "date_time.h"
+#include "lunar_calendar.h"
+#include "wide_text.h"
+
+namespace tvdesk {
+
+namespace {
+
+// The festival lookup answers this for a day without a row.
+const char kNoFestival[] = "\xE2\x80\xA6\xE2\x80\xA6(*^__^*)\xE2\x80\xA6\xE2\x80\xA6";  // ……(*^__^*)……
+
+std::wstring FestivalOf(int month, int day)
+{
+    const std::string name = FestivalDisplayName(month, day);
+    if (name == kNoFestival)
+        return std::wstring();
+    return Utf8ToWide(name);
+}
+
+// The lunar year names of a month's first and last day, "戊子年" or, when a
+// lunar new year falls inside the month, "丁亥/戊子年".
+std::wstring LunarYearTitle(int year, int month, int lastDay)
+{
+    const LunarDate first = GregorianToLunar(year, month, 1);
+    const LunarDate last = GregorianToLunar(year, month, lastDay);
+    std::wstring text;
+    if (first.valid)
+        text = Utf8ToWide(LunarYearName(first.year));
+    if (last.valid && (!first.valid || last.year != first.year)) {
+        if (!text.empty())
+            text += L'/';
+        text += Utf8ToWide(LunarYearName(last.year));
+    }
+    if (!text.empty())
+        text += L"\x5E74";  // 年
+    return text;
+}
+
+DayCell MakeCell(int year, int month, int day)
+{
+    DayCell cell;
+    cell.day = day;
+    cell.number = std::to_wstring(day);
+    const LunarDate lunar = GregorianToLunar(year, month, day);
+    cell.lunarMonthStart = lunar.valid && lunar.day == 1;
+    if (lunar.valid)
+        cell.lunar = Utf8ToWide(cell.lunarMonthStart ? LunarMonthName(lunar.month, lunar.leap)
+                                                     : LunarDayName(lunar.day));
+    cell.festival = FestivalOf(month, day);
+    return cell;
+}
+
+}  // namespace
+
+int DaysInMonth(int year, int month)
+{
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
+}
+
+MonthPage BuildMonthPage(int year, int month)
+{
+    MonthPage page;
+    page.year = year;
+    page.month = month;
+    const int dayCount = DaysInMonth(year, month);
+    page.firstColumn = WeekdayNumber(CivilDateTime{year, month, 1, 0, 0, 0}) - 1;
+    page.weeks = (page.firstColumn + dayCount + 6) / 7;
+    page.title = std::to_wstring(year) + L"\x5E74" + std::to_wstring(month) + L"\x6708";  // 年 月
+    const std::wstring lunarYear = LunarYearTitle(year, month, dayCount);
+    if (!lunarYear.empty())
+        page.title += L' ' + lunarYear;
+    page.days.reserve(static_cast<size_t>(dayCount));
+    for (int day = 1; day <= dayCount; ++day)
+        page.days.push_back(MakeCell(year, month, day));
+    return page;
+}
+
+std::wstring DayCellText(const DayCell &cell)
+{
+    std::wstring text = cell.number + L'\n' + cell.lunar;
+    if (!cell.festival.empty())
+        text += L'\n' + cell.festival;
+    return text;
+}
+
+}  // namespace tvdesk

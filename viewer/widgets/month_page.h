@@ -1,0 +1,37 @@
+// What the lunar month calendar shows for one Gregorian month: the title and,
+// for every day, its number, its lunar text and its festival.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tvdesk {
+
+struct DayCell {
+    int day;                // 1..31
+    std::wstring number;    // "8"
+    std::wstring lunar;     // "初八", or the lunar month's name on its first day ("七月", "闰四月")
+    bool lunarMonthStart;   // lunar is a month name
+    std::wstring festival;  // empty when the festival table has no row for the day
+};
+
+struct MonthPage {
+    int year;
+    int month;
+    int firstColumn;  // column of day 1: 0 is Sunday .. 6 is Saturday
+    int weeks;        // grid rows the month needs: 4..6
+    std::wstring title;  // "2008年8月 戊子年"
+    std::vector<DayCell> days;  // days[0] is day 1
+};
+
+int DaysInMonth(int year, int month);
+
+// The page for a month; the caller keeps year and month within the range
+// the lunar conversion supports.
+MonthPage BuildMonthPage(int year, int month);
+
+// The cell's lines joined with "\n": number, lunar text and, when there is
+// one, the festival.
+std::wstring DayCellText(const DayCell &cell);
+
+}  // namespace tvdesk
