@@ -1,0 +1,137 @@
+// The make-pictures tool: both pictures come out as valid 24-bit BMP files
+// of the sizes the viewer's layout needs, dark where light text lies on them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bmp_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder of its own, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "pictures-test-XXXXXX").string();
+        if (mkdtemp(&pattern[0]))
+            path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty())
+            fs::remove_all(path_, ec);
+    }
+    const fs::path &path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+int RunTool(const std::string &arguments)
+{
+    const std::string command = std::string("'") + MAKE_PICTURES + "' " + arguments + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const double kRedLuminance = 0.2126;
+const double kYellowLuminance = 0.2126 + 0.7152;
+
+// Mean and lowest contrast of a text colour against a rectangle of the picture.
+void ContrastOver(const BmpPicture &picture, int left, int top, int right, int bottom, double textLuminance,
+                  double *mean, double *lowest)
+{
+    double sum = 0;
+    int count = 0;
+    *lowest = 1e9;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const double contrast = ContrastRatio(textLuminance, PixelLuminance(picture, x, y));
+            sum += contrast;
+            *lowest = std::min(*lowest, contrast);
+            ++count;
+        }
+    }
+    *mean = sum / count;
+}
+
+class MakePicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(scratch.path().empty());
+        ASSERT_EQ(0, RunTool("'" + (scratch.path() / "out").string() + "'"));
+    }
+    BmpPicture Read(const char *name)
+    {
+        BmpPicture picture;
+        const std::string problem = ReadBmp24((scratch.path() / "out" / name).string(), &picture);
+        EXPECT_EQ("", problem) << name;
+        return picture;
+    }
+    ScratchFolder scratch;
+};
+
+TEST_F(MakePicturesTest, WritesBothPicturesInTheirSizes)
+{
+    const struct {
+        const char *name;
+        int width;
+        int height;
+    } kCases[] = {{"background.bmp", 672, 422}, {"cover.bmp", 505, 420}};
+    for (const auto &c : kCases) {
+        const BmpPicture picture = Read(c.name);
+        EXPECT_EQ(c.width, picture.width) << c.name;
+        EXPECT_EQ(c.height, picture.height) << c.name;
+    }
+}
+
+TEST_F(MakePicturesTest, RightColumnIsDarkEnoughForTheRedDatePanel)
+{
+    const BmpPicture background = Read("background.bmp");
+    ASSERT_EQ(672, background.width);
+    double mean = 0;
+    double lowest = 0;
+    // The clock and the date panel: 512, 288 to 662, 408.
+    ContrastOver(background, 512, 288, 662, 408, kRedLuminance, &mean, &lowest);
+    EXPECT_GE(mean, 4.5);
+    EXPECT_GE(lowest, 3.0);
+}
+
+TEST_F(MakePicturesTest, TitleLineCornerOfTheCoverIsDarkEnoughForYellow)
+{
+    const BmpPicture cover = Read("cover.bmp");
+    ASSERT_EQ(505, cover.width);
+    double mean = 0;
+    double lowest = 0;
+    ContrastOver(cover, 8, 8, 176, 28, kYellowLuminance, &mean, &lowest);
+    EXPECT_GE(mean, 7.0);
+    EXPECT_GE(lowest, 4.5);
+}
+
+TEST(MakePicturesErrors, RefusesAnOutputFolderThatIsAFile)
+{
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path file = scratch.path() / "plain-file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(1, RunTool("'" + file.string() + "'"));
+    EXPECT_FALSE(fs::exists(file / "background.bmp"));
+}
+
+TEST(MakePicturesErrors, RefusesAMissingArgument)
+{
+    EXPECT_EQ(2, RunTool(""));
+}
+
+}  // namespace
