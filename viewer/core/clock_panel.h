@@ -8,6 +8,9 @@
 
 namespace tvdesk {
 
+// What the date panel asks the lunar formatting to fill.
+inline constexpr char kLunarDateFormat[] = "★★%y年%m月%d日★★\r\n\r\n农历%S年%M%D\r\n\r\n";
+
 // "09:05:07".
 std::string ClockText(const CivilDateTime &now);
 // Gregorian and lunar lines, weekday name, festival line without its kind digit.

@@ -19,8 +19,10 @@ inline constexpr double kHighestDateTime = 2958465.0;
 
 // Proleptic Gregorian date and time of day to the date-time value.
 double ToDateTimeValue(const CivilDateTime &civil);
-// The inverse, rounded to the whole second.
+// The inverse, rounded to the whole second; the value is clamped first.
 CivilDateTime FromDateTimeValue(double value);
+// Days in a month of the proleptic Gregorian calendar; 0 for a month outside 1..12.
+int DaysInMonth(int year, int month);
 // 1 is Sunday, 7 is Saturday.
 int WeekdayNumber(const CivilDateTime &civil);
 // Into [kLowestDateTime, kHighestDateTime]; a value that is not a number becomes the lowest.

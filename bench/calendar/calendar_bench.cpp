@@ -1,0 +1,64 @@
+// The once-a-second tick's work, and the lunar conversion over its whole range.
+#include <benchmark/benchmark.h>
+
+#include "clock_panel.h"
+#include "date_time.h"
+#include "festival_table.h"
+#include "lunar_calendar.h"
+#include "shutdown_check.h"
+
+namespace {
+
+class NoPower : public tvdesk::PowerControl {
+public:
+    void PowerOff() override { ++calls; }
+    long calls = 0;
+};
+
+void BM_WholeTick(benchmark::State &state)
+{
+    tvdesk::CivilDateTime now{2008, 12, 31, 23, 59, 0};
+    const tvdesk::ShutdownFields fields{2008, 12, 31, "23", "56", "0"};
+    NoPower power;
+    for (auto _ : state) {
+        std::string clock = tvdesk::ClockText(now);
+        std::string panel = tvdesk::DatePanelText(now);
+        const bool fired = tvdesk::RunShutdownCheck(now, fields, power);
+        benchmark::DoNotOptimize(clock);
+        benchmark::DoNotOptimize(panel);
+        benchmark::DoNotOptimize(fired);
+        now = tvdesk::AddSeconds(now, 1);
+    }
+}
+BENCHMARK(BM_WholeTick);
+
+void BM_FestivalLookupLastRow(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tvdesk::FestivalText(12, 31));
+}
+BENCHMARK(BM_FestivalLookupLastRow);
+
+void BM_ConvertEveryDay1901To2100(benchmark::State &state)
+{
+    long days = 0;
+    for (auto _ : state) {
+        days = 0;
+        for (int year = tvdesk::kLunarFirstYear; year <= tvdesk::kLunarLastYear; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                const int length = tvdesk::DaysInMonth(year, month);
+                for (int day = 1; day <= length; ++day) {
+                    benchmark::DoNotOptimize(tvdesk::GregorianToLunar(year, month, day));
+                    ++days;
+                }
+            }
+        }
+    }
+    state.counters["days"] = static_cast<double>(days);
+    state.SetItemsProcessed(state.iterations() * days);
+}
+BENCHMARK(BM_ConvertEveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

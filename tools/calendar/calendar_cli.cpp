@@ -1,0 +1,144 @@
+#include "calendar_cli.h"
+
+#include <cstdio>
+
+#include "clock_panel.h"
+#include "lunar_calendar.h"
+
+namespace tvdesk {
+namespace {
+
+// Reads exactly `width` ASCII digits at `pos`.
+bool ReadDigits(const std::string &text, std::size_t pos, std::size_t width, int &value)
+{
+    if (pos + width > text.size())
+        return false;
+    value = 0;
+    for (std::size_t i = pos; i < pos + width; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+double DayValue(const CivilDateTime &day)
+{
+    return ToDateTimeValue({day.year, day.month, day.day, 0, 0, 0});
+}
+
+bool InLunarRange(const CivilDateTime &day)
+{
+    return day.year >= kLunarFirstYear && day.year <= kLunarLastYear;
+}
+
+CalendarArgs Failure(const std::string &error)
+{
+    return {false, {CalendarCommandKind::Panel, {}, {}}, error};
+}
+
+std::string RangeText()
+{
+    return std::to_string(kLunarFirstYear) + "-01-01 to " + std::to_string(kLunarLastYear) +
+           "-12-31";
+}
+
+CalendarArgs ParsePanel(const std::vector<std::string> &args)
+{
+    if (args.size() < 2 || args.size() > 3)
+        return Failure("panel takes a date and an optional time");
+    CalendarCommand command{CalendarCommandKind::Panel, {}, {}};
+    if (!ParseIsoDate(args[1], command.first))
+        return Failure("not a date (YYYY-MM-DD): " + args[1]);
+    // The range of the date-time value; the lunar line has its own, narrower one.
+    if (command.first.year < 100)
+        return Failure("year before 100: " + args[1]);
+    if (args.size() == 3 && !ParseIsoTime(args[2], command.first))
+        return Failure("not a time (HH:MM:SS): " + args[2]);
+    command.last = command.first;
+    return {true, command, ""};
+}
+
+CalendarArgs ParseLunar(const std::vector<std::string> &args)
+{
+    if (args.size() != 3)
+        return Failure("lunar takes two dates");
+    CalendarCommand command{CalendarCommandKind::Lunar, {}, {}};
+    if (!ParseIsoDate(args[1], command.first))
+        return Failure("not a date (YYYY-MM-DD): " + args[1]);
+    if (!ParseIsoDate(args[2], command.last))
+        return Failure("not a date (YYYY-MM-DD): " + args[2]);
+    if (!InLunarRange(command.first) || !InLunarRange(command.last))
+        return Failure("dates must lie from " + RangeText());
+    if (DayValue(command.first) > DayValue(command.last))
+        return Failure("the first date lies after the last");
+    return {true, command, ""};
+}
+
+}  // namespace
+
+const char kCalendarUsage[] =
+    "usage: tvdesk-calendar panel YYYY-MM-DD [HH:MM:SS]\n"
+    "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n";
+
+bool ParseIsoDate(const std::string &text, CivilDateTime &date)
+{
+    int year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year) ||
+        !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day))
+        return false;
+    if (day < 1 || day > DaysInMonth(year, month))
+        return false;
+    date = {year, month, day, 0, 0, 0};
+    return true;
+}
+
+bool ParseIsoTime(const std::string &text, CivilDateTime &when)
+{
+    int hour = 0, minute = 0, second = 0;
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !ReadDigits(text, 0, 2, hour) ||
+        !ReadDigits(text, 3, 2, minute) || !ReadDigits(text, 6, 2, second))
+        return false;
+    if (hour > 23 || minute > 59 || second > 59)
+        return false;
+    when.hour = hour;
+    when.minute = minute;
+    when.second = second;
+    return true;
+}
+
+CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        return Failure("no command given");
+    if (args[0] == "panel")
+        return ParsePanel(args);
+    if (args[0] == "lunar")
+        return ParseLunar(args);
+    return Failure("unknown command: " + args[0]);
+}
+
+std::string LunarLine(const CivilDateTime &day)
+{
+    const LunarDate lunar = GregorianToLunar(day.year, day.month, day.day);
+    char line[64];
+    const int written = std::snprintf(line, sizeof line, "%04d-%02d-%02d %d %d %d %d", day.year,
+                                      day.month, day.day, lunar.year, lunar.month, lunar.day,
+                                      lunar.leap ? 1 : 0);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof line)
+        return std::string();
+    return line;
+}
+
+void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
+{
+    if (command.kind == CalendarCommandKind::Panel) {
+        out << DatePanelText(command.first);
+        return;
+    }
+    const double last = DayValue(command.last);
+    for (CivilDateTime day = command.first; DayValue(day) <= last; day = AddSeconds(day, 86400))
+        out << LunarLine(day) << '\n';
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,44 @@
+// Arguments and output of tvdesk-calendar:
+//   panel YYYY-MM-DD [HH:MM:SS]   the date panel text as the clock tick writes it
+//   lunar FROM TO                 one line per day: date, lunar year, month, day, leap
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "date_time.h"
+
+namespace tvdesk {
+
+enum class CalendarCommandKind { Panel, Lunar };
+
+struct CalendarCommand {
+    CalendarCommandKind kind;
+    CivilDateTime first;  // panel: the moment shown; lunar: the first day
+    CivilDateTime last;   // lunar: the last day
+};
+
+struct CalendarArgs {
+    bool ok;
+    CalendarCommand command;
+    std::string error;  // set when !ok
+};
+
+// Reads "YYYY-MM-DD" (a real Gregorian date); the time of day is left 0.
+bool ParseIsoDate(const std::string &text, CivilDateTime &date);
+// Reads "HH:MM:SS" into the time fields of `when`.
+bool ParseIsoTime(const std::string &text, CivilDateTime &when);
+
+// `args` without the program name.
+CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args);
+
+// "2023-03-22 2023 2 1 1".
+std::string LunarLine(const CivilDateTime &day);
+
+// Writes the command's output.
+void RunCalendarCommand(const CalendarCommand &command, std::ostream &out);
+
+extern const char kCalendarUsage[];
+
+}  // namespace tvdesk

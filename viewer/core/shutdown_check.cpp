@@ -1,0 +1,78 @@
+#include "shutdown_check.h"
+
+#include <cstddef>
+
+namespace tvdesk {
+namespace {
+
+// The six numbers of the composed text and the mark after each.
+const char *const kMarks[6] = {"年", "月", "日", "时", "分", "秒"};
+
+struct FieldRange {
+    int lowest;
+    int highest;
+};
+
+// Year range of the date-time value; the day is checked against its month.
+const FieldRange kRanges[6] = {{100, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 59}};
+
+// Reads one or more ASCII digits at `pos`, then `mark`. Values past the field
+// ranges saturate instead of overflowing; the range check rejects them.
+bool ReadNumber(const std::string &text, std::size_t &pos, const char *mark, int &value)
+{
+    const std::size_t start = pos;
+    long long number = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        if (number < 100000)
+            number = number * 10 + (text[pos] - '0');
+        ++pos;
+    }
+    if (pos == start)
+        return false;
+    const std::string markText = mark;
+    if (text.compare(pos, markText.size(), markText) != 0)
+        return false;
+    pos += markText.size();
+    value = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
+std::string ComposeShutdownText(const ShutdownFields &fields)
+{
+    return std::to_string(fields.year) + "年" + std::to_string(fields.month) + "月" +
+           std::to_string(fields.day) + "日" + fields.hour + "时" + fields.minute + "分" +
+           fields.second + "秒";
+}
+
+double ShutdownTextToDateTime(const std::string &text)
+{
+    int values[6] = {};
+    std::size_t pos = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (!ReadNumber(text, pos, kMarks[i], values[i]) || values[i] < kRanges[i].lowest ||
+            values[i] > kRanges[i].highest)
+            return kLowestDateTime;
+    }
+    if (pos != text.size() || values[2] > DaysInMonth(values[0], values[1]))
+        return kLowestDateTime;
+    return ToDateTimeValue({values[0], values[1], values[2], values[3], values[4], values[5]});
+}
+
+bool ShutdownDue(const CivilDateTime &now, const ShutdownFields &fields)
+{
+    const double current = ClampDateTime(ToDateTimeValue(now));
+    const double scheduled = ClampDateTime(ShutdownTextToDateTime(ComposeShutdownText(fields)));
+    return current == scheduled;
+}
+
+bool RunShutdownCheck(const CivilDateTime &now, const ShutdownFields &fields, PowerControl &power)
+{
+    if (!ShutdownDue(now, fields))
+        return false;
+    power.PowerOff();
+    return true;
+}
+
+}  // namespace tvdesk
