@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "date_time.h"
 #include "lunar_calendar.h"
+#include "lunar_year_table.h"
 
 namespace tvdesk {
 namespace {
@@ -41,6 +43,32 @@ TEST(LunarCalendar, RejectsDaysOutsideTheTableAndImpossibleDates)
                             {2008, 13, 1},  {2008, 0, 1}, {2008, 4, 0},  {-5, 1, 1}};
     for (const auto &c : cases)
         EXPECT_FALSE(GregorianToLunar(c[0], c[1], c[2]).valid) << c[0] << "-" << c[1] << "-" << c[2];
+}
+
+// Each lunar year must end the day before the next one begins.
+TEST(LunarYearTable, YearsFollowEachOtherWithoutGapOrOverlap)
+{
+    ASSERT_EQ(kLunarYearCount, static_cast<std::size_t>(kLunarLastYear - 1900 + 1));
+    for (std::size_t i = 0; i < kLunarYearCount; ++i) {
+        const LunarYearInfo &info = kLunarYears[i];
+        EXPECT_EQ(info.year, 1900 + static_cast<int>(i));
+        EXPECT_GE(info.leapMonth, 0);
+        EXPECT_LE(info.leapMonth, 12);
+        const int months = info.leapMonth != 0 ? 13 : 12;
+        EXPECT_EQ(info.longMonths >> months, 0u) << info.year;
+        int length = 0;
+        for (int m = 0; m < months; ++m)
+            length += (info.longMonths >> m) & 1u ? 30 : 29;
+        EXPECT_GE(length, months == 13 ? 383 : 353) << info.year;
+        EXPECT_LE(length, months == 13 ? 385 : 355) << info.year;
+        if (i + 1 == kLunarYearCount)
+            break;
+        const LunarYearInfo &next = kLunarYears[i + 1];
+        const double begin = ToDateTimeValue({info.year, info.newYearMonth, info.newYearDay, 0, 0, 0});
+        const double nextBegin =
+            ToDateTimeValue({next.year, next.newYearMonth, next.newYearDay, 0, 0, 0});
+        EXPECT_EQ(nextBegin - begin, length) << info.year;
+    }
 }
 
 TEST(LunarNames, YearsMonthsAndDays)

@@ -70,10 +70,10 @@ CivilDateTime FromLinearSeconds(long long seconds)
 double ToDateTimeValue(const CivilDateTime &civil)
 {
     const long long seconds = LinearSeconds(civil);
-    const long long days = FloorDiv(seconds, kSecondsPerDay) - kEpochDays;
+    const long long unixDays = FloorDiv(seconds, kSecondsPerDay);
+    const long long days = unixDays - kEpochDays;
     const double fraction =
-        static_cast<double>(seconds - FloorDiv(seconds, kSecondsPerDay) * kSecondsPerDay) /
-        kSecondsPerDay;
+        static_cast<double>(seconds - unixDays * kSecondsPerDay) / kSecondsPerDay;
     return days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction;
 }
 

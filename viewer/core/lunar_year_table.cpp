@@ -2,9 +2,12 @@
 
 namespace tvdesk {
 
-// The calendar as the Purple Mountain Observatory publishes it (UTC+8 new
-// moons and solar terms). Lunar year 1900 is here because the first days of
-// 1901 belong to it.
+// Months begin on the day of the new moon and leap months fall where the
+// major solar terms put them, both reckoned at UTC+8. Taken from ICU's Chinese
+// calendar and set to the published calendar (Purple Mountain Observatory)
+// for the eleven months where ICU's coarser astronomy moves a new moon or a
+// solar term across midnight. Lunar year 1900 is here because the first days
+// of 1901 belong to it.
 const LunarYearInfo kLunarYears[] = {
     {1900, 1, 31,  8, 0x16D2},
     {1901, 2, 19,  0, 0x0752},
