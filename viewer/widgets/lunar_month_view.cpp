@@ -57,6 +57,7 @@ bool ShowMonth(HWND window, ViewState &state, int year, int month)
     if (!MonthSupported(year, month))
         return false;
     state.page = BuildMonthPage(year, month);
+    SetWindowTextW(window, state.page.title.c_str());
     InvalidateRect(window, nullptr, FALSE);
     return true;
 }

@@ -2,7 +2,9 @@
 // month with the lunar date and the festival of every day. It opens on the
 // current month; the buttons of its title bar, the keys Left/PageUp
 // (previous), Right/PageDown (next) and Home (current month) and the mouse
-// wheel turn the pages. Supported months: 1901 to 2100.
+// wheel turn the pages. Supported months: 1901 to 2100. The window text is
+// the title of the month shown, e.g. "2008年8月 戊子年" (readable with
+// GetWindowTextW, also from another process).
 #pragma once
 
 #include <windows.h>

@@ -53,9 +53,7 @@ DayCell MakeCell(int year, int month, int day)
     return cell;
 }
 
-}  // namespace
-
-int DaysInMonth(int year, int month)
+int MonthLength(int year, int month)
 {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
@@ -64,12 +62,14 @@ int DaysInMonth(int year, int month)
     return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
 }
 
+}  // namespace
+
 MonthPage BuildMonthPage(int year, int month)
 {
     MonthPage page;
     page.year = year;
     page.month = month;
-    const int dayCount = DaysInMonth(year, month);
+    const int dayCount = MonthLength(year, month);
     page.firstColumn = WeekdayNumber(CivilDateTime{year, month, 1, 0, 0, 0}) - 1;
     page.weeks = (page.firstColumn + dayCount + 6) / 7;
     page.title = std::to_wstring(year) + L"\x5E74" + std::to_wstring(month) + L"\x6708";  // 年 月

@@ -24,8 +24,6 @@ struct MonthPage {
     std::vector<DayCell> days;  // days[0] is day 1
 };
 
-int DaysInMonth(int year, int month);
-
 // The page for a month; the caller keeps year and month within the range
 // the lunar conversion supports.
 MonthPage BuildMonthPage(int year, int month);
