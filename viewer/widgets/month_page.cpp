@@ -53,15 +53,6 @@ DayCell MakeCell(int year, int month, int day)
     return cell;
 }
 
-int MonthLength(int year, int month)
-{
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
-}
-
 }  // namespace
 
 MonthPage BuildMonthPage(int year, int month)
@@ -69,7 +60,7 @@ MonthPage BuildMonthPage(int year, int month)
     MonthPage page;
     page.year = year;
     page.month = month;
-    const int dayCount = MonthLength(year, month);
+    const int dayCount = DaysInMonth(year, month);
     page.firstColumn = WeekdayNumber(CivilDateTime{year, month, 1, 0, 0, 0}) - 1;
     page.weeks = (page.firstColumn + dayCount + 6) / 7;
     page.title = std::to_wstring(year) + L"\x5E74" + std::to_wstring(month) + L"\x6708";  // 年 月
