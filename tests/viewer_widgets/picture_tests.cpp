@@ -108,6 +108,18 @@ TEST_F(MakePicturesTest, RightColumnIsDarkEnoughForTheRedDatePanel)
     EXPECT_GE(lowest, 3.0);
 }
 
+TEST_F(MakePicturesTest, ToolsPanelIsDarkEnoughForItsRedLabel)
+{
+    const BmpPicture background = Read("background.bmp");
+    ASSERT_EQ(672, background.width);
+    double mean = 0;
+    double lowest = 0;
+    // The shutdown row "电脑将于 … 时 … 分 … 秒·关 机": 24, 16 to 478, 40.
+    ContrastOver(background, 24, 16, 478, 40, kRedLuminance, &mean, &lowest);
+    EXPECT_GE(mean, 4.5);
+    EXPECT_GE(lowest, 3.0);
+}
+
 TEST_F(MakePicturesTest, TitleLineCornerOfTheCoverIsDarkEnoughForYellow)
 {
     const BmpPicture cover = Read("cover.bmp");

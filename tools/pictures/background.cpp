@@ -7,8 +7,11 @@ namespace pictures {
 namespace {
 
 const double kPi = 3.14159265358979323846;
-const Colour kPanelTopLeft = {0.42, 0.45, 0.68};
-const Colour kPanelBottomRight = {0.52, 0.40, 0.66};
+// Dark, because the tools panel's labels are yellow, green and red (which
+// need a dark ground) as well as blue and purple (which no single ground
+// suits better than a dark one).
+const Colour kPanelTopLeft = {0.06, 0.07, 0.17};
+const Colour kPanelBottomRight = {0.14, 0.06, 0.20};
 const Colour kColumnTop = {0.04, 0.05, 0.14};
 const Colour kColumnBottom = {0.09, 0.04, 0.16};
 const Colour kDivider = {1.00, 0.50, 0.75};
@@ -19,7 +22,7 @@ Colour PanelPixel(int x, int y)
     const double t = (x / double(kRightColumnLeft) + y / double(kBackgroundHeight)) / 2.0;
     const Colour base = Mix(kPanelTopLeft, kPanelBottomRight, t);
     const double stripe = 0.5 + 0.5 * std::sin((x + y) * 2.0 * kPi / 14.0);
-    return Scale(base, 0.97 + 0.05 * stripe);
+    return Scale(base, 0.94 + 0.12 * stripe);
 }
 
 // Right column: a dark vertical gradient with a sparse dot grid.

@@ -14,8 +14,9 @@ inline constexpr int kRightColumnLeft = 504;
 inline constexpr int kCoverWidth = 505;
 inline constexpr int kCoverHeight = 420;
 
-// Mid-tone violet behind the tools panel on the left, a dark column on the
-// right for the red date panel and the pink and green labels.
+// A dark blue-to-purple ground with faint stripes behind the tools panel on
+// the left, and a darker column on the right for the red date panel and the
+// pink and green labels.
 Image MakeBackground();
 
 // A television screen: deep blue glow, scan lines and a drawn TV emblem.
