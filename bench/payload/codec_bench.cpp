@@ -1,0 +1,204 @@
+// Figures for the payload codec: InflateFile streaming file to file against
+// zlib's one-call uncompress from memory to memory on the same stream, and
+// the codec's peak memory on a 10 MB and a 100 MB payload, which should not
+// depend on the payload's size.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <zlib.h>
+
+#include "compressed_file_codec.h"
+
+namespace {
+
+constexpr size_t kMegabyte = 1000 * 1000;
+
+// Text-like runs broken by noise: deflate finds work, but not a trivial one.
+std::vector<unsigned char> PayloadData(size_t size)
+{
+    static const char kWords[][8] = {"player", "control", "install", "QTVN", "live", "channel", "stream", "update"};
+    std::vector<unsigned char> data(size);
+    unsigned state = 12345;
+    size_t i = 0;
+    while (i < size) {
+        state = state * 1103515245u + 12345u;
+        if ((state >> 16) % 5 == 0) {
+            data[i++] = static_cast<unsigned char>(state >> 8);
+            continue;
+        }
+        for (const char *c = kWords[(state >> 20) % 8]; *c != '\0' && i < size; ++c)
+            data[i++] = static_cast<unsigned char>(*c);
+    }
+    return data;
+}
+
+std::vector<unsigned char> Compress(const std::vector<unsigned char> &data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::vector<unsigned char> stream(size);
+    if (compress2(stream.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        fprintf(stderr, "codec_bench: compress2 failed\n");
+        exit(1);
+    }
+    stream.resize(size);
+    return stream;
+}
+
+bool WriteFile(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return fclose(file) == 0 && written;
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of a few runs, to keep one slow run from deciding the figure.
+template <typename Run>
+double BestSeconds(Run run)
+{
+    double best = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const double seconds = Seconds(start);
+        if (seconds < best)
+            best = seconds;
+    }
+    return best;
+}
+
+// Counts what zlib allocates through the stream's allocator, and samples the
+// whole heap in use (zlib, the C streams' buffers) at every progress step.
+struct MeasuringCodec final : CompressedFileCodec {
+    size_t zlibInUse = 0;
+    size_t zlibPeak = 0;
+    size_t heapBase = 0;
+    size_t heapPeak = 0;
+
+    MeasuringCodec()
+    {
+        zalloc = Allocate;
+        zfree = Release;
+        opaque = this;
+    }
+
+    static voidpf Allocate(voidpf opaque, uInt items, uInt size)
+    {
+        auto *self = static_cast<MeasuringCodec *>(opaque);
+        const size_t bytes = static_cast<size_t>(items) * size;
+        auto *block = static_cast<size_t *>(malloc(bytes + sizeof(size_t)));
+        if (block == nullptr)
+            return Z_NULL;
+        *block = bytes;
+        self->zlibInUse += bytes;
+        if (self->zlibInUse > self->zlibPeak)
+            self->zlibPeak = self->zlibInUse;
+        return block + 1;
+    }
+
+    static void Release(voidpf opaque, voidpf address)
+    {
+        auto *self = static_cast<MeasuringCodec *>(opaque);
+        size_t *block = static_cast<size_t *>(address) - 1;
+        self->zlibInUse -= *block;
+        free(block);
+    }
+
+    void OnProgress(int) override
+    {
+        const size_t inUse = mallinfo2().uordblks;
+        if (inUse > heapPeak)
+            heapPeak = inUse;
+    }
+};
+
+struct Scratch {
+    std::string folder;
+    Scratch()
+    {
+        char pattern[] = "/tmp/codec-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            perror("codec_bench: mkdtemp");
+            exit(1);
+        }
+        folder = pattern;
+    }
+    ~Scratch()
+    {
+        remove(File("payload.z").c_str());
+        remove(File("payload.out").c_str());
+        rmdir(folder.c_str());
+    }
+    std::string File(const char *name) const { return folder + "/" + name; }
+};
+
+void MeasureMemory(const Scratch &scratch, size_t payloadBytes)
+{
+    auto *codec = new MeasuringCodec;
+    codec->heapBase = mallinfo2().uordblks;
+    codec->heapPeak = codec->heapBase;
+    const int result = codec->DecompressFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+    printf("%4zu MB payload: result %d, codec object %zu bytes, zlib peak %zu bytes, heap growth during the run "
+           "%zu bytes\n",
+           payloadBytes / kMegabyte, result, sizeof(CompressedFileCodec), codec->zlibPeak,
+           codec->heapPeak - codec->heapBase);
+    delete codec;
+}
+
+bool WritePayload(const Scratch &scratch, const std::vector<unsigned char> &stream)
+{
+    if (WriteFile(scratch.File("payload.z"), stream))
+        return true;
+    fprintf(stderr, "codec_bench: cannot write the payload in %s\n", scratch.folder.c_str());
+    return false;
+}
+
+} // namespace
+
+int main()
+{
+    Scratch scratch;
+    const size_t megabytes = 100;
+    const std::vector<unsigned char> data = PayloadData(megabytes * kMegabyte);
+    const std::vector<unsigned char> stream = Compress(data);
+    if (!WritePayload(scratch, stream))
+        return 1;
+    printf("payload: %zu bytes, stream: %zu bytes (%.1f %%)\n", data.size(), stream.size(),
+           100.0 * static_cast<double>(stream.size()) / static_cast<double>(data.size()));
+
+    int inflateResult = 0;
+    const double fileToFile = BestSeconds([&] {
+        inflateResult = InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+    });
+    std::vector<unsigned char> out(data.size());
+    int uncompressResult = 0;
+    const double memoryToMemory = BestSeconds([&] {
+        uLongf size = static_cast<uLongf>(out.size());
+        uncompressResult = uncompress(out.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
+    });
+    const double mb = static_cast<double>(data.size()) / kMegabyte;
+    printf("InflateFile, file to file:       %.3f s (%.0f MB/s), result %d\n", fileToFile, mb / fileToFile,
+           inflateResult);
+    printf("uncompress, memory to memory:    %.3f s (%.0f MB/s), result %d\n", memoryToMemory, mb / memoryToMemory,
+           uncompressResult);
+    printf("ratio InflateFile / uncompress:  %.2f\n", fileToFile / memoryToMemory);
+
+    MeasureMemory(scratch, data.size());
+    const std::vector<unsigned char> small = PayloadData(10 * kMegabyte);
+    if (!WritePayload(scratch, Compress(small)))
+        return 1;
+    MeasureMemory(scratch, small.size());
+    return inflateResult == 0 && uncompressResult == Z_OK ? 0 : 1;
+}
