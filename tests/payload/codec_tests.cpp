@@ -37,14 +37,20 @@ std::vector<unsigned char> Deflate(const std::vector<unsigned char> &data, Compr
     return out;
 }
 
+// Linux: the process's open descriptors. Windows: nothing to count; there an
+// input left open could not be removed, which the tests check instead.
 size_t OpenDescriptors()
 {
+#ifdef _WIN32
+    return 0;
+#else
     size_t count = 0;
     for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         (void)entry;
         ++count;
     }
     return count;
+#endif
 }
 
 // Records what the codec tells its notifications, and stops on request.
@@ -127,6 +133,8 @@ TEST_F(CodecTest, EachStreamEndsWithItsResultAndStatus)
         if (c.result == 0) {
             EXPECT_EQ(ReadBytes(output), c.output);
         }
+        EXPECT_TRUE(std::filesystem::remove(input)) << "the input is still open";
+        EXPECT_TRUE(std::filesystem::remove(output)) << "the output is still open";
     }
 }
 
@@ -186,6 +194,7 @@ TEST_F(CodecTest, UncreatableOutputFailsAndClosesTheInput)
     EXPECT_EQ(codec->DecompressFile(input.c_str(), scratch.File("no-folder/output").c_str()), kCodecOpenError);
     EXPECT_EQ(codec->inputFile, nullptr);
     EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_TRUE(std::filesystem::remove(input)) << "the input is still open";
 }
 
 TEST_F(CodecTest, WriteFailureEndsWithMinusOne)

@@ -1,23 +1,26 @@
 // A unique folder for one test, removed with everything in it afterwards.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 struct ScratchFolder {
     std::filesystem::path path;
 
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "payload-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                base / ("payload-test-" + std::to_string(random()) + "-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate))
+                path = candidate;
+        }
     }
     ~ScratchFolder()
     {
