@@ -1,0 +1,46 @@
+// Test driver for tvdesk.exe under Wine: starts the program, finds its main
+// window and elements, presses buttons, drives its pop-up menus, reads texts.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+class TvdeskProcess {
+public:
+    TvdeskProcess() = default;
+    ~TvdeskProcess();
+    TvdeskProcess(const TvdeskProcess &) = delete;
+    TvdeskProcess &operator=(const TvdeskProcess &) = delete;
+
+    // Starts the program and waits for its main window; false on failure.
+    bool Start(const std::string &exeUnixPath);
+    HWND window() const { return window_; }
+    HANDLE process() const { return process_.hProcess; }
+
+    HWND Element(int id) const;
+    std::wstring Text(int id) const;
+    bool Visible(int id) const;
+    // Presses a button and returns when its command has run.
+    void Click(int id) const;
+    // Presses a button whose command pops up a menu; returns the menu window.
+    HWND ClickForMenu(int id) const;
+    // Presses the left mouse button on a label; returns the menu it pops up.
+    HWND PressForMenu(int id) const;
+    // Chooses the entry at `index` (0-based) of an open pop-up menu with the keyboard.
+    void ChooseMenuEntry(HWND menu, int index) const;
+    // The date box's date, read through the program's own memory.
+    bool DateBoxTime(int id, SYSTEMTIME &time) const;
+    // Waits until the process has ended; its exit code, or -1 on timeout.
+    long WaitForExit(DWORD milliseconds) const;
+
+private:
+    HWND WaitForMenuWindow() const;
+
+    PROCESS_INFORMATION process_ = {};
+    HWND window_ = nullptr;
+};
+
+// Polls `condition` every 20 ms until it holds or `milliseconds` have passed.
+bool WaitUntil(const std::function<bool()> &condition, DWORD milliseconds);

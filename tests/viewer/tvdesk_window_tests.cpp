@@ -1,0 +1,348 @@
+// tvdesk.exe as a user meets it, driven from outside under Wine: the window
+// and its elements, channel choice by button and by the regional menu, the
+// panel commands, the clock and the shutdown row's start values.
+// No test writes the shutdown row: a due moment would switch the prefix off.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cwctype>
+#include <string>
+
+#include "channel_address.h"
+#include "channel_table.h"
+#include "element_ids.h"
+#include "screen_capture.h"
+#include "tvdesk_process.h"
+
+namespace {
+
+using namespace tvdesk;
+
+std::wstring Wide(const std::string &utf8)
+{
+    int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring out(static_cast<size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &out[0], needed);
+    out.resize(static_cast<size_t>(needed) - 1);
+    return out;
+}
+
+class TvdeskWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tvdesk.Start(TVDESK_EXE)) << "tvdesk.exe did not show its window"; }
+
+    // Waits until the browser box carries `address`.
+    bool BrowserShows(const std::wstring &address)
+    {
+        return WaitUntil([&] { return tvdesk.Text(kBrowserBox1) == address; }, 5000);
+    }
+
+    TvdeskProcess tvdesk;
+};
+
+struct Place {
+    int id;
+    const char *name;
+    int x, y, width, height;
+    const wchar_t *text;  // nullptr: not checked here
+};
+
+// Stacking order, topmost first: the player area over the tools panel.
+const Place kPlayerAndPanel[] = {
+    {kLabel1, "标签1", 8, 8, 168, 20, nullptr},
+    {kCover, "封面", 0, 0, 504, 420, nullptr},
+    {kBrowserBox1, "超文本浏览框1", 0, 0, 504, 420, L""},
+    {kLunarCalendar1, "农历月历1", 72, 64, 365, 262, nullptr},
+    {kTransparentLabel3, "透明标签3", 24, 16, 80, 24, L"电脑将于"},
+    {kDateBox1, "日期框1", 104, 16, 152, 24, nullptr},
+    {kEditBox1, "编辑框1", 272, 16, 25, 24, nullptr},
+    {kTransparentLabel4, "透明标签4", 296, 16, 25, 24, L"时"},
+    {kEditBox2, "编辑框2", 320, 16, 25, 24, nullptr},
+    {kTransparentLabel5, "透明标签5", 344, 16, 25, 24, L"分"},
+    {kEditBox3, "编辑框3", 368, 16, 25, 24, nullptr},
+    {kTransparentLabel6, "透明标签6", 392, 16, 86, 24, L"秒·关 机"},
+    {kTransparentLabel7, "透明标签7", 136, 128, 236, 45, L"七 星 彩 选 号 机"},
+    {kEditBox4, "编辑框4", 144, 184, 25, 24, L""},
+    {kEditBox5, "编辑框5", 176, 184, 25, 24, L""},
+    {kEditBox6, "编辑框6", 208, 184, 25, 24, L""},
+    {kEditBox7, "编辑框7", 240, 184, 25, 24, L""},
+    {kEditBox8, "编辑框8", 272, 184, 25, 24, L""},
+    {kEditBox9, "编辑框9", 304, 184, 25, 24, L""},
+    {kEditBox10, "编辑框10", 336, 184, 25, 24, L""},
+    {kButton31, "按钮31", 144, 224, 218, 30, L" 幸    运     开    始 "},
+    {kButton27, "按钮27", 24, 176, 40, 40, L"财富软件"},
+    {kButton28, "按钮28", 448, 176, 40, 40, L"回到电视"},
+    {kButton30, "按钮30", 264, 296, 77, 23, L"农历系统"},
+};
+
+const Place kRightColumn[] = {
+    {kTransparentLabel2, "透明标签2", 504, 16, 165, 20, L"频道选择"},
+    {kButton1, "按钮1", 520, 48, 64, 23, L"QTVN-1"},
+    {kButton2, "按钮2", 520, 72, 64, 23, L"QTVN-2"},
+    {kButton3, "按钮3", 520, 96, 64, 23, L"QTVN-3"},
+    {kButton4, "按钮4", 520, 120, 64, 23, L"QTVN-4"},
+    {kButton6, "按钮6", 520, 168, 64, 23, L"QTVN-6"},
+    {kButton7, "按钮7", 520, 192, 64, 23, L"QTVN-7"},
+    {kButton8, "按钮8", 520, 216, 64, 23, L"QTVN-8"},
+    {kButton9, "按钮9", 520, 240, 64, 23, L"QTVN-9"},
+    {kButton10, "按钮10", 592, 48, 64, 23, L"QTVN-10"},
+    {kButton11, "按钮11", 592, 72, 64, 23, L"QTVN-11"},
+    {kButton12, "按钮12", 592, 96, 64, 23, L"QTVN-12"},
+    {kButton13, "按钮13", 592, 120, 64, 23, L"QTVN-新闻"},
+    {kButton14, "按钮14", 592, 144, 64, 23, L"QTVN-少儿"},
+    {kButton15, "按钮15", 592, 168, 64, 23, L"QTVN-音乐"},
+    {kButton17, "按钮17", 592, 216, 64, 23, L"↓更多↑"},
+    {kButton18, "按钮18", 592, 240, 64, 23, L"〓变形〓"},
+    {kTime, "time", 512, 288, 150, 25, nullptr},
+    {kDate, "日期", 512, 320, 150, 88, nullptr},
+};
+
+void CheckPlace(HWND window, HWND element, const Place &place)
+{
+    SCOPED_TRACE(place.name);
+    ASSERT_NE(element, nullptr);
+    RECT rect;
+    GetWindowRect(element, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&rect), 2);
+    EXPECT_EQ(rect.left, place.x);
+    EXPECT_EQ(rect.top, place.y);
+    EXPECT_EQ(rect.right - rect.left, place.width);
+    EXPECT_EQ(rect.bottom - rect.top, place.height);
+    EXPECT_TRUE(IsWindowVisible(element));
+}
+
+TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsPanel)
+{
+    RECT client;
+    GetClientRect(tvdesk.window(), &client);
+    EXPECT_EQ(client.right, 671);
+    EXPECT_EQ(client.bottom, 420);
+    RECT frame;
+    GetWindowRect(tvdesk.window(), &frame);
+    EXPECT_EQ(frame.left, 50);
+    EXPECT_EQ(frame.top, 50);
+
+    HWND previous = nullptr;
+    for (const Place &place : kPlayerAndPanel) {
+        HWND element = tvdesk.Element(place.id);
+        CheckPlace(tvdesk.window(), element, place);
+        if (place.text) {
+            EXPECT_EQ(tvdesk.Text(place.id), place.text) << place.name;
+        }
+        // Each element lies below the one listed before it.
+        if (previous) {
+            bool below = false;
+            for (HWND next = GetWindow(previous, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT))
+                below = below || next == element;
+            EXPECT_TRUE(below) << place.name << " is not stacked below the element before it";
+        }
+        previous = element;
+    }
+    for (const Place &place : kRightColumn) {
+        CheckPlace(tvdesk.window(), tvdesk.Element(place.id), place);
+        if (place.text) {
+            EXPECT_EQ(tvdesk.Text(place.id), place.text) << place.name;
+        }
+    }
+    EXPECT_FALSE(tvdesk.Text(kLabel1).empty());
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-start.bmp"));
+}
+
+TEST_F(TvdeskWindow, Qtvn3LoadsChannelC3WithKeywordQtvn3AndTakesTheCoverAway)
+{
+    tvdesk.Click(kButton3);
+    const std::wstring address = tvdesk.Text(kBrowserBox1);
+    EXPECT_EQ(address, Wide(ChannelAddress(*FindButtonChannel("按钮3"))));
+    EXPECT_NE(address.find(L"?channel=qtvn_p2p_c3&&width=480&height=384&ad_local="), std::wstring::npos) << address;
+    EXPECT_NE(address.find(L"/aamsz=live_ads/keyword=qtvn3&logo=f&wrating="), std::wstring::npos) << address;
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_TRUE(tvdesk.Visible(kLabel1));
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-channel.bmp"));
+}
+
+TEST_F(TvdeskWindow, EveryChannelButtonLoadsItsOwnPageEvenWhenChosenAgain)
+{
+    for (const Place &place : kRightColumn) {
+        const ChannelEntry *channel = FindButtonChannel(place.name);
+        if (!channel)
+            continue;
+        SCOPED_TRACE(place.name);
+        tvdesk.Click(place.id);
+        EXPECT_EQ(tvdesk.Text(place.id), Wide(channel->caption));
+        EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*channel)));
+    }
+    tvdesk.Click(kButton14);
+    tvdesk.Click(kButton14);
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮14"))));
+}
+
+// The menu "地方卫视" is driven with the keyboard: choosing the n-th entry
+// must load the n-th regional channel, and going down once more than there
+// are entries comes back to the first, so the menu holds exactly 31 entries.
+TEST_F(TvdeskWindow, RegionalMenuOffersTheThirtyOneChannelsInOrder)
+{
+    for (size_t i = 0; i < kRegionalChannelCount; ++i) {
+        SCOPED_TRACE(kRegionalChannels[i].caption);
+        HWND menu = tvdesk.ClickForMenu(kButton17);
+        ASSERT_NE(menu, nullptr) << "no pop-up menu";
+        tvdesk.ChooseMenuEntry(menu, static_cast<int>(i));
+        EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[i])))) << tvdesk.Text(kBrowserBox1).size();
+    }
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+
+    tvdesk.Click(kButton1);
+    HWND menu = tvdesk.ClickForMenu(kButton17);
+    ASSERT_NE(menu, nullptr);
+    tvdesk.ChooseMenuEntry(menu, static_cast<int>(kRegionalChannelCount));
+    EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
+}
+
+TEST_F(TvdeskWindow, XinjiangFromTheMenuLoadsFormC)
+{
+    HWND menu = tvdesk.ClickForMenu(kButton17);
+    ASSERT_NE(menu, nullptr);
+    tvdesk.ChooseMenuEntry(menu, 28);
+    ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[28]))));
+    const std::wstring address = tvdesk.Text(kBrowserBox1);
+    EXPECT_NE(address.find(L"?channel=qtvn_p2p_hdxinjiang&width=480&height=384&ad_local="), std::wstring::npos);
+    EXPECT_EQ(address.substr(address.size() - 24), L"/keyword=xinjiang&logo=f");
+}
+
+TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheBlankBrowser)
+{
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton18);
+    EXPECT_FALSE(tvdesk.Visible(kLabel1));
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
+    for (int id : {kLunarCalendar1, kDateBox1, kEditBox1, kButton31, kButton27, kButton28})
+        EXPECT_TRUE(tvdesk.Visible(id)) << id;
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-tools-panel.bmp"));
+
+    tvdesk.Click(kButton28);
+    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_TRUE(tvdesk.Visible(kLabel1));
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "no page was chosen";
+}
+
+TEST_F(TvdeskWindow, ChannelChosenBehindTheToolsPanelShowsOnlyAfterBackToTv)
+{
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton13);
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮13"))));
+    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+    tvdesk.Click(kButton28);
+    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+}
+
+TEST_F(TvdeskWindow, CalendarButtonsHideAndShowTheCalendar)
+{
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton27);
+    EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
+    EXPECT_TRUE(tvdesk.Visible(kButton30));
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-lottery.bmp"));
+    tvdesk.Click(kButton30);
+    EXPECT_TRUE(tvdesk.Visible(kLunarCalendar1));
+    tvdesk.Click(kButton27);
+    tvdesk.Click(kButton27);
+    EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
+}
+
+TEST_F(TvdeskWindow, LotteryWritesOneDigitIntoEachOfTheSevenBoxesAtEveryPress)
+{
+    for (int press = 0; press < 3; ++press) {
+        tvdesk.Click(kButton31);
+        for (int id : {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10}) {
+            const std::wstring text = tvdesk.Text(id);
+            ASSERT_EQ(text.size(), 1u) << "box " << id << " press " << press;
+            EXPECT_TRUE(std::iswdigit(text[0])) << "box " << id;
+        }
+    }
+}
+
+bool IsClockText(const std::wstring &text)
+{
+    if (text.size() != 8 || text[2] != L':' || text[5] != L':')
+        return false;
+    for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+        if (!std::iswdigit(text[i]))
+            return false;
+    return true;
+}
+
+int SecondsOfDay(const std::wstring &clock)
+{
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+}
+
+TEST_F(TvdeskWindow, ClockAndDatePanelAreWrittenWithinTwoSecondsOfStart)
+{
+    ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Text(kTime).empty() && !tvdesk.Text(kDate).empty(); }, 2500));
+    const std::wstring clock = tvdesk.Text(kTime);
+    ASSERT_TRUE(IsClockText(clock)) << clock.c_str();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int difference = now.wHour * 3600 + now.wMinute * 60 + now.wSecond - SecondsOfDay(clock);
+    if (difference < 0)
+        difference += 86400;  // the clock was read before midnight
+    EXPECT_LE(difference, 2) << clock.c_str();
+    const std::wstring panel = tvdesk.Text(kDate);
+    EXPECT_EQ(panel.substr(0, 2), L"★★");
+    EXPECT_NE(panel.find(L"\r\n\r\n农历"), std::wstring::npos);
+    EXPECT_NE(panel.find(L"星期"), std::wstring::npos);
+}
+
+ULONGLONG Seconds(const SYSTEMTIME &time)
+{
+    FILETIME file;
+    SystemTimeToFileTime(&time, &file);
+    return ((static_cast<ULONGLONG>(file.dwHighDateTime) << 32) | file.dwLowDateTime) / 10000000ull;
+}
+
+TEST_F(TvdeskWindow, ShutdownRowStartsThreeMinutesInThePastWithoutLeadingZeros)
+{
+    // The test started the program before reading its own clock here.
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    SYSTEMTIME moment = {};
+    ASSERT_TRUE(tvdesk.DateBoxTime(kDateBox1, moment));
+    const int fields[] = {kEditBox1, kEditBox2, kEditBox3};
+    WORD values[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::wstring text = tvdesk.Text(fields[i]);
+        ASSERT_FALSE(text.empty());
+        values[i] = static_cast<WORD>(std::stoi(text));
+        EXPECT_EQ(text, std::to_wstring(values[i])) << "no leading zero";
+    }
+    moment.wHour = values[0];
+    moment.wMinute = values[1];
+    moment.wSecond = values[2];
+    moment.wMilliseconds = 0;
+    const long long behind = static_cast<long long>(Seconds(now)) - static_cast<long long>(Seconds(moment));
+    // Three minutes, plus the time the window took to come up here.
+    EXPECT_GE(behind, 180);
+    EXPECT_LE(behind, 180 + 15);
+}
+
+TEST_F(TvdeskWindow, ExtraMenuMinimizesTheWindow)
+{
+    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
+    tvdesk.ChooseMenuEntry(menu, 1);
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
+}
+
+TEST_F(TvdeskWindow, ExtraMenuClosesTheProgramWithExitCodeZero)
+{
+    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
+    tvdesk.ChooseMenuEntry(menu, 0);
+    EXPECT_EQ(tvdesk.WaitForExit(10000), 0);
+}
+
+}  // namespace

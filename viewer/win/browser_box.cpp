@@ -1,0 +1,207 @@
+#include "browser_box.h"
+
+#include <exdisp.h>
+#include <ole2.h>
+#include <oleidl.h>
+
+namespace tvdesk {
+
+namespace {
+
+constexpr wchar_t kHostClass[] = L"TvdeskBrowserBox";
+
+// A BSTR owned for one call.
+struct OwnedBstr {
+    BSTR value;
+    explicit OwnedBstr(const std::wstring &text) : value(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+    ~OwnedBstr() { SysFreeString(value); }
+    OwnedBstr(const OwnedBstr &) = delete;
+    OwnedBstr &operator=(const OwnedBstr &) = delete;
+};
+
+}  // namespace
+
+// The container side the control talks to: client site, in-place site and a
+// minimal in-place frame. Everything the control may ask beyond placing
+// itself in the host window is declined.
+class BrowserSite final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+public:
+    explicit BrowserSite(HWND host) : host_(host) {}
+
+    // IUnknown
+    STDMETHODIMP QueryInterface(REFIID iid, void **out) override
+    {
+        if (!out)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IOleClientSite)
+            *out = static_cast<IOleClientSite *>(this);
+        else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
+            *out = static_cast<IOleInPlaceSite *>(this);
+        else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame)
+            *out = static_cast<IOleInPlaceFrame *>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        ULONG left = --references_;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    // IOleClientSite
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker **moniker) override
+    {
+        if (moniker)
+            *moniker = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP GetContainer(IOleContainer **container) override
+    {
+        if (container)
+            *container = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+    // IOleWindow (shared by the in-place site and the frame)
+    STDMETHODIMP GetWindow(HWND *window) override
+    {
+        if (!window)
+            return E_POINTER;
+        *window = host_;
+        return S_OK;
+    }
+    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // IOleInPlaceSite
+    STDMETHODIMP CanInPlaceActivate() override { return S_OK; }
+    STDMETHODIMP OnInPlaceActivate() override { return S_OK; }
+    STDMETHODIMP OnUIActivate() override { return S_OK; }
+    STDMETHODIMP GetWindowContext(IOleInPlaceFrame **frame, IOleInPlaceUIWindow **document, LPRECT position,
+                                  LPRECT clip, LPOLEINPLACEFRAMEINFO info) override
+    {
+        if (!frame || !document || !position || !clip || !info)
+            return E_POINTER;
+        *frame = static_cast<IOleInPlaceFrame *>(this);
+        AddRef();
+        *document = nullptr;
+        GetClientRect(host_, position);
+        GetClientRect(host_, clip);
+        info->fMDIApp = FALSE;
+        info->hwndFrame = GetAncestor(host_, GA_ROOT);
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+        return S_OK;
+    }
+    STDMETHODIMP Scroll(SIZE) override { return E_NOTIMPL; }
+    STDMETHODIMP OnUIDeactivate(BOOL) override { return S_OK; }
+    STDMETHODIMP OnInPlaceDeactivate() override { return S_OK; }
+    STDMETHODIMP DiscardUndoState() override { return E_NOTIMPL; }
+    STDMETHODIMP DeactivateAndUndo() override { return E_NOTIMPL; }
+    STDMETHODIMP OnPosRectChange(LPCRECT) override { return S_OK; }
+
+    // IOleInPlaceUIWindow
+    STDMETHODIMP GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
+    STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
+    STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject *, LPCOLESTR) override { return S_OK; }
+
+    // IOleInPlaceFrame
+    STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
+    STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
+    STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
+    STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
+    STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
+    STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+private:
+    ~BrowserSite() = default;
+
+    HWND host_;
+    ULONG references_ = 1;
+};
+
+bool RegisterBrowserBoxClass(HINSTANCE instance)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kHostClass;
+    return RegisterClassW(&wc) != 0;
+}
+
+bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
+{
+    box.host = CreateWindowExW(0, kHostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                               place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!box.host)
+        return false;
+    box.site = new BrowserSite(box.host);
+    HRESULT hr = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                  reinterpret_cast<void **>(&box.object));
+    if (SUCCEEDED(hr))
+        hr = box.object->SetClientSite(box.site);
+    if (SUCCEEDED(hr))
+        hr = OleSetContainedObject(box.object, TRUE);
+    if (SUCCEEDED(hr)) {
+        RECT client;
+        GetClientRect(box.host, &client);
+        hr = box.object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, box.site, 0, box.host, &client);
+    }
+    if (SUCCEEDED(hr))
+        hr = box.object->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void **>(&box.browser));
+    if (FAILED(hr)) {
+        DestroyBrowserBox(box);
+        return false;
+    }
+    return true;
+}
+
+bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
+{
+    if (!box.browser)
+        return false;
+    OwnedBstr url(address);
+    if (!url.value)
+        return false;
+    VARIANT empty;
+    VariantInit(&empty);
+    HRESULT hr = box.browser->Navigate(url.value, &empty, &empty, &empty, &empty);
+    // The host shows the address asked for even when the control refuses it:
+    // the address is what the user chose.
+    SetWindowTextW(box.host, address.c_str());
+    return SUCCEEDED(hr);
+}
+
+void DestroyBrowserBox(BrowserBox &box)
+{
+    if (box.browser) {
+        box.browser->Release();
+        box.browser = nullptr;
+    }
+    if (box.object) {
+        box.object->Close(OLECLOSE_NOSAVE);
+        box.object->SetClientSite(nullptr);
+        box.object->Release();
+        box.object = nullptr;
+    }
+    if (box.site) {
+        box.site->Release();
+        box.site = nullptr;
+    }
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,71 @@
+// Control ids of the main window's elements, named after the layout's
+// element names, and the command ids of the pop-up menus. Feature tests
+// find the elements by these ids.
+#pragma once
+
+namespace tvdesk {
+
+// The main window's class; one window of it per process.
+inline constexpr wchar_t kMainWindowClass[] = L"TvdeskMainWindow";
+
+enum ElementId : int {
+    kLabel1 = 101,          // 标签1
+    kCover = 102,           // 封面
+    kBrowserBox1 = 103,     // 超文本浏览框1
+    kLunarCalendar1 = 104,  // 农历月历1
+
+    kTransparentLabel2 = 110,  // 透明标签2 "频道选择"
+    kButton1 = 111,            // 按钮1 .. 按钮15: the channel buttons
+    kButton2 = 112,
+    kButton3 = 113,
+    kButton4 = 114,
+    kButton6 = 116,
+    kButton7 = 117,
+    kButton8 = 118,
+    kButton9 = 119,
+    kButton10 = 120,
+    kButton11 = 121,
+    kButton12 = 122,
+    kButton13 = 123,
+    kButton14 = 124,
+    kButton15 = 125,
+    kButton17 = 127,  // 按钮17 "↓更多↑"
+    kButton18 = 128,  // 按钮18 "〓变形〓"
+    kTime = 130,      // time
+    kDate = 131,      // 日期
+
+    kTransparentLabel3 = 140,  // 透明标签3 "电脑将于"
+    kDateBox1 = 141,           // 日期框1
+    kEditBox1 = 142,           // 编辑框1: shutdown hour
+    kTransparentLabel4 = 143,  // 透明标签4 "时"
+    kEditBox2 = 144,           // 编辑框2: shutdown minute
+    kTransparentLabel5 = 145,  // 透明标签5 "分"
+    kEditBox3 = 146,           // 编辑框3: shutdown second
+    kTransparentLabel6 = 147,  // 透明标签6 "秒·关 机"
+    kTransparentLabel7 = 150,  // 透明标签7 "七 星 彩 选 号 机"
+    kEditBox4 = 151,           // 编辑框4 .. 编辑框10: lottery digits
+    kEditBox5 = 152,
+    kEditBox6 = 153,
+    kEditBox7 = 154,
+    kEditBox8 = 155,
+    kEditBox9 = 156,
+    kEditBox10 = 157,
+    kButton31 = 160,  // 按钮31 " 幸    运     开    始 "
+    kButton27 = 161,  // 按钮27 "财富软件"
+    kButton28 = 162,  // 按钮28 "回到电视"
+    kButton30 = 163,  // 按钮30 "农历系统"
+
+    kTimer1 = 170,  // 时钟1
+};
+
+// Entries of the menu "地方卫视": kRegionalMenuFirst + row of the regional table.
+inline constexpr int kRegionalMenuFirst = 2001;
+
+// Entries of the menu "附加功能".
+enum ExtraMenuId : int {
+    kExtraClose = 3001,     // "关闭"
+    kExtraMinimize = 3002,  // "最小化"
+    kExtraContact = 3003,   // "联系作者"
+};
+
+}  // namespace tvdesk

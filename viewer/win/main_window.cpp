@@ -1,0 +1,189 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include "clock_tick.h"
+#include "element_ids.h"
+#include "layout.h"
+#include "layout_elements.h"
+#include "lunar_month_view.h"
+#include "menu_skin.h"
+#include "popup_menus.h"
+#include "resource_ids.h"
+#include "window_commands.h"
+
+namespace tvdesk {
+
+namespace {
+
+constexpr wchar_t kTitle[] = L"QTVN 网络电视";
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+MainWindowState *StateOf(HWND window)
+{
+    return reinterpret_cast<MainWindowState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+OwnedGdiObject LoadPicture(int id)
+{
+    return OwnedGdiObject(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0,
+                                     LR_CREATEDIBSECTION));
+}
+
+std::size_t LayoutIndex(int id)
+{
+    for (std::size_t i = 0; i < kLayoutCount; ++i)
+        if (kLayout[i].id == id)
+            return i;
+    return kLayoutCount;
+}
+
+// The created event: themed controls, the elements, then the start-up steps.
+void OnCreated(MainWindowState &state)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    state.background = LoadPicture(TVDESK_BACKGROUND_PICTURE);
+    state.cover = LoadPicture(TVDESK_COVER_PICTURE);
+    if (state.background.get())
+        state.backgroundBrush = OwnedGdiObject(CreatePatternBrush(state.background.bitmap()));
+    if (state.cover.get())
+        state.coverBrush = OwnedGdiObject(CreatePatternBrush(state.cover.bitmap()));
+    state.regionalMenu = OwnedMenu(BuildRegionalMenu());
+    state.extraMenu = OwnedMenu(BuildExtraMenu());
+    CreateLayoutElements(state);
+
+    ShowWindow(state.window, SW_SHOW);
+    FillShutdownRowWithPastMoment(state);
+    SetTimer(state.window, kTimer1, 1000, nullptr);
+}
+
+// Labels paint their own background: a solid colour, or the picture that
+// lies under them, so that text changes never leave old strokes behind.
+LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
+{
+    const std::size_t index = LayoutIndex(GetDlgCtrlID(label));
+    if (index == kLayoutCount)
+        return 0;
+    const LayoutElement &element = kLayout[index];
+    if (element.kind != ElementKind::Label && element.kind != ElementKind::TransparentLabel)
+        return 0;
+    if (element.textColour != kNoColour)
+        SetTextColor(dc, element.textColour);
+    if (element.background != kNoColour) {
+        SetBkColor(dc, element.background);
+        return reinterpret_cast<LRESULT>(state.labelBrushes[index].get());
+    }
+    SetBkMode(dc, TRANSPARENT);
+    // A label stacked above the cover shows the cover while it is there.
+    const bool overCover = index < LayoutIndex(kCover) && IsWindowVisible(GetDlgItem(state.window, kCover));
+    const OwnedGdiObject &under = overCover ? state.coverBrush : state.backgroundBrush;
+    if (!under.get())
+        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+    SetBrushOrgEx(dc, -element.x, -element.y, nullptr);
+    return reinterpret_cast<LRESULT>(under.get());
+}
+
+bool OnEraseBackground(MainWindowState &state, HDC dc)
+{
+    if (!state.background.get())
+        return false;
+    HDC source = CreateCompatibleDC(dc);
+    if (!source)
+        return false;
+    HGDIOBJ previous = SelectObject(source, state.background.get());
+    BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+    return true;
+}
+
+bool OnSetCursor(HWND child)
+{
+    const LayoutElement *element = FindElement(GetDlgCtrlID(child));
+    if (!element || !element->handCursor)
+        return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return true;
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *state = static_cast<MainWindowState *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        state->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    }
+    MainWindowState *state = StateOf(window);
+    if (!state)
+        return DefWindowProcW(window, message, wParam, lParam);
+
+    switch (message) {
+    case WM_CREATE:
+        OnCreated(*state);
+        return 0;
+    case WM_COMMAND:
+        // Buttons, the label's click and menu entries all notify with code 0.
+        if (HIWORD(wParam) == 0 && RunWindowCommand(*state, LOWORD(wParam)))
+            return 0;
+        break;
+    case WM_TIMER:
+        if (wParam == kTimer1) {
+            RunClockTick(*state);
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+        if (LRESULT brush = OnLabelColour(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return brush;
+        break;
+    case WM_ERASEBKGND:
+        if (OnEraseBackground(*state, reinterpret_cast<HDC>(wParam)))
+            return 1;
+        break;
+    case WM_SETCURSOR:
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
+            return TRUE;
+        break;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM: {
+        LRESULT result = 0;
+        if (HandleMenuSkinMessage(window, message, wParam, lParam, &result))
+            return result;
+        break;
+    }
+    case WM_DESTROY:
+        KillTimer(window, kTimer1);
+        DestroyBrowserBox(state->browser);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterMainWindowClasses(HINSTANCE instance)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = MainWindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kMainWindowClass;
+    return RegisterClassW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance);
+}
+
+HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
+{
+    RECT frame = {0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
+    return CreateWindowExW(0, kMainWindowClass, kTitle, kFrameStyle, kWindowLeft, kWindowTop,
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, &state);
+}
+
+}  // namespace tvdesk

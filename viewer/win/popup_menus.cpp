@@ -1,0 +1,59 @@
+#include "popup_menus.h"
+
+#include "channel_table.h"
+#include "element_ids.h"
+#include "menu_skin.h"
+#include "utf16_text.h"
+
+namespace tvdesk {
+
+namespace {
+
+struct ExtraEntry {
+    int id;
+    const wchar_t *caption;
+};
+
+constexpr ExtraEntry kExtraEntries[] = {
+    {kExtraClose, L"关闭"},
+    {kExtraMinimize, L"最小化"},
+    {kExtraContact, L"联系作者"},
+};
+
+}  // namespace
+
+HMENU BuildRegionalMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return nullptr;
+    for (std::size_t i = 0; i < kRegionalChannelCount; ++i)
+        AppendMenuW(menu, MF_STRING, kRegionalMenuFirst + i, ToUtf16(kRegionalChannels[i].caption).c_str());
+    ApplyMenuSkin(menu);
+    return menu;
+}
+
+HMENU BuildExtraMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return nullptr;
+    for (const ExtraEntry &entry : kExtraEntries)
+        AppendMenuW(menu, MF_STRING, entry.id, entry.caption);
+    ApplyMenuSkin(menu);
+    return menu;
+}
+
+void PopUpAtMouse(HWND window, HMENU menu)
+{
+    POINT mouse;
+    if (!menu || !GetCursorPos(&mouse))
+        return;
+    // The menu closes when the user clicks elsewhere only if its owner is
+    // the foreground window.
+    SetForegroundWindow(window);
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, mouse.x, mouse.y, 0, window, nullptr);
+    PostMessageW(window, WM_NULL, 0, 0);
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,136 @@
+#include "window_commands.h"
+
+#include <shellapi.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "channel_address.h"
+#include "element_ids.h"
+#include "layout.h"
+#include "popup_menus.h"
+#include "utf16_text.h"
+#include "viewer_config.h"
+
+namespace tvdesk {
+
+namespace {
+
+void SetVisible(MainWindowState &state, int id, bool visible)
+{
+    ShowWindow(GetDlgItem(state.window, id), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+struct CommandRoute {
+    int id;
+    void (*run)(MainWindowState &);
+};
+
+constexpr CommandRoute kRoutes[] = {
+    {kButton17, OpenRegionalMenu},   {kButton18, ShowToolsPanel},        {kButton28, BackToPlayer},
+    {kButton30, ShowCalendar},       {kButton27, HideCalendar},          {kButton31, PickLotteryDigits},
+    {kTransparentLabel2, OpenExtraMenu}, {kExtraClose, CloseProgram},    {kExtraMinimize, Minimize},
+    {kExtraContact, ContactAuthor},
+};
+
+constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10};
+
+}  // namespace
+
+void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
+{
+    NavigateBrowserBox(state.browser, ToUtf16(ChannelAddress(channel)));
+    SetVisible(state, kCover, false);
+}
+
+void OpenRegionalMenu(MainWindowState &state)
+{
+    PopUpAtMouse(state.window, state.regionalMenu.get());
+}
+
+void ShowToolsPanel(MainWindowState &state)
+{
+    SetVisible(state, kLabel1, false);
+    SetVisible(state, kCover, false);
+    SetVisible(state, kBrowserBox1, false);
+}
+
+void BackToPlayer(MainWindowState &state)
+{
+    SetVisible(state, kBrowserBox1, true);
+    SetVisible(state, kLabel1, true);
+}
+
+void ShowCalendar(MainWindowState &state)
+{
+    SetVisible(state, kLunarCalendar1, true);
+}
+
+void HideCalendar(MainWindowState &state)
+{
+    SetVisible(state, kLunarCalendar1, false);
+}
+
+void PickLotteryDigits(MainWindowState &state)
+{
+    // Reseeded at every press from a fine clock, so two presses within the
+    // same second still draw different digits.
+    std::mt19937 engine(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int box : kLotteryBoxes) {
+        wchar_t text[2] = {static_cast<wchar_t>(L'0' + digit(engine)), L'\0'};
+        SetDlgItemTextW(state.window, box, text);
+    }
+}
+
+void OpenExtraMenu(MainWindowState &state)
+{
+    PopUpAtMouse(state.window, state.extraMenu.get());
+}
+
+void CloseProgram(MainWindowState &state)
+{
+    DestroyWindow(state.window);
+}
+
+void Minimize(MainWindowState &state)
+{
+    ShowWindow(state.window, SW_MINIMIZE);
+}
+
+void ContactAuthor(MainWindowState &state)
+{
+    std::wstring address = L"tencent://message/?uin=" + ToUtf16(config::kAuthorMessengerNumber);
+    SHELLEXECUTEINFOW execute = {};
+    execute.cbSize = sizeof(execute);
+    // The outcome is not ours to report: no error box from the shell either.
+    execute.fMask = SEE_MASK_FLAG_NO_UI;
+    execute.hwnd = state.window;
+    execute.lpVerb = L"open";
+    execute.lpFile = address.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&execute);
+}
+
+bool RunWindowCommand(MainWindowState &state, int id)
+{
+    for (const CommandRoute &route : kRoutes)
+        if (route.id == id) {
+            route.run(state);
+            return true;
+        }
+    if (id >= kRegionalMenuFirst && id < kRegionalMenuFirst + static_cast<int>(kRegionalChannelCount)) {
+        SelectChannel(state, kRegionalChannels[id - kRegionalMenuFirst]);
+        return true;
+    }
+    if (const LayoutElement *element = FindElement(id))
+        if (const ChannelEntry *channel = FindButtonChannel(element->name)) {
+            SelectChannel(state, *channel);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace tvdesk
