@@ -146,6 +146,7 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
         }
     }
     EXPECT_FALSE(tvdesk.Text(kLabel1).empty());
+    WaitUntil([&] { return !tvdesk.Text(kDate).empty(); }, 3000);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-start.bmp"));
 }
 
@@ -219,6 +220,7 @@ TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheBlank
     EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
     for (int id : {kLunarCalendar1, kDateBox1, kEditBox1, kButton31, kButton27, kButton28})
         EXPECT_TRUE(tvdesk.Visible(id)) << id;
+    WaitUntil([&] { return !tvdesk.Text(kDate).empty(); }, 3000);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-tools-panel.bmp"));
 
     tvdesk.Click(kButton28);
@@ -245,6 +247,7 @@ TEST_F(TvdeskWindow, CalendarButtonsHideAndShowTheCalendar)
     tvdesk.Click(kButton27);
     EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
     EXPECT_TRUE(tvdesk.Visible(kButton30));
+    tvdesk.Click(kButton31);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-lottery.bmp"));
     tvdesk.Click(kButton30);
     EXPECT_TRUE(tvdesk.Visible(kLunarCalendar1));

@@ -29,6 +29,7 @@ struct FontSpec {
     const wchar_t *face;
     int height;           // character height in pixels
     bool bold;
+    bool cellHeight;      // height counts the whole line cell, not only the characters
     BYTE charset;
 };
 

@@ -90,6 +90,8 @@ void CreateLayoutElements(MainWindowState &state)
         HWND child = CreateElement(element, state);
         if (!child)
             continue;
+        // Overlapping elements paint only where they are not covered.
+        SetWindowLongPtrW(child, GWL_STYLE, GetWindowLongPtrW(child, GWL_STYLE) | WS_CLIPSIBLINGS);
         if (element.kind != ElementKind::Picture && element.kind != ElementKind::BrowserBox &&
             element.kind != ElementKind::LunarCalendar) {
             HFONT font = CreateElementFont(element.font);
