@@ -146,6 +146,12 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
         }
     }
     EXPECT_FALSE(tvdesk.Text(kLabel1).empty());
+    // The WebBrowser control sits in place inside its host.
+    HWND control = GetWindow(tvdesk.Element(kBrowserBox1), GW_CHILD);
+    ASSERT_NE(control, nullptr) << "the browser control was not activated in its host";
+    wchar_t className[64] = {};
+    GetClassNameW(control, className, 64);
+    EXPECT_STREQ(className, L"Shell Embedding");
     WaitUntil([&] { return !tvdesk.Text(kDate).empty(); }, 3000);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-start.bmp"));
 }
@@ -204,6 +210,7 @@ TEST_F(TvdeskWindow, XinjiangFromTheMenuLoadsFormC)
 {
     HWND menu = tvdesk.ClickForMenu(kButton17);
     ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(SaveWindowPicture(menu, "tvdesk-regional-menu.bmp"));
     tvdesk.ChooseMenuEntry(menu, 28);
     ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[28]))));
     const std::wstring address = tvdesk.Text(kBrowserBox1);
@@ -338,6 +345,22 @@ TEST_F(TvdeskWindow, ExtraMenuMinimizesTheWindow)
     ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
     tvdesk.ChooseMenuEntry(menu, 1);
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
+}
+
+// No messenger is registered under Wine: the program goes on without a word.
+TEST_F(TvdeskWindow, ContactTheAuthorReportsNothingAndTheWindowGoesOn)
+{
+    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
+    EXPECT_TRUE(SaveWindowPicture(menu, "tvdesk-extra-menu.bmp"));
+    tvdesk.ChooseMenuEntry(menu, 2);
+    Sleep(1000);
+    DWORD_PTR ignored = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(tvdesk.window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored));
+    EXPECT_EQ(tvdesk.WaitForExit(0), -1) << "the program ended";
+    EXPECT_EQ(FindWindowW(L"#32770", nullptr), nullptr) << "a message box appeared";
+    tvdesk.Click(kButton2);
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮2"))));
 }
 
 TEST_F(TvdeskWindow, ExtraMenuClosesTheProgramWithExitCodeZero)
