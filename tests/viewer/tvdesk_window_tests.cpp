@@ -30,7 +30,11 @@ std::wstring Wide(const std::string &utf8)
 
 class TvdeskWindow : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(tvdesk.Start(TVDESK_EXE)) << "tvdesk.exe did not show its window"; }
+    void SetUp() override
+    {
+        GetLocalTime(&started);
+        ASSERT_TRUE(tvdesk.Start(TVDESK_EXE)) << "tvdesk.exe did not show its window";
+    }
 
     // Waits until the browser box carries `address`.
     bool BrowserShows(const std::wstring &address)
@@ -38,6 +42,7 @@ protected:
         return WaitUntil([&] { return tvdesk.Text(kBrowserBox1) == address; }, 5000);
     }
 
+    SYSTEMTIME started = {};  // just before the program was started
     TvdeskProcess tvdesk;
 };
 
@@ -316,7 +321,6 @@ ULONGLONG Seconds(const SYSTEMTIME &time)
 
 TEST_F(TvdeskWindow, ShutdownRowStartsThreeMinutesInThePastWithoutLeadingZeros)
 {
-    // The test started the program before reading its own clock here.
     SYSTEMTIME now;
     GetLocalTime(&now);
     SYSTEMTIME moment = {};
@@ -333,10 +337,11 @@ TEST_F(TvdeskWindow, ShutdownRowStartsThreeMinutesInThePastWithoutLeadingZeros)
     moment.wMinute = values[1];
     moment.wSecond = values[2];
     moment.wMilliseconds = 0;
-    const long long behind = static_cast<long long>(Seconds(now)) - static_cast<long long>(Seconds(moment));
-    // Three minutes, plus the time the window took to come up here.
-    EXPECT_GE(behind, 180);
-    EXPECT_LE(behind, 180 + 15);
+    // The program read its clock between the two readings here; a second of
+    // slack each way for the parts of seconds cut off.
+    const long long shown = static_cast<long long>(Seconds(moment));
+    EXPECT_GE(shown, static_cast<long long>(Seconds(started)) - 180 - 1);
+    EXPECT_LE(shown, static_cast<long long>(Seconds(now)) - 180 + 1);
 }
 
 TEST_F(TvdeskWindow, ExtraMenuMinimizesTheWindow)

@@ -7,7 +7,7 @@
 
 namespace tvdesk {
 
-// A new font for `spec`.
-HFONT CreateElementFont(const FontSpec &spec);
+// A new font for `font`.
+HFONT CreateElementFont(const FontDescription &font);
 
 }  // namespace tvdesk

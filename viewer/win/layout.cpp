@@ -10,12 +10,12 @@ namespace {
 // message font, Tahoma under Wine, has no Chinese glyphs). Sized by its line
 // cell, as 宋体 itself is: the seven lines of 日期 then fit its 88 pixels
 // with faces of taller line spacing too.
-constexpr FontSpec kDefaultFont = {L"宋体", 12, false, true, GB2312_CHARSET};
-constexpr FontSpec kSongti12Bold = {L"宋体", 12, true, false, GB2312_CHARSET};
-constexpr FontSpec kSongti15Bold = {L"宋体", 15, true, false, GB2312_CHARSET};
-constexpr FontSpec kSongti16Bold = {L"宋体", 16, true, false, GB2312_CHARSET};
-constexpr FontSpec kKaiti24Bold = {L"楷体_GB2312", 24, true, false, GB2312_CHARSET};
-constexpr FontSpec kArialBlack21 = {L"Arial Black", 21, false, false, ANSI_CHARSET};
+constexpr FontDescription kDefaultFont = {L"宋体", 12, false, true, GB2312_CHARSET};
+constexpr FontDescription kSongti12Bold = {L"宋体", 12, true, false, GB2312_CHARSET};
+constexpr FontDescription kSongti15Bold = {L"宋体", 15, true, false, GB2312_CHARSET};
+constexpr FontDescription kSongti16Bold = {L"宋体", 16, true, false, GB2312_CHARSET};
+constexpr FontDescription kKaiti24Bold = {L"楷体_GB2312", 24, true, false, GB2312_CHARSET};
+constexpr FontDescription kArialBlack21 = {L"Arial Black", 21, false, false, ANSI_CHARSET};
 
 constexpr ElementKind Label = ElementKind::Label;
 constexpr ElementKind Transparent = ElementKind::TransparentLabel;

@@ -25,7 +25,7 @@ enum class ElementKind {
 // background for a label's background.
 inline constexpr COLORREF kNoColour = CLR_INVALID;
 
-struct FontSpec {
+struct FontDescription {
     const wchar_t *face;
     int height;           // character height in pixels
     bool bold;
@@ -44,7 +44,7 @@ struct LayoutElement {
     const wchar_t *text;  // nullptr: channel buttons take their caption from the channel table
     COLORREF textColour;
     COLORREF background;
-    FontSpec font;
+    FontDescription font;
     bool multiLine;  // labels and buttons whose text wraps
     bool handCursor;
 };
