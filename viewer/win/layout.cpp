@@ -7,10 +7,12 @@ namespace tvdesk {
 namespace {
 
 // The platform's usual face for Chinese user-interface text (the system's
-// message font, Tahoma under Wine, has no Chinese glyphs). Sized by its line
-// cell, as 宋体 itself is: the seven lines of 日期 then fit its 88 pixels
-// with faces of taller line spacing too.
-constexpr FontDescription kDefaultFont = {L"宋体", 12, false, true, GB2312_CHARSET};
+// message font, Tahoma under Wine, has no Chinese glyphs).
+constexpr FontDescription kDefaultFont = {L"宋体", 12, false, false, GB2312_CHARSET};
+// The same for the date panel, sized by its line cell as 宋体 itself is: the
+// panel's seven lines then fit its 88 pixels with faces of taller line
+// spacing too.
+constexpr FontDescription kPanelFont = {L"宋体", 12, false, true, GB2312_CHARSET};
 constexpr FontDescription kSongti12Bold = {L"宋体", 12, true, false, GB2312_CHARSET};
 constexpr FontDescription kSongti15Bold = {L"宋体", 15, true, false, GB2312_CHARSET};
 constexpr FontDescription kSongti16Bold = {L"宋体", 16, true, false, GB2312_CHARSET};
@@ -78,7 +80,7 @@ const LayoutElement kLayout[] = {
     {"按钮17", kButton17, Button, 592, 216, 64, 23, L"↓更多↑", None, None, kDefaultFont, false, false},
     {"按钮18", kButton18, Button, 592, 240, 64, 23, L"〓变形〓", None, None, kDefaultFont, false, false},
     {"time", kTime, Label, 512, 288, 150, 25, L"", RGB(0x00, 0xFF, 0x00), RGB(0x00, 0x00, 0x00), kArialBlack21, false, false},
-    {"日期", kDate, Transparent, 512, 320, 150, 88, L"", RGB(0xFF, 0x00, 0x00), None, kDefaultFont, true, false},
+    {"日期", kDate, Transparent, 512, 320, 150, 88, L"", RGB(0xFF, 0x00, 0x00), None, kPanelFont, true, false},
 };
 
 const std::size_t kLayoutCount = sizeof(kLayout) / sizeof(kLayout[0]);
