@@ -1,31 +1,41 @@
+// plugsetup's entry point: one modeless dialog and its message loop.
+#include "shell/dialog_ids.h"
+#include "shell/installer_dialog.h"
+#include "shell/installer_state.h"
+#include "shell/installer_texts.h"
+#include "shell/system_library.h"
+#include "uninstall/self_removal.h"
+
 #include <windows.h>
 
-static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    if (message == WM_COMMAND && LOWORD(wParam) == 1192) {
-        PostQuitMessage(18);
-        return FALSE;
-    }
-    if (message == WM_CLOSE) {
-        DestroyWindow(dialog);
-        PostQuitMessage(18);
-        return TRUE;
-    }
-    return message == WM_INITDIALOG;
-}
+#include <commctrl.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
-    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(1100), nullptr, DialogProc, 0);
-    if (!dialog)
+    // Before anything can load a library: a DLL planted beside a downloaded
+    // installer must never be picked up.
+    RestrictLibrarySearch();
+    Installer.instance = instance;
+
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc, 0);
+    if (!dialog) {
+        MessageBoxA(nullptr, "Fail to start self-extract program!", kInstallerCaption, MB_ICONWARNING);
         return 0;
+    }
     ShowWindow(dialog, show);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (!IsDialogMessageA(dialog, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+    UpdateWindow(dialog);
+
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageA(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
         }
     }
+    if (Installer.SelfRemovalRequested)
+        StartSelfRemoval(instance);
     return 0;
 }

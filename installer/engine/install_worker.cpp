@@ -1,0 +1,418 @@
+#include "engine/install_worker.h"
+
+#include "compressed_file_codec.h"
+#include "engine/worker_controls.h"
+#include "engine/writable_folder.h"
+#include "merge_data_file.h"
+#include "shell/dialog_ids.h"
+#include "shell/first_argument.h"
+#include "shell/gbk_message.h"
+#include "shell/handle_owners.h"
+#include "shell/installer_state.h"
+#include "shell/message_catalogue.h"
+#include "shell/path_text.h"
+#include "shell/translate_text.h"
+
+#include <commctrl.h>
+#include <imagehlp.h>
+#include <strsafe.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Where a phase sends the run next. Every failure inside the run comes back
+// as one of these: nothing is thrown, so the rollback and the clean-up run
+// on every path.
+enum class Next { Go, CleanUp, Rollback };
+
+constexpr char kUpdateLibraryName[] = "QTVNUpdateInstall.dll";
+constexpr char kUpdateLibraryLower[] = "qtvnupdateinstall.dll";
+constexpr char kSupportLibraryName[] = "Vaso_QTVN.dll";
+constexpr char kOldPlayerControl[] = "QTVNZebPlayer.ocx";
+
+const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
+const char kCreateDataFileFailed[] = "Fail to create data file, extracting process aborted!";
+
+struct WorkerRun {
+    HWND dialog = nullptr;
+    char tempFolder[MAX_PATH] = {};
+    char firstPath[MAX_PATH] = {};
+    char secondPath[MAX_PATH] = {};
+    LocalMemory image;
+    DWORD imageLength = 0;
+    MergeDataFile header = {};
+    LocalMemory table;
+    uint32_t currentIndex = 0;
+    FileOwner openFile;
+
+    const FileRecord &Record(uint32_t i) const
+    {
+        return reinterpret_cast<const FileRecord *>(table.bytes())[i];
+    }
+};
+
+bool FileExists(const char *path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+void DeleteIfExists(const char *path)
+{
+    if (FileExists(path))
+        DeleteFileA(path);
+}
+
+HANDLE CreateForWriting(const char *path)
+{
+    return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A differently named player control of older versions, in the system's folders.
+void RemoveOldPlayerControl()
+{
+    using FolderQuery = UINT(WINAPI *)(LPSTR, UINT);
+    for (FolderQuery query : {FolderQuery(GetSystemDirectoryA), FolderQuery(GetWindowsDirectoryA)}) {
+        char folder[MAX_PATH];
+        UINT length = query(folder, MAX_PATH);
+        char path[MAX_PATH];
+        if (length > 0 && length < MAX_PATH && ComposeFolder(path, folder, kOldPlayerControl))
+            DeleteIfExists(path);
+    }
+}
+
+bool ChooseTemporaryFolder(WorkerRun &run)
+{
+    bool fits;
+    if (RunningInProtectedMode()) {
+        char base[MAX_PATH] = {};
+        CopyWritableBaseFolder(MAX_PATH, base);
+        fits = ComposeFolder(run.tempFolder, base, "QTVN\\temp\\");
+        if (fits)
+            MakeSureDirectoryPathExists(run.tempFolder);
+    } else {
+        DWORD length = GetTempPathA(MAX_PATH, run.tempFolder);
+        fits = length > 0 && length < MAX_PATH;
+    }
+    if (!fits)
+        run.tempFolder[0] = '\0';
+    OutputDebugStringA(run.tempFolder);
+    return fits;
+}
+
+bool NameTemporaryFiles(WorkerRun &run)
+{
+    DWORD first = GetTickCount();
+    DWORD second = GetTickCount() * 12345u / 8725u;
+    if (FAILED(StringCchPrintfA(run.firstPath, MAX_PATH, "%s%08X", run.tempFolder, unsigned(first))) ||
+        FAILED(StringCchPrintfA(run.secondPath, MAX_PATH, "%s%08X", run.tempFolder, unsigned(second)))) {
+        run.firstPath[0] = run.secondPath[0] = '\0';
+        return false;
+    }
+    DeleteIfExists(run.firstPath);
+    DeleteIfExists(run.secondPath);
+    return true;
+}
+
+// Writes the carried "SETUP" resource unchanged to the first path.
+Next WritePayloadFile(WorkerRun &run)
+{
+    HRSRC found = FindResourceA(Installer.instance, MAKEINTRESOURCEA(IDR_SETUP), "SETUP");
+    DWORD size = found ? SizeofResource(Installer.instance, found) : 0;
+    HGLOBAL loaded = found ? LoadResource(Installer.instance, found) : nullptr;
+    const void *bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes || size == 0) {
+        ShowError(run.dialog, TranslateText("Fail to extract the data, extracting process aborted!"));
+        return Next::CleanUp;
+    }
+    run.openFile.Reset(CreateForWriting(run.firstPath));
+    if (!run.openFile.IsOpen()) {
+        ShowError(run.dialog, TranslateText(kCreateTemporaryFailed));
+        return Next::CleanUp;
+    }
+    DWORD written = 0;
+    WriteFile(run.openFile.get(), bytes, size, &written, nullptr);
+    run.openFile.Close();
+    return Next::Go;
+}
+
+// Reads the inflated container whole and checks it before any record is used.
+Next ReadContainer(WorkerRun &run)
+{
+    run.openFile.Reset(
+        CreateFileA(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!run.openFile.IsOpen()) {
+        ShowError(run.dialog, "Fail to read temporary data file, updating extracting aborted!");
+        return Next::CleanUp;
+    }
+    run.imageLength = GetFileSize(run.openFile.get(), nullptr);
+    if (run.imageLength == 0) {
+        ShowError(run.dialog, "No data in the decompressed data file, extracting process aborted!");
+        return Next::CleanUp;
+    }
+    if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
+        return Next::Rollback;
+    DWORD read = 0;
+    ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr);
+    run.openFile.Close();
+    DeleteFileA(run.secondPath);
+
+    std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
+    if (run.header.fileCount == 0) {
+        ShowError(run.dialog, TranslateText("No file require to extract, process aborted!"));
+        return Next::CleanUp;
+    }
+    size_t folderLength = std::max(std::strlen(run.tempFolder), std::strlen(Installer.TargetFolder));
+    uint32_t badRecord = 0;
+    MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
+    if (check != MergeCheck::Ok) {
+        ShowError(run.dialog, MergeCheckMessage(check));
+        return Next::Rollback;
+    }
+    // The check has kept the table inside the image, so the size cannot wrap.
+    if (!run.table.Allocate(SIZE_T(run.header.fileCount) * sizeof(FileRecord)))
+        return Next::Rollback;
+    std::memcpy(run.table.bytes(), run.image.bytes() + sizeof(MergeDataFile),
+                size_t(run.header.fileCount) * sizeof(FileRecord));
+    return Next::Go;
+}
+
+Next Prepare(WorkerRun &run)
+{
+    HWND dialog = run.dialog;
+    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
+    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
+    SetDlgItemTextA(dialog, IDC_PERCENT, "");
+    UpdateWindow(GetDlgItem(dialog, IDC_PROGRESS));
+    SetStatus(dialog, TranslateText("Preparing data file..."));
+    if (CancelRequested() || CancelRequested())
+        return Next::CleanUp;
+    ShowPercent(dialog, 25);
+
+    if (!ChooseTemporaryFolder(run) || !NameTemporaryFiles(run)) {
+        ShowError(dialog, TranslateText(kCreateTemporaryFailed));
+        return Next::CleanUp;
+    }
+    if (CancelRequested())
+        return Next::CleanUp;
+    ShowPercent(dialog, 50);
+    SetStatus(dialog, TranslateText("Extracting file information..."));
+    if (WritePayloadFile(run) != Next::Go)
+        return Next::CleanUp;
+    if (CancelRequested())
+        return Next::CleanUp;
+
+    ShowPercent(dialog, 75);
+    SetStatus(dialog, TranslateText("Decompress merge data file..."));
+    if (InflateFile(run.firstPath, run.secondPath) != 0) {
+        ShowError(dialog, TranslateText("Fail to decompress the data, extracting process aborted!"));
+        return Next::CleanUp;
+    }
+    DeleteFileA(run.firstPath);
+    ShowPercent(dialog, 100);
+    SetStatus(dialog, "");
+    if (CancelRequested())
+        return Next::CleanUp;
+
+    ShowPercent(dialog, 0);
+    SetStatus(dialog, TranslateText("Initialize file information..."));
+    Next next = ReadContainer(run);
+    if (next != Next::Go)
+        return next;
+    SetStatus(dialog, TranslateText("Extracting file information..."));
+    return Next::Go;
+}
+
+// Re-creates every carried file, with its time stamps, in the temporary folder.
+Next Extract(WorkerRun &run)
+{
+    const unsigned char *image = run.image.bytes();
+    uint32_t bodyOffset = uint32_t(sizeof(MergeDataFile) + sizeof(FileRecord) * run.header.fileCount);
+    for (uint32_t i = 0; i < run.header.fileCount; ++i) {
+        run.currentIndex = i;
+        const FileRecord &record = run.Record(i);
+        if (!ComposePath(run.firstPath, run.tempFolder, record.fileName)) {
+            ShowError(run.dialog, kCreateDataFileFailed);
+            return Next::Rollback;
+        }
+        run.openFile.Reset(CreateForWriting(run.firstPath));
+        if (!run.openFile.IsOpen()) {
+            ShowError(run.dialog, kCreateDataFileFailed);
+            return Next::Rollback;
+        }
+        if (record.sizeLow == 0) {
+            ShowError(run.dialog, "Invalid data file size, extracting process aborted!");
+            return Next::Rollback;
+        }
+        DWORD written = 0;
+        if (!WriteFile(run.openFile.get(), image + bodyOffset, record.sizeLow, &written, nullptr) ||
+            written < record.sizeLow) {
+            ShowError(run.dialog, TranslateText("Writing data error, extracting process aborted!"));
+            return Next::Rollback;
+        }
+        FILETIME created = {record.creationTime.low, record.creationTime.high};
+        FILETIME accessed = {record.lastAccessTime.low, record.lastAccessTime.high};
+        FILETIME written_ = {record.lastWriteTime.low, record.lastWriteTime.high};
+        SetFileTime(run.openFile.get(), &created, &accessed, &written_);
+        run.openFile.Close();
+        bodyOffset += record.sizeLow;
+        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
+        if (CancelRequested())
+            return Next::Rollback;
+    }
+    return Next::Go;
+}
+
+bool IsUpdateLibrary(const char *fileName)
+{
+    char lowered[MAX_PATH];
+    if (FAILED(StringCchCopyA(lowered, MAX_PATH, fileName)))
+        return false;
+    CharLowerBuffA(lowered, DWORD(lstrlenA(lowered)));
+    return std::strcmp(lowered, kUpdateLibraryLower) == 0;
+}
+
+// Asks the user what to do about a file that could not be replaced; true to
+// try again, false to go on without it. Abort ends the process here.
+bool AskAfterFailedCopy(HWND dialog, const char *fileName)
+{
+    char prompt[kCopyPromptCapacity];
+    if (FAILED(StringCchPrintfA(prompt, sizeof prompt, kCopyPromptFormat, fileName)))
+        return false;
+    switch (GbkMessageBox(dialog, prompt, kCopyPromptCaption, MB_ABORTRETRYIGNORE)) {
+    case IDRETRY:
+        return true;
+    case IDABORT:
+        std::exit(0);
+    default:
+        return false;
+    }
+}
+
+// Copies every extracted file into TargetFolder, replacing what is there.
+Next CopyToTarget(WorkerRun &run)
+{
+    if (CancelRequested())
+        return Next::CleanUp;
+    ShowPercent(run.dialog, 0);
+    SetStatus(run.dialog, "");
+    const char *copying = TranslateText("Copying ...");
+    for (uint32_t i = 0; i < run.header.fileCount; ++i) {
+        run.currentIndex = i;
+        const FileRecord &record = run.Record(i);
+        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
+        // Room for the prefix and the longest file name: never cut short.
+        char status[2 * MAX_PATH];
+        if (SUCCEEDED(StringCchPrintfA(status, sizeof status, "%s\\%s", copying, record.fileName)))
+            SetStatus(run.dialog, status);
+        if (!ComposePath(run.firstPath, run.tempFolder, record.fileName) ||
+            !ComposePath(run.secondPath, Installer.TargetFolder, record.fileName)) {
+            ShowError(run.dialog, kCreateDataFileFailed);
+            return Next::Rollback;
+        }
+        for (;;) {
+            bool copied = CopyFileA(run.firstPath, run.secondPath, FALSE) != FALSE;
+            // The update library may be in use by the running player; the
+            // copy that is there will do.
+            if (copied || IsUpdateLibrary(record.fileName) || !AskAfterFailedCopy(run.dialog, record.fileName))
+                break;
+        }
+        DeleteFileA(run.firstPath);
+        if (CancelRequested())
+            return Next::Rollback;
+    }
+    run.firstPath[0] = run.secondPath[0] = '\0';
+    return Next::Go;
+}
+
+// Records the component paths: the finishing sequence runs only when all fit.
+void RecordComponents(WorkerRun &run)
+{
+    if (run.header.mainFileName[0] == '\0')
+        return;
+    char player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
+    if (!ComposePath(player, Installer.TargetFolder, run.header.mainFileName) ||
+        !ComposePath(support, Installer.TargetFolder, kSupportLibraryName) ||
+        !ComposePath(update, Installer.TargetFolder, kUpdateLibraryName)) {
+        ShowError(run.dialog, kCreateDataFileFailed);
+        return;
+    }
+    lstrcpynA(Installer.HelperLibraryPath, support, MAX_PATH);
+    lstrcpynA(Installer.UpdateHelperPath, update, MAX_PATH);
+    lstrcpynA(Installer.PlayerControlPath, player, MAX_PATH);
+    OutputDebugStringA(Installer.PlayerControlPath);
+}
+
+Next Complete(WorkerRun &run)
+{
+    if (CancelRequested())
+        return Next::CleanUp;
+    ShowPercent(run.dialog, 50);
+    if (CancelRequested())
+        return Next::CleanUp;
+    ShowPercent(run.dialog, 100);
+    SetStatus(run.dialog, TranslateText("Update completed."));
+    SetStatus(run.dialog, TranslateText("All files successfully ready."));
+    RecordComponents(run);
+    return Next::CleanUp;
+}
+
+// Removes the temporary copies extracted so far, from the current record down.
+void Rollback(WorkerRun &run)
+{
+    SetDlgItemTextA(run.dialog, IDC_STATUS, TranslateText("Rollback the updated file..."));
+    UpdateWindow(run.dialog);
+    run.openFile.Close();
+    if (!run.table.bytes())
+        return;
+    for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
+        SetBar(run.dialog, int(PercentOf(j, run.header.fileCount)));
+        if (ComposePath(run.secondPath, run.tempFolder, run.Record(j).fileName))
+            DeleteFileA(run.secondPath);
+    }
+}
+
+void CleanUp(WorkerRun &run)
+{
+    run.openFile.Close();
+    run.table.Free();
+    run.image.Free();
+    if (run.firstPath[0])
+        DeleteFileA(run.firstPath);
+    if (run.secondPath[0])
+        DeleteFileA(run.secondPath);
+    SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
+    SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
+    UpdateWindow(run.dialog);
+    if (FirstArgumentIs('u')) {
+        CheckDlgButton(run.dialog, IDC_INSTALL, BST_UNCHECKED);
+        CheckDlgButton(run.dialog, IDC_UNINSTALL, BST_CHECKED);
+    }
+    if (FirstArgumentIs('a'))
+        PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
+    PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
+}
+
+}  // namespace
+
+DWORD WINAPI InstallWorker(LPVOID dialog)
+{
+    WorkerRun run;
+    run.dialog = static_cast<HWND>(dialog);
+    RemoveOldPlayerControl();
+
+    Next next = Prepare(run);
+    if (next == Next::Go)
+        next = Extract(run);
+    if (next == Next::Go)
+        next = CopyToTarget(run);
+    if (next == Next::Go)
+        next = Complete(run);
+    if (next == Next::Rollback)
+        Rollback(run);
+    CleanUp(run);
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "engine/worker_controls.h"
+
+#include "shell/dialog_ids.h"
+#include "shell/installer_state.h"
+#include "shell/installer_texts.h"
+
+#include <commctrl.h>
+#include <strsafe.h>
+
+namespace {
+
+constexpr DWORD kCancelCheckMs = 100;
+
+void Repaint(HWND dialog, int id)
+{
+    UpdateWindow(GetDlgItem(dialog, id));
+}
+
+}  // namespace
+
+void SetBar(HWND dialog, int position)
+{
+    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETPOS, WPARAM(position), 0);
+    Repaint(dialog, IDC_PROGRESS);
+}
+
+void SetPercentText(HWND dialog, const char *text)
+{
+    SetDlgItemTextA(dialog, IDC_PERCENT, text);
+    Repaint(dialog, IDC_PERCENT);
+}
+
+void ShowPercent(HWND dialog, long percent)
+{
+    SetBar(dialog, int(percent));
+    char text[MAX_PATH];
+    // A number always fits.
+    StringCchPrintfA(text, MAX_PATH, "%ld%%", percent);
+    SetPercentText(dialog, text);
+}
+
+long PercentOf(unsigned done, unsigned total)
+{
+    return long(double(done) / double(total) * 100.0);
+}
+
+void SetStatus(HWND dialog, const char *text)
+{
+    SetDlgItemTextA(dialog, IDC_STATUS, text);
+    Repaint(dialog, IDC_STATUS);
+}
+
+void ShowError(HWND dialog, const char *text)
+{
+    MessageBoxA(dialog, text, kInstallerCaption, MB_OK | MB_ICONERROR);
+}
+
+bool CancelRequested()
+{
+    return WaitForSingleObject(Installer.CancelEvent, kCancelCheckMs) == WAIT_OBJECT_0;
+}

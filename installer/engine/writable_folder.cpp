@@ -1,0 +1,95 @@
+#include "engine/writable_folder.h"
+
+#include "shell/handle_owners.h"
+#include "shell/system_library.h"
+
+#include <shlobj.h>
+#include <strsafe.h>
+
+#include <vector>
+
+namespace {
+
+// FOLDERID_InternetCache.
+const GUID kInternetCacheFolder = {0x352481E8, 0x33BE, 0x4251, {0xBA, 0x85, 0x60, 0x07, 0xCA, 0xED, 0xCF, 0x9D}};
+
+using IsProtectedModeFn = HRESULT(WINAPI *)(BOOL *);
+using GetWriteableFolderFn = HRESULT(WINAPI *)(REFGUID, LPWSTR *);
+
+template <typename Fn>
+Fn BrowserFunction(const LibraryOwner &library, const char *name)
+{
+    if (!library.get())
+        return nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void *>(GetProcAddress(library.get(), name)));
+}
+
+// The wide text in the ANSI code page; a failed conversion counts as no answer.
+std::string ToAnsi(LPCWSTR wide)
+{
+    int needed = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0)
+        return std::string();
+    std::vector<char> text(static_cast<size_t>(needed));
+    if (WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), needed, nullptr, nullptr) <= 0)
+        return std::string();
+    return std::string(text.data());
+}
+
+// The browser's writable folder, or empty when the browser gives none.
+std::string BrowserWritableFolder()
+{
+    LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
+    auto getFolder = BrowserFunction<GetWriteableFolderFn>(library, "IEGetWriteableFolderPath");
+    if (!getFolder)
+        return std::string();
+    CoTaskText wide;
+    if (FAILED(getFolder(kInternetCacheFolder, wide.out())) || !wide.get())
+        return std::string();
+    return ToAnsi(wide.get());
+}
+
+std::string ApplicationDataFolder()
+{
+    char folder[MAX_PATH] = "";
+    if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE))
+        return std::string();
+    return folder;
+}
+
+}  // namespace
+
+bool RunningInProtectedMode()
+{
+    LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
+    auto isProtected = BrowserFunction<IsProtectedModeFn>(library, "IEIsProtectedModeProcess");
+    if (!isProtected)
+        return false;
+    BOOL answer = FALSE;
+    HRESULT result = isProtected(&answer);
+    if (FAILED(result))
+        return result == E_ACCESSDENIED;
+    return answer != FALSE;
+}
+
+std::string GetWritableBaseFolder()
+{
+    std::string folder;
+    if (RunningInProtectedMode())
+        folder = BrowserWritableFolder();
+    if (folder.empty())
+        folder = ApplicationDataFolder();
+    return folder;
+}
+
+void CopyWritableBaseFolder(DWORD capacity, char *buffer)
+{
+    if (capacity == 0)
+        return;
+    std::string folder = BrowserWritableFolder();
+    // A folder that does not fit counts as no answer.
+    if (folder.empty() || folder.size() >= capacity)
+        folder = ApplicationDataFolder();
+    if (folder.size() < capacity)
+        StringCchCopyA(buffer, capacity, folder.c_str());
+}

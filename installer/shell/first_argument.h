@@ -1,0 +1,5 @@
+// The first-argument switch test: the first two bytes of the first argument
+// after the program name, lower-cased, against "-x" and "/x".
+#pragma once
+
+bool FirstArgumentIs(char letter);

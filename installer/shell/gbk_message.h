@@ -1,0 +1,7 @@
+// Message boxes for texts stored in code page 936 (GBK): shown through the
+// wide API, so that they read as Chinese whatever the system's code page.
+#pragma once
+
+#include <windows.h>
+
+int GbkMessageBox(HWND owner, const char *gbkText, const char *gbkCaption, UINT type);

@@ -1,0 +1,24 @@
+// The installer's vocabulary: English texts with their Chinese wording in
+// code page 936 (GBK), chosen by the system's ANSI code page. Portable: no
+// system calls, so the table can be checked on any machine.
+#pragma once
+
+struct CatalogueRow {
+    const char *english;
+    // GBK bytes.
+    const char *chinese;
+};
+
+inline constexpr unsigned kCatalogueRows = 19;
+extern const CatalogueRow kCatalogue[kCatalogueRows];
+
+// The Chinese text of the first row whose English text equals `text` exactly
+// when `codePage` is 936; otherwise, or without a match, `text` itself.
+const char *TranslateForCodePage(const char *text, unsigned codePage);
+
+// Always Chinese (GBK), whatever the code page: the copy failure prompt
+// (one %s: the file name) and its caption.
+extern const char kCopyPromptFormat[];
+extern const char kCopyPromptCaption[];
+// Room for the prompt with the longest file name (259 bytes): never cut short.
+inline constexpr unsigned kCopyPromptCapacity = 512;
