@@ -1,0 +1,58 @@
+// Under code page 936 the dialog and the worker speak the catalogue's
+// Chinese; run with a Chinese locale so that the program's code page is 936.
+#include "run_fixture.h"
+
+namespace {
+
+constexpr DWORD kRunMs = 30000;
+
+TEST_F(InstallerRun, DialogAndWorkerShowTheChineseTexts)
+{
+    ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "", scratch()));
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    struct Item {
+        int id;
+        const wchar_t *text;
+    };
+    const Item items[] = {
+        {1190, L"安装"}, {1191, L"卸载"}, {1189, L"确定"}, {1192, L"取消"}, {1008, L"请关闭IE浏览器以确保安装正确"}};
+    for (const Item &item : items)
+        EXPECT_EQ(ItemText(dialog, item.id), item.text) << item.id;
+    EXPECT_EQ(WindowText(dialog), L"QTVN Player Installer V1.0");
+
+    std::vector<std::wstring> statuses;
+    while (child.Running()) {
+        std::wstring status = ItemText(dialog, 1202);
+        if (!child.Running())
+            break;
+        if (statuses.empty() || statuses.back() != status)
+            statuses.push_back(status);
+    }
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    auto seen = [&](const std::wstring &text) {
+        return std::find(statuses.begin(), statuses.end(), text) != statuses.end();
+    };
+    EXPECT_TRUE(seen(L"预备安装数据文件"));
+    EXPECT_TRUE(seen(L"释放文件信息..."));
+    for (const CarriedFile &file : payload.files)
+        EXPECT_TRUE(seen(L"拷贝文件...\\" + Widen(file.name))) << file.name;
+}
+
+TEST_F(InstallerRun, ErrorBoxesSpeakChinese)
+{
+    ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
+    std::string copy = scratch() + "damaged.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, "this is not a zlib stream at all"));
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    HWND box = WaitForMessageBox(child.id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"解压缩数据失败，安装程序终止!");
+    PressButton(box, IDOK);
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Driving plugsetup.exe as a user would, from a test in the same Wine
+// prefix and display: start it, find its windows, read their texts, press
+// their buttons, and wait for it to end.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // Starts `exe` with `arguments` in `folder`; `environment` (a block of
+    // NUL-terminated "NAME=value" texts ending in an empty one) or the
+    // test's own when null.
+    bool Start(const std::string &exe, const std::string &arguments, const std::string &folder,
+               const char *environment = nullptr);
+    // The exit code, or STILL_ACTIVE when it has not ended within the time.
+    DWORD WaitForExit(DWORD timeoutMs);
+    bool Running() const;
+    DWORD id() const { return id_; }
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Top-level windows of the process with the dialog class "#32770".
+std::vector<HWND> ProcessDialogs(DWORD processId);
+// A message box: a dialog holding the static text 0xFFFF.
+bool IsMessageBox(HWND window);
+// The first window of the process that `accept` takes, or null after the time.
+HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs);
+HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs);
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
+
+std::wstring WindowText(HWND window);
+std::wstring ItemText(HWND dialog, int id);
+// The message box's text.
+std::wstring MessageBoxText(HWND box);
+// Presses a button of a dialog by its id, as a click would.
+void PressButton(HWND dialog, int id);
+
+// Waits for the process to end, answering every message box it shows with
+// its first button; returns the texts of the boxes answered.
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);
+
+std::wstring Widen(const std::string &text, UINT codePage = CP_ACP);
+std::string Narrow(const std::wstring &text);
+
+// A unique scratch folder below `root`, removed with its content on destruction.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string &root);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+    // Ends in a backslash.
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Names of the files directly in `folder` (ending in a backslash).
+std::vector<std::string> FilesIn(const std::string &folder);
+bool ReadWholeFile(const std::string &path, std::string &bytes);
+bool WriteWholeFile(const std::string &path, const std::string &bytes);
+void RemoveTree(const std::string &folder);

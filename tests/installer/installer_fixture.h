@@ -1,0 +1,53 @@
+// What an installer run leaves behind, and the means to put the machine back
+// before and after each run: the install folder, the uninstall entry and the
+// per-user classes that the components register.
+#pragma once
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+inline constexpr char kEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
+inline constexpr char kUserClasses[] = "Software\\Classes";
+
+struct CarriedFile {
+    std::string name;
+    std::string bytes;
+};
+
+struct Payload {
+    std::string mainFileName;
+    std::vector<CarriedFile> files;
+};
+
+// Inflates the carried container and reads its files.
+bool ReadPayload(const std::string &setupBin, const std::string &scratch, Payload &payload);
+
+// "<application data>\QTVN\tv\", where the installer puts its files.
+std::string InstallFolder();
+// "<application data>\QTVN\" with its content, the uninstall entry and the
+// keys of `registered` (paths below HKCU\Software\Classes).
+void RemoveInstallation(const std::set<std::string> &registered);
+
+// Every key path below HKCU\Software\Classes.
+std::set<std::string> UserClassKeys();
+// Every text value below the key (HKCU\Software\Classes\subkey), lower-cased.
+std::vector<std::string> TextValuesBelow(HKEY root, const std::string &subkey);
+
+struct RegistryValue {
+    bool present = false;
+    DWORD type = 0;
+    // What the ANSI query gives back.
+    std::string bytes;
+    // The byte count as stored (texts are stored in UTF-16).
+    DWORD storedBytes = 0;
+};
+RegistryValue ReadValue(HKEY root, const char *key, const char *name);
+bool KeyExists(HKEY root, const char *key);
+
+// A copy of the program in `folder` whose "SETUP" 2000 resource holds `payload`.
+bool CopyWithPayload(const std::string &program, const std::string &copy, const std::string &payload);
+
+std::string Lower(std::string text);

@@ -1,0 +1,357 @@
+// plugsetup.exe run as a user would run it: it unpacks, copies, registers
+// per user and writes its uninstall entry, shows its progress, refuses
+// damaged payloads cleanly and always ends with exit code 0.
+#include "run_fixture.h"
+#include "shell/installer_config.h"
+
+#include "merge_data_file.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr DWORD kRunMs = 30000;
+
+void ExpectUninstallEntry(const std::string &path)
+{
+    struct Expected {
+        const char *name;
+        DWORD type;
+        std::string bytes;
+    };
+    const std::string one("\x01\x00\x00\x00", 4);
+    const Expected values[] = {
+        {"DisplayName", REG_SZ, "QTVNBox Uninstall"},
+        {"DisplayIcon", REG_SZ, "\"" + path + ",-0\""},
+        {"UninstallString", REG_SZ, "\"" + path + "\" /u"},
+        {"Publisher", REG_SZ, "QTVN"},
+        {"URLInfoAbout", REG_SZ, PLUGSETUP_PUBLISHER_URL},
+        {"NoModify", REG_DWORD, one},
+        {"NoRepair", REG_DWORD, one},
+    };
+    for (const Expected &expected : values) {
+        RegistryValue value = ReadValue(HKEY_CURRENT_USER, kEntryKey, expected.name);
+        ASSERT_TRUE(value.present) << expected.name;
+        EXPECT_EQ(value.type, expected.type) << expected.name;
+        if (expected.type == REG_SZ) {
+            // Written with the count of its characters alone; the system
+            // stores the terminator that follows them in memory as well.
+            EXPECT_EQ(value.storedBytes, 2 * (expected.bytes.size() + 1)) << expected.name;
+            EXPECT_EQ(value.bytes, expected.bytes + std::string(1, '\0')) << expected.name;
+        } else {
+            EXPECT_EQ(value.storedBytes, expected.bytes.size()) << expected.name;
+            EXPECT_EQ(value.bytes, expected.bytes) << expected.name;
+        }
+    }
+}
+
+void ExpectInstalledFiles(const Payload &payload)
+{
+    for (const CarriedFile &file : payload.files) {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(InstallFolder() + file.name, bytes)) << file.name;
+        EXPECT_TRUE(bytes == file.bytes) << file.name << " differs from the carried file";
+    }
+}
+
+bool IsSubsequence(const std::vector<std::string> &part, const std::vector<std::string> &whole)
+{
+    auto at = whole.begin();
+    for (const std::string &item : part) {
+        at = std::find(at, whole.end(), item);
+        if (at == whole.end())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+std::string Join(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (const std::string &item : items)
+        out += "[" + item + "] ";
+    return out;
+}
+
+void AppendChanged(std::vector<std::string> &seen, const std::string &value)
+{
+    if (seen.empty() || seen.back() != value)
+        seen.push_back(value);
+}
+
+TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "", scratch()));
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+
+    ExpectInstalledFiles(payload);
+    std::vector<std::string> userTexts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
+    std::vector<std::string> machineTexts = TextValuesBelow(HKEY_LOCAL_MACHINE, "Software\\Classes\\CLSID");
+    for (const CarriedFile &file : payload.files) {
+        std::string installed = Lower(InstallFolder() + file.name);
+        auto mentions = [&](const std::string &text) { return text.find(installed) != std::string::npos; };
+        EXPECT_TRUE(std::any_of(userTexts.begin(), userTexts.end(), mentions)) << file.name << " not registered per user";
+        EXPECT_FALSE(std::any_of(machineTexts.begin(), machineTexts.end(), mentions))
+            << file.name << " registered for the machine";
+    }
+    ExpectUninstallEntry(program);
+}
+
+TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "", scratch()));
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> statuses, percents, bars;
+    while (child.Running()) {
+        std::string status = Narrow(ItemText(dialog, 1202));
+        std::string percent = Narrow(ItemText(dialog, 1201));
+        DWORD_PTR position = 0;
+        bool read = SendMessageTimeoutA(GetDlgItem(dialog, 1200), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+        if (!child.Running() || !read)
+            break;
+        AppendChanged(statuses, status);
+        AppendChanged(percents, percent);
+        AppendChanged(bars, std::to_string(position));
+    }
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+
+    unsigned n = unsigned(payload.files.size());
+    std::vector<std::string> perFile;
+    for (unsigned i = 1; i <= n; ++i)
+        perFile.push_back(std::to_string(long(double(i) / double(n) * 100.0)));
+
+    std::vector<std::string> allStatuses = {"QTVN Web Player Install", "Preparing data file...",
+                                            "Extracting file information...", "Decompress merge data file...", "",
+                                            "Initialize file information...", "Extracting file information...", ""};
+    std::vector<std::string> lastingStatuses = {"Preparing data file...", "Extracting file information..."};
+    for (const CarriedFile &file : payload.files) {
+        allStatuses.push_back("Copying ...\\" + file.name);
+        lastingStatuses.push_back("Copying ...\\" + file.name);
+    }
+    allStatuses.push_back("Update completed.");
+    allStatuses.push_back("All files successfully ready.");
+
+    // Every step is shown in order; those followed by a cancellation check
+    // last 100 ms and cannot be missed. The range starts at 1, so the bar
+    // shows position 0 as 1 once the range is set.
+    std::vector<std::string> allBars = {"0", "1", "25", "50", "75", "100", "1"};
+    std::vector<std::string> lastingBars = {"25", "50", "100"};
+    for (int phase = 0; phase < 2; ++phase) {
+        allBars.insert(allBars.end(), perFile.begin(), perFile.end());
+        lastingBars.insert(lastingBars.end(), perFile.begin(), perFile.end());
+        if (phase == 0)
+            allBars.push_back("1");
+    }
+    allBars.insert(allBars.end(), {"50", "100", "1"});
+    lastingBars.push_back("50");
+    // The template's "100%", emptied at the start and at the end.
+    std::vector<std::string> allPercents = {"100%", ""};
+    for (auto bar = allBars.begin() + 2; bar != allBars.end() - 1; ++bar)
+        allPercents.push_back(*bar == "1" ? "0%" : *bar + "%");
+    allPercents.push_back("");
+    std::vector<std::string> lastingPercents;
+    for (const std::string &bar : lastingBars)
+        lastingPercents.push_back(bar + "%");
+
+    EXPECT_TRUE(IsSubsequence(statuses, allStatuses)) << Join(statuses);
+    EXPECT_TRUE(IsSubsequence(lastingStatuses, statuses)) << Join(statuses);
+    EXPECT_TRUE(IsSubsequence(bars, allBars)) << Join(bars);
+    EXPECT_TRUE(IsSubsequence(lastingBars, bars)) << Join(bars);
+    EXPECT_TRUE(IsSubsequence(percents, allPercents)) << Join(percents);
+    EXPECT_TRUE(IsSubsequence(lastingPercents, percents)) << Join(percents);
+}
+
+TEST_F(InstallerRun, SwitchAFinishesTwiceAndLeavesOneEntry)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "-a", scratch()));
+    DWORD exitCode = 0;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    ExpectInstalledFiles(payload);
+    ExpectUninstallEntry(program);
+}
+
+TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
+{
+    {
+        ChildProcess install;
+        ASSERT_TRUE(install.Start(program, "", scratch()));
+        ASSERT_EQ(install.WaitForExit(kRunMs), 0u);
+        ASSERT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    }
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "/U", scratch()));
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    HWND uninstallBox = GetDlgItem(dialog, 1191);
+    bool sawUninstallChecked = false;
+    std::vector<HWND> answered;
+    DWORD start = GetTickCount();
+    DWORD lastBoxSearch = start;
+    // One query kept pending at all times: the box changes just before the
+    // finishing, which may last only a few milliseconds.
+    while (child.Running() && GetTickCount() - start < kRunMs) {
+        DWORD_PTR state = BST_UNCHECKED;
+        if (SendMessageTimeoutA(uninstallBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 500, &state) && state == BST_CHECKED)
+            sawUninstallChecked = true;
+        if (GetTickCount() - lastBoxSearch < 50)
+            continue;
+        lastBoxSearch = GetTickCount();
+        // The uninstaller reports its outcome in boxes of its own.
+        for (HWND box : ProcessDialogs(child.id())) {
+            if (IsMessageBox(box) && !std::count(answered.begin(), answered.end(), box)) {
+                answered.push_back(box);
+                PostMessageW(FindWindowExA(box, nullptr, "Button", nullptr), BM_CLICK, 0, 0);
+            }
+        }
+    }
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    EXPECT_TRUE(sawUninstallChecked);
+    // The uninstall finishing ran, not the install one: the support
+    // libraries are gone and so is the entry.
+    for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
+        EXPECT_EQ(GetFileAttributesA((InstallFolder() + helper).c_str()), INVALID_FILE_ATTRIBUTES) << helper;
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+}
+
+struct DamagedCase {
+    const char *kind;
+    std::string payload;
+    std::string message;
+};
+
+std::vector<DamagedCase> DamagedCases()
+{
+    std::string body(64, 'x');
+    return {
+        {"not zlib", "this is not a zlib stream at all", "Fail to decompress the data, extracting process aborted!"},
+        {"no files", Compress(ForgeContainer({}, "")), "No file require to extract, process aborted!"},
+        {"zero size",
+         Compress(ForgeContainer({{"first.dll", 64, body}, {"second.dll", 0, ""}, {"third.dll", 64, body}}, "first.dll")),
+         "Invalid data file size, extracting process aborted!"},
+        {"body past the end", Compress(ForgeContainer({{"first.dll", 64, body}, {"second.dll", 4096, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::BodyOutsideImage)},
+        {"name with a path", Compress(ForgeContainer({{"first.dll", 64, body}, {"..\\evil.dll", 64, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::NameNotBare)},
+    };
+}
+
+TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
+{
+    char tempFolder[MAX_PATH];
+    GetTempPathA(MAX_PATH, tempFolder);
+    for (const DamagedCase &damaged : DamagedCases()) {
+        SCOPED_TRACE(damaged.kind);
+        std::string copy = scratch() + "damaged.exe";
+        ASSERT_TRUE(CopyWithPayload(program, copy, damaged.payload));
+        std::vector<std::string> tempBefore = FilesIn(tempFolder);
+
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(copy, "", scratch()));
+        HWND box = WaitForMessageBox(child.id(), 10000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
+        EXPECT_EQ(Narrow(MessageBoxText(box)), damaged.message);
+        PressButton(box, IDOK);
+        EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+
+        EXPECT_EQ(FilesIn(tempFolder), tempBefore);
+        EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    }
+}
+
+TEST_F(InstallerRun, OkOrCancelWhileWorkingEndTheRunWithCodeZero)
+{
+    for (int button : {1189, 1192}) {
+        SCOPED_TRACE(button);
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(program, "", scratch()));
+        HWND dialog = WaitForMainDialog(child.id(), 10000);
+        ASSERT_NE(dialog, nullptr);
+        PressButton(dialog, button);
+        EXPECT_EQ(child.WaitForExit(5000), 0u);
+        // Nothing was finished: the worker had not recorded the components.
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    }
+}
+
+TEST_F(InstallerRun, EnterAndEscDoNothing)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "", scratch()));
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    // The run goes on to its end and finishes the install.
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    ExpectUninstallEntry(program);
+}
+
+struct LockedCase {
+    const char *fileName;
+    int answer;  // 0: no prompt expected
+    bool expectEntry;
+    bool expectNewContent;
+};
+
+TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
+{
+    const std::string mainName = payload.mainFileName;
+    const LockedCase cases[] = {
+        {mainName.c_str(), IDIGNORE, true, false},
+        {mainName.c_str(), IDRETRY, true, true},
+        {mainName.c_str(), IDABORT, false, false},
+        // The update library may stay in use: no prompt, the old copy stays.
+        {"QTVNUpdateInstall.dll", 0, true, false},
+    };
+    for (const LockedCase &locked : cases) {
+        SCOPED_TRACE(std::string(locked.fileName) + " " + std::to_string(locked.answer));
+        RemoveInstallation({});
+        CreateDirectoryA((InstallFolder() + "..\\").c_str(), nullptr);
+        CreateDirectoryA(InstallFolder().c_str(), nullptr);
+        std::string target = InstallFolder() + locked.fileName;
+        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(inUse, "old", 3, &written, nullptr);
+
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(program, "", scratch()));
+        if (locked.answer != 0) {
+            HWND prompt = WaitForMessageBox(child.id(), 10000);
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(WindowText(prompt), L"错误提示");
+            std::wstring expectedStart = L"创建" + Widen(locked.fileName) + L"失败，请尝式以下操作后再点重试";
+            EXPECT_EQ(MessageBoxText(prompt).substr(0, expectedStart.size()), expectedStart);
+            if (locked.answer == IDRETRY) {
+                CloseHandle(inUse);
+                inUse = INVALID_HANDLE_VALUE;
+            }
+            PressButton(prompt, locked.answer);
+        }
+        DWORD exitCode = STILL_ACTIVE;
+        // An ignored player control cannot register: that box is answered too.
+        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        if (inUse != INVALID_HANDLE_VALUE)
+            CloseHandle(inUse);
+
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(target, bytes));
+        EXPECT_EQ(bytes == "old", !locked.expectNewContent);
+        EXPECT_EQ(KeyExists(HKEY_CURRENT_USER, kEntryKey), locked.expectEntry);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The installer's pieces that need no dialog: library search and imports,
+// folder resolution, path composition and registration results.
+#include "engine/component_registration.h"
+#include "engine/writable_folder.h"
+#include "installer_driver.h"
+#include "pe_reader.h"
+#include "shell/path_text.h"
+#include "shell/system_library.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string ApplicationData()
+{
+    char folder[MAX_PATH] = "";
+    SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE);
+    return folder;
+}
+
+TEST(PlugsetupImports, OnlyKnownSystemLibrariesAreImported)
+{
+    // Known libraries are always taken from the system folder, never from
+    // beside the program; the common controls come through the manifest.
+    const std::set<std::string> allowed = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL",   "ADVAPI32.DLL",
+                                           "SHELL32.DLL",  "OLE32.DLL",  "OLEAUT32.DLL", "SHLWAPI.DLL",
+                                           "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL"};
+    PeImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPeImage(WinePath(PLUGSETUP_EXE), image, error)) << error;
+    for (const auto &entry : image.imports)
+        EXPECT_TRUE(allowed.count(entry.first)) << "imports " << entry.first;
+}
+
+TEST(SystemLibrary, LoadsFromTheSystemFolderOnly)
+{
+    HMODULE library = LoadSystemLibrary("version.dll");
+    ASSERT_NE(library, nullptr);
+    char path[MAX_PATH], system[MAX_PATH];
+    GetModuleFileNameA(library, path, MAX_PATH);
+    GetSystemDirectoryA(system, MAX_PATH);
+    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, path, lstrlenA(system), system, -1), CSTR_EQUAL)
+        << path;
+    FreeLibrary(library);
+    EXPECT_EQ(LoadSystemLibrary("no-such-library-here.dll"), nullptr);
+}
+
+TEST(WritableFolder, OutsideProtectedModeItIsTheApplicationDataFolder)
+{
+    // Wine's browser library offers no protected mode.
+    EXPECT_FALSE(RunningInProtectedMode());
+    EXPECT_EQ(GetWritableBaseFolder(), ApplicationData());
+}
+
+TEST(WritableFolder, CopyFillsTheBufferOrLeavesItEmpty)
+{
+    char buffer[MAX_PATH] = {};
+    CopyWritableBaseFolder(MAX_PATH, buffer);
+    EXPECT_EQ(std::string(buffer), ApplicationData());
+
+    // Too small for any answer: no part of a folder is left in it.
+    char small[8] = {};
+    CopyWritableBaseFolder(sizeof small, small);
+    EXPECT_STREQ(small, "");
+}
+
+TEST(PathText, BackslashOnlyWhenMissingAndNeverCutShort)
+{
+    char out[MAX_PATH];
+    EXPECT_TRUE(ComposeFolder(out, "C:\\data", "QTVN\\tv\\"));
+    EXPECT_STREQ(out, "C:\\data\\QTVN\\tv\\");
+    EXPECT_TRUE(ComposeFolder(out, "C:\\data\\", "QTVN\\tv\\"));
+    EXPECT_STREQ(out, "C:\\data\\QTVN\\tv\\");
+    EXPECT_TRUE(ComposeFolder(out, "", "QTVN\\tv\\"));
+    EXPECT_STREQ(out, "QTVN\\tv\\");
+
+    std::string longest(MAX_PATH - 1 - 9, 'd');
+    EXPECT_TRUE(ComposeFolder(out, longest.c_str(), "QTVN\\tv\\"));
+    EXPECT_EQ(std::string(out).size(), size_t(MAX_PATH - 1));
+    std::string tooLong(MAX_PATH - 9, 'd');
+    EXPECT_FALSE(ComposeFolder(out, tooLong.c_str(), "QTVN\\tv\\"));
+    EXPECT_STREQ(out, "");
+
+    std::string folder(250, 'f');
+    EXPECT_TRUE(ComposePath(out, folder.c_str(), "short.dll"));
+    EXPECT_FALSE(ComposePath(out, folder.c_str(), "longer-name.dll"));
+    EXPECT_STREQ(out, "");
+}
+
+TEST(Registration, Win32CodesBecomeResults)
+{
+    EXPECT_EQ(ToHResult(0), S_OK);
+    EXPECT_EQ(ToHResult(126), HRESULT(0x8007007E));
+    EXPECT_EQ(ToHResult(0x12345678), HRESULT(0x80075678));
+}
+
+TEST(Registration, MissingFileOrEntryGivesTheSystemCode)
+{
+    EXPECT_EQ(RegisterComponent(nullptr, "C:\\no-such-folder\\QTVNPlayer.ocx", FALSE), HRESULT(0x8007007E));
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, MAX_PATH);
+    std::string withoutEntry = std::string(system) + "\\version.dll";
+    EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), FALSE), HRESULT(0x8007007F));
+    // Only the flag's low byte counts: 0x100 asks for registration.
+    EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), 0x100), HRESULT(0x8007007F));
+}
+
+struct ReportCase {
+    HRESULT result;
+    bool systemText;
+};
+
+TEST(Registration, ErrorsAreReportedWithTheSystemTextOrTheCode)
+{
+    const ReportCase cases[] = {{HRESULT(0x8007007E), true}, {HRESULT(0x8004DEAD), false}};
+    for (const ReportCase &report : cases) {
+        SCOPED_TRACE(report.result);
+        std::thread reporter(ReportRegistrationError, nullptr, report.result);
+        HWND box = WaitForMessageBox(GetCurrentProcessId(), 10000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
+        std::string text = Narrow(MessageBoxText(box));
+        PressButton(box, IDOK);
+        reporter.join();
+        if (report.systemText) {
+            char expected[512] = "";
+            FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, DWORD(report.result), 0,
+                           expected, sizeof expected, nullptr);
+            EXPECT_EQ(text, expected);
+            EXPECT_NE(text, "");
+        } else {
+            EXPECT_EQ(text, "RegDll Error 0x8004dead ");
+        }
+    }
+}
+
+}  // namespace

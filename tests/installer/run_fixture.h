@@ -1,0 +1,83 @@
+// A test that runs a copy of plugsetup.exe from its own scratch folder and
+// puts back the install folder, the uninstall entry and the registered
+// classes afterwards.
+#pragma once
+
+#include "installer_driver.h"
+#include "installer_fixture.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cstring>
+
+class InstallerRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemoveInstallation({});
+        classesBefore_ = UserClassKeys();
+        scratch_ = std::make_unique<ScratchFolder>(WinePath(SCRATCH_ROOT));
+        program = scratch_->path() + "plugsetup.exe";
+        ASSERT_TRUE(CopyFileA(WinePath(PLUGSETUP_EXE).c_str(), program.c_str(), FALSE));
+        ASSERT_TRUE(ReadPayload(WinePath(SETUP_BIN), scratch_->path(), payload));
+        ASSERT_FALSE(payload.files.empty());
+    }
+
+    void TearDown() override
+    {
+        std::set<std::string> added;
+        for (const std::string &key : UserClassKeys()) {
+            if (!classesBefore_.count(key))
+                added.insert(key);
+        }
+        RemoveInstallation(added);
+        scratch_.reset();
+    }
+
+    const std::string &scratch() const { return scratch_->path(); }
+
+    std::string program;
+    Payload payload;
+
+private:
+    std::set<std::string> classesBefore_;
+    std::unique_ptr<ScratchFolder> scratch_;
+};
+
+// Container bytes as a packaging step would write them.
+struct ForgedFile {
+    std::string name;
+    uint32_t sizeLow;
+    std::string body;
+};
+
+inline std::string ForgeContainer(const std::vector<ForgedFile> &files, const std::string &mainName)
+{
+    std::string image(264, '\0');
+    uint32_t count = uint32_t(files.size());
+    std::memcpy(&image[0], &count, 4);
+    std::memcpy(&image[4], mainName.c_str(), mainName.size());
+    for (const ForgedFile &file : files) {
+        std::string record(296, '\0');
+        record[4] = 1;  // a nonzero creation time
+        std::memcpy(&record[32], &file.sizeLow, 4);
+        std::memcpy(&record[36], file.name.c_str(), file.name.size());
+        image += record;
+    }
+    for (const ForgedFile &file : files)
+        image += file.body;
+    return image;
+}
+
+inline std::string Compress(const std::string &bytes)
+{
+    uLongf length = compressBound(uLong(bytes.size()));
+    std::string out(length, '\0');
+    compress(reinterpret_cast<Bytef *>(&out[0]), &length, reinterpret_cast<const Bytef *>(bytes.data()),
+             uLong(bytes.size()));
+    out.resize(length);
+    return out;
+}
