@@ -5,5 +5,6 @@
 // point through Installer.SelfRemovalRequested.
 int RunUninstall(int reserved);
 // 1 when the folder (no trailing backslash) is gone or never existed and
-// everything inside it could be deleted.
+// everything inside it could be deleted. Links (junctions, symbolic links)
+// are removed themselves and never followed.
 int DeleteTree(const char *path);

@@ -1,0 +1,11 @@
+// The uninstall's thirteen steps as seen on the dialog's progress bar.
+#pragma once
+
+constexpr int kUninstallSteps = 13;
+// The bar's upper end, as the install worker set its range.
+constexpr int kBarEnd = 100;
+
+constexpr int BarPosition(int stepCount)
+{
+    return stepCount * 100 / kUninstallSteps;
+}
