@@ -1,0 +1,197 @@
+// Recursive folder removal: what goes, what stays and what the result says.
+#include "test_files.h"
+#include "uninstall/uninstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A tree of three levels with files at each:
+//   root\a.txt, root\.profile (a file), root\sub\b.txt, root\sub\deeper\c.txt, root\empty\ .
+class DeleteTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = scratch / "tree";
+        MakeFolder(root);
+        MakeFile(root + "\\a.txt");
+        MakeFile(root + "\\.profile");
+        MakeFolder(root + "\\sub");
+        MakeFile(root + "\\sub\\b.txt");
+        MakeFolder(root + "\\sub\\deeper");
+        MakeFile(root + "\\sub\\deeper\\c.txt");
+        MakeFolder(root + "\\empty");
+    }
+
+    ScratchFolder scratch{"delete tree"};
+    std::string root;
+};
+
+TEST_F(DeleteTreeTest, RemovesAWholeTree)
+{
+    EXPECT_EQ(DeleteTree(root.c_str()), 1);
+    EXPECT_FALSE(Exists(root));
+}
+
+TEST_F(DeleteTreeTest, MissingFolderCountsAsRemoved)
+{
+    EXPECT_EQ(DeleteTree((root + "\\never there").c_str()), 1);
+}
+
+// Each obstacle stays with the folders that hold it, everything else goes,
+// and the result tells of the failure.
+TEST_F(DeleteTreeTest, ObstaclesStayAndFailTheResult)
+{
+    struct Obstacle {
+        const char *name;
+        void (*place)(const std::string &root);
+        std::vector<std::string> staying;
+    } obstacles[] = {
+        {"dot-named folder",
+         [](const std::string &r) {
+             MakeFolder(r + "\\sub\\.cache");
+             MakeFile(r + "\\sub\\.cache\\kept.bin");
+         },
+         {"sub\\.cache\\kept.bin"}},
+        {"read-only file",
+         [](const std::string &r) {
+             MakeFile(r + "\\sub\\deeper\\locked.txt");
+             SetFileAttributesA((r + "\\sub\\deeper\\locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+         },
+         {"sub\\deeper\\locked.txt"}},
+    };
+    for (const Obstacle &obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        SetUp();
+        obstacle.place(root);
+        EXPECT_EQ(DeleteTree(root.c_str()), 0);
+        for (const std::string &kept : obstacle.staying)
+            EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
+        for (const char *gone : {"a.txt", ".profile", "sub\\b.txt", "empty"})
+            EXPECT_FALSE(Exists(root + "\\" + gone)) << gone;
+        RemoveAll(root);
+    }
+}
+
+TEST_F(DeleteTreeTest, EntryBeyondThePathLimitIsRefusedNotCut)
+{
+    // A folder of 240 characters holding an entry whose full name passes 259;
+    // the entry is made through the wide, unlimited form of the path.
+    ASSERT_LT(root.size(), 200u);
+    std::string deep = root + "\\sub\\" + std::string(240 - root.size() - 5, 'd');
+    MakeFolder(deep);
+    std::string name(30, 'n');
+    std::wstring wide = L"\\\\?\\" + std::wstring(deep.begin(), deep.end()) + L"\\" + std::wstring(name.begin(), name.end());
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+
+    EXPECT_EQ(DeleteTree(root.c_str()), 0);
+    EXPECT_NE(GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(Exists(root + "\\a.txt"));
+    DeleteFileW(wide.c_str());
+
+    EXPECT_EQ(DeleteTree(std::string(300, 'p').c_str()), 0);
+}
+
+bool IsLink(const std::string &path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Wine's CreateSymbolicLinkA reports success without making a link, but shows
+// a Unix symbolic link to a folder as a folder reparse point: there the
+// system's ln makes one (a Unix program started this way gives no process
+// handle, so poll). Wine shows a Unix link to a file as a plain file, so a
+// file link is made only where the system itself can make one.
+bool MakeFolderLink(const std::string &link, const std::string &target)
+{
+    CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    if (IsLink(link))
+        return true;
+    using UnixName = char *(CDECL *)(const WCHAR *);
+    auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (unixName == nullptr)
+        return false;
+    std::wstring wideLink(link.begin(), link.end());
+    std::wstring wideTarget(target.begin(), target.end());
+    char *unixLink = unixName(wideLink.c_str());
+    char *unixTarget = unixName(wideTarget.c_str());
+    if (unixLink == nullptr || unixTarget == nullptr)
+        return false;
+    std::string command = std::string("Z:\\bin\\ln -s \"") + unixTarget + "\" \"" + unixLink + "\"";
+    HeapFree(GetProcessHeap(), 0, unixLink);
+    HeapFree(GetProcessHeap(), 0, unixTarget);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return false;
+    if (started.hProcess)
+        CloseHandle(started.hProcess);
+    if (started.hThread)
+        CloseHandle(started.hThread);
+    for (int poll = 0; poll < 100 && !IsLink(link); ++poll)
+        Sleep(50);
+    return IsLink(link);
+}
+
+// What a link points to keeps all its contents. Where removing the link
+// itself works (Windows) the tree is gone and the result says so; under Wine,
+// removing a Unix link to a folder that is not empty fails, and the result
+// tells of that.
+class DeleteTreeLinkTest : public DeleteTreeTest {
+protected:
+    void SetUp() override
+    {
+        DeleteTreeTest::SetUp();
+        target = scratch / "target";
+        MakeFolder(target);
+        MakeFile(target + "\\keep.txt");
+        MakeFolder(target + "\\inner");
+        MakeFile(target + "\\inner\\keep too.txt");
+    }
+
+    void ExpectTargetWhole()
+    {
+        EXPECT_TRUE(Exists(target + "\\keep.txt"));
+        EXPECT_TRUE(Exists(target + "\\inner\\keep too.txt"));
+    }
+
+    std::string target;
+};
+
+TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
+{
+    std::string folderLink = root + "\\sub\\folder link";
+    if (!MakeFolderLink(folderLink, target))
+        GTEST_SKIP() << "no way to make a symbolic link here";
+    std::string fileLink = root + "\\file link";
+    bool withFileLink = CreateSymbolicLinkA(fileLink.c_str(), (target + "\\keep.txt").c_str(), 0) && IsLink(fileLink);
+
+    int result = DeleteTree(root.c_str());
+    ExpectTargetWhole();
+    EXPECT_EQ(result == 1, !Exists(folderLink));
+    EXPECT_FALSE(Exists(root + "\\sub\\deeper"));
+    if (withFileLink) {
+        EXPECT_FALSE(Exists(fileLink));
+    }
+}
+
+TEST_F(DeleteTreeLinkTest, ALinkGivenAsTheFolderIsNotFollowed)
+{
+    std::string link = scratch / "update";
+    if (!MakeFolderLink(link, target))
+        GTEST_SKIP() << "no way to make a symbolic link here";
+
+    int result = DeleteTree(link.c_str());
+    ExpectTargetWhole();
+    EXPECT_EQ(result == 1, !Exists(link));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Stands in for the desktop client in the uninstall tests: opens windows
+// titled "QTVN Box" and "QTVN Live" and ends once they are closed.
+//   --box            one "QTVN Box" window
+//   --live N         N "QTVN Live" windows
+//   --ignore-close   the windows refuse WM_CLOSE
+//   --linger         the process keeps running after its windows closed
+// It ends by itself after two minutes, so that a failed test leaves nothing.
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr UINT kLifetimeMs = 120000;
+
+bool IgnoreClose = false;
+bool Linger = false;
+int OpenWindows = 0;
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        if (!IgnoreClose)
+            DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        if (--OpenWindows == 0 && !Linger)
+            PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+bool OpenWindow(HINSTANCE instance, const char *title)
+{
+    HWND window = CreateWindowA("FakeClientWindow", title, WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr,
+                                instance, nullptr);
+    if (window == nullptr)
+        return false;
+    ++OpenWindows;
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    return true;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    bool box = false;
+    int live = 0;
+    for (int i = 1; i < __argc; ++i) {
+        if (std::strcmp(__argv[i], "--box") == 0)
+            box = true;
+        else if (std::strcmp(__argv[i], "--live") == 0 && i + 1 < __argc)
+            live = std::atoi(__argv[++i]);
+        else if (std::strcmp(__argv[i], "--ignore-close") == 0)
+            IgnoreClose = true;
+        else if (std::strcmp(__argv[i], "--linger") == 0)
+            Linger = true;
+        else
+            return 2;
+    }
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = "FakeClientWindow";
+    if (!RegisterClassA(&windowClass))
+        return 3;
+    if (box && !OpenWindow(instance, "QTVN Box"))
+        return 4;
+    for (int i = 0; i < live; ++i) {
+        if (!OpenWindow(instance, "QTVN Live"))
+            return 4;
+    }
+
+    SetTimer(nullptr, 0, kLifetimeMs, nullptr);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && msg.hwnd == nullptr)
+            break;
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+// The self-removal launcher: writing the carried library, the host's command
+// line, and a program that removes its own file after it ends.
+#include "test_files.h"
+#include "uninstall/self_removal.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string ReadAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SelfRemoval, CommandLineNamesHostLibraryAndInstallerUnquoted)
+{
+    char line[kSelfRemovalCommandLineCapacity];
+    ASSERT_TRUE(BuildSelfRemovalCommandLine(line, sizeof line, "C:\\windows\\rundll32.exe",
+                                            "C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe"));
+    EXPECT_STREQ(line, "C:\\windows\\rundll32.exe purgix.dll,_MagicDel@16 C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe");
+}
+
+TEST(SelfRemoval, CommandLineThatDoesNotFitIsRefused)
+{
+    char line[kSelfRemovalCommandLineCapacity];
+    std::string host(400, 'h');
+    std::string fits(kSelfRemovalCommandLineCapacity - 1 - host.size() - 25, 'i');
+    EXPECT_TRUE(BuildSelfRemovalCommandLine(line, sizeof line, host.c_str(), fits.c_str()));
+    std::string tooLong = fits + "i";
+    EXPECT_FALSE(BuildSelfRemovalCommandLine(line, sizeof line, host.c_str(), tooLong.c_str()));
+    EXPECT_STREQ(line, "");
+}
+
+TEST(SelfRemoval, ResourceIsWrittenWholeOverAnOlderFile)
+{
+    ScratchFolder scratch("resource file");
+    std::string written = scratch / "purgix.dll";
+    MakeFile(written, std::string(100000, 'o'));
+    WriteResourceFile(GetModuleHandleA(nullptr), 221, written.c_str());
+    EXPECT_EQ(ReadAll(written), ReadAll(WinePath(PURGIX_DLL)));
+
+    EXPECT_FALSE(WriteResourceToFile(GetModuleHandleA(nullptr), 222, (scratch / "none.dll").c_str()));
+}
+
+// The probe runs the launcher on itself from a folder with blanks while its
+// current folder is another one; afterwards no copy of the library remains.
+TEST(SelfRemoval, ProgramFileIsGoneSoonAfterItEnds)
+{
+    ScratchFolder installFolder("self removal");
+    ScratchFolder currentFolder("elsewhere");
+    std::string program = installFolder / "QTVN setup.exe";
+    CopyFileOrFail(WinePath(SELF_REMOVAL_PROBE_EXE), program);
+    std::string tempLibrary = TempFolder() + "purgix.dll";
+    DeleteFileA(tempLibrary.c_str());
+
+    ChildProcess probe("\"" + program + "\"", currentFolder.path());
+    ASSERT_EQ(probe.Wait(10000), 0u);
+    EXPECT_TRUE(WaitUntilGone(program, 5000));
+    EXPECT_TRUE(WaitUntilGone(tempLibrary, 5000));
+    EXPECT_FALSE(Exists(currentFolder / "purgix.dll"));
+    EXPECT_FALSE(Exists(installFolder / "purgix.dll"));
+    EXPECT_TRUE(Exists(installFolder.path()));
+}
+
+}  // namespace

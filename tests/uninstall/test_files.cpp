@@ -1,0 +1,152 @@
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+
+ScratchFolder::ScratchFolder(const std::string &stem, const std::string &parent)
+{
+    std::string base = parent.empty() ? TempFolder() : parent + "\\";
+    for (int n = 0; path_.empty(); ++n) {
+        std::string candidate = base + stem + " " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n);
+        if (CreateDirectoryA(candidate.c_str(), nullptr))
+            path_ = candidate;
+        else if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    EXPECT_FALSE(path_.empty()) << "no scratch folder below " << base;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    if (!path_.empty())
+        RemoveAll(path_);
+}
+
+void RemoveAll(const std::string &path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DeleteFileA(path.c_str());
+        return;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        WIN32_FIND_DATAA entry;
+        HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                std::string name = entry.cFileName;
+                if (name != "." && name != "..")
+                    RemoveAll(path + "\\" + name);
+            } while (FindNextFileA(find, &entry));
+            FindClose(find);
+        }
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+void MakeFolder(const std::string &path)
+{
+    ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << path;
+}
+
+void MakeFile(const std::string &path, const std::string &content)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+bool Exists(const std::string &path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void CopyFileOrFail(const std::string &from, const std::string &to)
+{
+    ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from << " -> " << to;
+}
+
+bool WaitUntilGone(const std::string &path, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    while (Exists(path)) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+std::string SpecialFolder(int csidl)
+{
+    char folder[MAX_PATH] = {};
+    EXPECT_TRUE(SHGetSpecialFolderPathA(nullptr, folder, csidl, TRUE));
+    return folder;
+}
+
+std::string TempFolder()
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    return folder;
+}
+
+ChildProcess::ChildProcess(const std::string &commandLine, const std::string &currentFolder)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    std::string line = commandLine;
+    DWORD error = 0;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                       currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
+        error = GetLastError();
+    } else {
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+    }
+    EXPECT_TRUE(started()) << commandLine << " (error " << error << ")";
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (process_ == nullptr)
+        return;
+    if (running()) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+}
+
+bool ChildProcess::running() const
+{
+    return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+DWORD ChildProcess::Wait(DWORD timeoutMs) const
+{
+    if (process_ == nullptr || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
+        return STILL_ACTIVE;
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+HWND WaitForWindow(const char *title, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND window = FindWindowA(nullptr, title))
+            return window;
+        if (GetTickCount() - start >= timeoutMs)
+            return nullptr;
+        Sleep(50);
+    }
+}

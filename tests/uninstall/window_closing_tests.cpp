@@ -1,0 +1,80 @@
+// Closing the desktop client's windows: each window is asked to close and its
+// process waited for; a window that will not go ends the search.
+#include "test_files.h"
+#include "uninstall/window_closing.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Short waits keep the refusing cases quick; the installer itself waits 100 polls.
+constexpr int kShortWait = 3;
+
+std::unique_ptr<ChildProcess> StartClient(const std::string &options, const char *title, int windows = 1)
+{
+    auto client = std::make_unique<ChildProcess>("\"" + WinePath(FAKE_CLIENT_EXE) + "\" " + options);
+    // The windows of one client appear together; wait for the last of them.
+    DWORD start = GetTickCount();
+    for (;;) {
+        int found = 0;
+        for (HWND w = FindWindowA(nullptr, title); w != nullptr; w = FindWindowExA(nullptr, w, nullptr, title))
+            ++found;
+        if (found >= windows || GetTickCount() - start > 10000)
+            break;
+        Sleep(50);
+    }
+    return client;
+}
+
+TEST(WindowClosing, NoWindowNoWait)
+{
+    DWORD start = GetTickCount();
+    EXPECT_TRUE(CloseFirstWindow("QTVN Box", kProcessWaitPolls));
+    EXPECT_TRUE(CloseEveryWindow("QTVN Live", kProcessWaitPolls));
+    EXPECT_LT(GetTickCount() - start, 1000u);
+}
+
+TEST(WindowClosing, EveryLiveWindowIsClosedInTurn)
+{
+    std::vector<std::unique_ptr<ChildProcess>> clients;
+    for (int i = 0; i < 3; ++i)
+        clients.push_back(StartClient("--live 1", "QTVN Live", i + 1));
+
+    EXPECT_TRUE(CloseEveryWindow("QTVN Live", kProcessWaitPolls));
+    EXPECT_EQ(FindWindowA(nullptr, "QTVN Live"), nullptr);
+    for (const auto &client : clients)
+        EXPECT_EQ(client->Wait(0), 0u);
+}
+
+TEST(WindowClosing, BoxWhoseProcessEndsCountsAsClosed)
+{
+    auto client = StartClient("--box", "QTVN Box");
+    EXPECT_TRUE(CloseFirstWindow("QTVN Box", kProcessWaitPolls));
+    EXPECT_EQ(client->Wait(0), 0u);
+}
+
+TEST(WindowClosing, ProcessOutlivingItsWindowTimesOut)
+{
+    auto client = StartClient("--box --linger", "QTVN Box");
+    EXPECT_FALSE(CloseFirstWindow("QTVN Box", kShortWait));
+    EXPECT_EQ(FindWindowA(nullptr, "QTVN Box"), nullptr);
+    EXPECT_TRUE(client->running());
+}
+
+TEST(WindowClosing, LiveWindowRefusingToCloseEndsTheSearch)
+{
+    auto stubborn = StartClient("--live 1 --ignore-close", "QTVN Live");
+    DWORD start = GetTickCount();
+    EXPECT_FALSE(CloseEveryWindow("QTVN Live", kShortWait));
+    // Two attempts of (kShortWait + 1) polls each, not an endless search.
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_NE(FindWindowA(nullptr, "QTVN Live"), nullptr);
+    EXPECT_TRUE(stubborn->running());
+}
+
+}  // namespace
