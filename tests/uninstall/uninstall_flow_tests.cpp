@@ -1,0 +1,273 @@
+// "plugsetup.exe /u" as a user meets it: run from the desktop client's "tv"
+// folder (or from elsewhere), it closes the client's windows, removes the
+// per-user folders and the client's files, says how it went, and after a
+// complete uninstall its own file disappears once it has ended.
+#include "test_files.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kComplete[] = L"卸载成功";
+const wchar_t kIncomplete[] = L"卸载失败";
+const char *const kClientFiles[] = {"default.kss", "FlashPlayer.exe", "dxva_sig.txt"};
+const char *const kClientTrees[] = {"update", "data"};
+
+struct Outcome {
+    std::wstring caption;  // empty when no message box appeared
+    std::wstring text;
+    int barPosition = -1;  // the dialog's progress bar while the box showed
+};
+
+BOOL CALLBACK CollectText(HWND child, LPARAM texts)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(child, text, 256);
+    *reinterpret_cast<std::wstring *>(texts) += text;
+    return TRUE;
+}
+
+// The texts of the box's controls, joined: the message and the button.
+std::wstring BoxText(HWND box)
+{
+    std::wstring texts;
+    EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+// A desktop client's layout in a scratch folder, the per-user folders the
+// installer and the client keep, and the client's desktop shortcut.
+class UninstallFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        appData = SpecialFolder(CSIDL_APPDATA);
+        shortcut = SpecialFolder(CSIDL_DESKTOPDIRECTORY) + "\\qtvn box.lnk";
+        ClearUserFolders();
+        MakeFolder(appData + "\\QTVN");
+        MakeFolder(appData + "\\QTVN\\cache");
+        MakeFile(appData + "\\QTVN\\cache\\chunk.dat");
+        MakeFolder(appData + "\\safenetdrm");
+        MakeFile(appData + "\\safenetdrm\\licence.bin");
+        MakeFile(shortcut);
+    }
+
+    void TearDown() override { ClearUserFolders(); }
+
+    void ClearUserFolders()
+    {
+        RemoveAll(appData + "\\QTVN");
+        RemoveAll(appData + "\\safenetdrm");
+        DeleteFileA(shortcut.c_str());
+    }
+
+    // The client's program and files in `client`, the installer in its
+    // subfolder `installerFolderName`; returns the installer's path.
+    std::string LayOutClient(const std::string &client, const std::string &installerFolderName,
+                             bool withClientProgram = true)
+    {
+        MakeFolder(client);
+        if (withClientProgram)
+            MakeFile(client + "\\qtvnbox.exe");
+        for (const char *name : kClientFiles)
+            MakeFile(client + "\\" + name);
+        for (const char *name : kClientTrees) {
+            MakeFolder(client + "\\" + name);
+            MakeFolder(client + "\\" + name + "\\inner");
+            MakeFile(client + "\\" + name + "\\inner\\file.bin");
+        }
+        MakeFile(client + "\\notes.txt");
+        std::string installerFolder = client + "\\" + installerFolderName;
+        MakeFolder(installerFolder);
+        MakeFile(installerFolder + "\\skin.dat");
+        std::string installer = installerFolder + "\\plugsetup.exe";
+        CopyFileOrFail(WinePath(PLUGSETUP_EXE), installer);
+        return installer;
+    }
+
+    // Runs the installer with /u in `currentFolder`, presses OK on its
+    // outcome box and waits for it to end.
+    Outcome RunUninstall(const std::string &installer, const std::string &currentFolder)
+    {
+        ChildProcess run("\"" + installer + "\" /u", currentFolder);
+        Outcome outcome;
+        HWND box = nullptr;
+        for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.running();) {
+            for (const wchar_t *caption : {kComplete, kIncomplete}) {
+                if ((box = FindWindowW(L"#32770", caption)) != nullptr) {
+                    outcome.caption = caption;
+                    break;
+                }
+            }
+            Sleep(100);
+        }
+        if (box != nullptr) {
+            if (HWND dialog = FindWindowA(nullptr, "QTVN Player Installer V1.0"))
+                outcome.barPosition = static_cast<int>(SendDlgItemMessageA(dialog, 1200, PBM_GETPOS, 0, 0));
+            outcome.text = BoxText(box);
+            SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        }
+        EXPECT_EQ(run.Wait(30000), 0u);
+        return outcome;
+    }
+
+    void ExpectUserFoldersGone()
+    {
+        EXPECT_FALSE(Exists(appData + "\\QTVN"));
+        EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
+        EXPECT_FALSE(Exists(shortcut));
+    }
+
+    void ExpectClientFilesGone(const std::string &client)
+    {
+        for (const char *name : kClientFiles)
+            EXPECT_FALSE(Exists(client + "\\" + name)) << name;
+        for (const char *name : kClientTrees)
+            EXPECT_FALSE(Exists(client + "\\" + name)) << name;
+        EXPECT_TRUE(Exists(client + "\\notes.txt"));
+    }
+
+    void ExpectClientUntouched(const std::string &client, bool withClientProgram = true)
+    {
+        if (withClientProgram) {
+            EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
+        }
+        for (const char *name : kClientFiles)
+            EXPECT_TRUE(Exists(client + "\\" + name)) << name;
+        for (const char *name : kClientTrees)
+            EXPECT_TRUE(Exists(client + "\\" + name + "\\inner\\file.bin")) << name;
+    }
+
+    void ExpectNoLibraryLeft(const std::vector<std::string> &folders)
+    {
+        EXPECT_TRUE(WaitUntilGone(TempFolder() + "purgix.dll", 5000));
+        for (const std::string &folder : folders)
+            EXPECT_FALSE(Exists(folder + "\\purgix.dll")) << folder;
+    }
+
+    std::unique_ptr<ChildProcess> StartClient(const std::string &options, const char *title)
+    {
+        auto client = std::make_unique<ChildProcess>("\"" + WinePath(FAKE_CLIENT_EXE) + "\" " + options);
+        EXPECT_NE(WaitForWindow(title, 10000), nullptr) << options;
+        return client;
+    }
+
+    ScratchFolder scratch{"uninstall flow"};
+    ScratchFolder elsewhere{"current folder"};
+    std::string appData;
+    std::string shortcut;
+};
+
+TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
+{
+    std::string client = scratch / "QTVN Box";
+    std::string installer = LayOutClient(client, "tv");
+    DeleteFileA((TempFolder() + "purgix.dll").c_str());
+    auto box = StartClient("--box", "QTVN Box");
+    auto live1 = StartClient("--live 1", "QTVN Live");
+    auto live2 = StartClient("--live 1", "QTVN Live");
+
+    Outcome outcome = RunUninstall(installer, elsewhere.path());
+    EXPECT_EQ(outcome.caption, kComplete);
+    EXPECT_NE(outcome.text.find(L"卸载成功，谢谢使用!"), std::wstring::npos);
+    EXPECT_EQ(outcome.barPosition, 100);
+    for (const auto *process : {box.get(), live1.get(), live2.get()})
+        EXPECT_EQ(process->Wait(0), 0u);
+    ExpectUserFoldersGone();
+    ExpectClientFilesGone(client);
+    EXPECT_FALSE(Exists(client + "\\qtvnbox.exe"));
+    EXPECT_FALSE(Exists(client + "\\tv\\skin.dat"));
+
+    EXPECT_TRUE(WaitUntilGone(installer, 5000));
+    ExpectNoLibraryLeft({client + "\\tv", elsewhere.path()});
+    EXPECT_TRUE(Exists(client + "\\notes.txt"));
+}
+
+// Whatever keeps the uninstall from completing, the rest is still removed,
+// but the client's program and the installer stay.
+TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
+{
+    struct Case {
+        const char *name;
+        void (*place)(const std::string &qtvn);
+    } cases[] = {
+        {"read-only file",
+         [](const std::string &qtvn) {
+             MakeFile(qtvn + "\\cache\\locked.dat");
+             SetFileAttributesA((qtvn + "\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+         }},
+        {"dot-named folder",
+         [](const std::string &qtvn) {
+             MakeFolder(qtvn + "\\.config");
+             MakeFile(qtvn + "\\.config\\settings.ini");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.place(appData + "\\QTVN");
+        std::string client = scratch / c.name;
+        std::string installer = LayOutClient(client, "tv");
+
+        Outcome outcome = RunUninstall(installer, elsewhere.path());
+        EXPECT_EQ(outcome.caption, kIncomplete);
+        EXPECT_NE(outcome.text.find(L"卸载不完全，\n请关闭其他应用程序后再试。"), std::wstring::npos);
+        ExpectClientFilesGone(client);
+        EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
+        EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
+        Sleep(1500);
+        EXPECT_TRUE(Exists(installer));
+        EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
+    }
+}
+
+TEST_F(UninstallFlowTest, ClientThatDoesNotEndMakesItIncomplete)
+{
+    std::string client = scratch / "QTVN Box";
+    std::string installer = LayOutClient(client, "tv");
+    auto stubborn = StartClient("--box --linger", "QTVN Box");
+
+    EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kIncomplete);
+    EXPECT_TRUE(stubborn->running());
+    ExpectUserFoldersGone();
+    ExpectClientFilesGone(client);
+    EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
+    Sleep(1500);
+    EXPECT_TRUE(Exists(installer));
+}
+
+// A folder that is not the client's "tv" folder, and the folder above it,
+// keep everything; the installer still removes its own file.
+TEST_F(UninstallFlowTest, FoldersOutsideTheClientLayoutAreLeftAlone)
+{
+    struct Case {
+        const char *name;
+        const char *installerFolder;
+        bool withClientProgram;
+    } cases[] = {
+        {"folder not named tv", "setup", true},
+        {"TV folder without the client beside it", "TV", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string client = scratch / c.name;
+        std::string installer = LayOutClient(client, c.installerFolder, c.withClientProgram);
+
+        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kComplete);
+        ExpectUserFoldersGone();
+        ExpectClientUntouched(client, c.withClientProgram);
+        EXPECT_TRUE(Exists(client + "\\" + c.installerFolder + "\\skin.dat"));
+        EXPECT_TRUE(WaitUntilGone(installer, 5000));
+        ExpectNoLibraryLeft({client + "\\" + c.installerFolder, elsewhere.path()});
+    }
+}
+
+}  // namespace
