@@ -1,5 +1,6 @@
 #include "uninstall/self_removal.h"
 
+#include "shell/dialog_ids.h"
 #include "uninstall/uninstall_paths.h"
 #include "uninstall/win_handles.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int kPurgixResource = 221;
 constexpr char kPurgixFileName[] = "purgix.dll";
 constexpr char kHostEntry[] = " purgix.dll,_MagicDel@16 ";
 constexpr char kHostFileName[] = "rundll32.exe";
@@ -89,7 +89,7 @@ void StartSelfRemoval(HINSTANCE instance)
         return;
 
     // A partly written library would only make the host complain.
-    if (!WriteResourceToFile(instance, kPurgixResource, libraryPath)) {
+    if (!WriteResourceToFile(instance, IDR_PURGIX, libraryPath)) {
         DeleteFileA(libraryPath);
         return;
     }

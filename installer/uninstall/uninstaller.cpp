@@ -2,6 +2,7 @@
 
 #include "engine/component_registration.h"
 #include "engine/writable_folder.h"
+#include "shell/dialog_ids.h"
 #include "shell/gbk_message.h"
 #include "shell/installer_state.h"
 #include "uninstall/uninstall_messages.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kOkButton = 1189;
-constexpr int kProgressBar = 1200;
 constexpr char kClientProgram[] = "qtvnbox.exe";
 constexpr int kRemovalRetries = 51;
 constexpr DWORD kRetryPauseMs = 100;
@@ -40,7 +39,7 @@ public:
         ++steps_;
         Set(BarPosition(steps_));
     }
-    void Set(int position) { SendDlgItemMessageA(dialog_, kProgressBar, PBM_SETPOS, position, 0); }
+    void Set(int position) { SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETPOS, position, 0); }
 
 private:
     HWND dialog_;
@@ -110,7 +109,7 @@ void RemoveClientItem(const char *clientFolder, const ClientItem &item)
 void Uninstall(HWND dialog)
 {
     ProgressBar bar(dialog);
-    EnableWindow(GetDlgItem(dialog, kOkButton), FALSE);
+    EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
 
     RegisterComponent(nullptr, Installer.PlayerControlPath, TRUE);
     bar.Step();
