@@ -214,6 +214,16 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
         }
     }
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    // The self-removal that follows a complete uninstall runs on for about a
+    // second (its library sits in the temporary folder meanwhile): let it end
+    // before later tests look at that folder.
+    char tempFolder[MAX_PATH];
+    GetTempPathA(MAX_PATH, tempFolder);
+    std::string library = std::string(tempFolder) + "purgix.dll";
+    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
+                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
+         ++poll)
+        Sleep(50);
     EXPECT_TRUE(sawUninstallChecked);
     // The uninstall finishing ran, not the install one: the support
     // libraries are gone and so is the entry.
