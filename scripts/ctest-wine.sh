@@ -10,7 +10,7 @@ export BUILD_ROOT="${BUILD_ROOT:-$(cd "$tree/.." && pwd)}"
 # shellcheck source=wine-env.sh
 . "$TOP/scripts/wine-env.sh"
 trap wine_env_stop EXIT
-wine_env_start
+wine_env_start || exit 1
 mkdir -p "$BUILD_ROOT/artifacts"
 export TVDESK_ARTIFACTS="$BUILD_ROOT/artifacts"
 cd "$tree" && ctest --output-on-failure "$@" </dev/null

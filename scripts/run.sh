@@ -18,7 +18,7 @@ fi
 # shellcheck source=wine-env.sh
 . "$TOP/scripts/wine-env.sh"
 trap wine_env_stop EXIT
-wine_env_start
+wine_env_start || exit 1
 wine "$exe" >/dev/null 2>&1 </dev/null &
 sleep "${TVDESK_SECONDS:-6}"
 mkdir -p "$BUILD_ROOT/artifacts"

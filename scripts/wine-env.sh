@@ -14,12 +14,19 @@ XVFB_PID=""
 
 wine_env_start() {
   if [ -z "${DISPLAY:-}" ]; then
-    local n=97
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it is ready.
+    local fdfile
+    fdfile="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+    if [ ! -s "$fdfile" ]; then
+      echo "wine-env: Xvfb did not start" >&2
+      rm -f "$fdfile"
+      return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$fdfile")"
+    rm -f "$fdfile"
   fi
   mkdir -p "$(dirname "$WINEPREFIX")"
   # Helper processes inherit the first wine command's output: keep it off any pipe.
