@@ -82,11 +82,20 @@ void AppendChanged(std::vector<std::string> &seen, const std::string &value)
         seen.push_back(value);
 }
 
+std::string TempFolder()
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
 TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
 {
+    std::vector<std::string> tempBefore = FilesIn(TempFolder());
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch()));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
 
     ExpectInstalledFiles(payload);
     std::vector<std::string> userTexts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
@@ -254,14 +263,24 @@ std::vector<DamagedCase> DamagedCases()
     };
 }
 
+// The older, differently named player control in the system's folders.
+std::vector<std::string> OldPlayerControls()
+{
+    char system[MAX_PATH], windows[MAX_PATH];
+    GetSystemDirectoryA(system, MAX_PATH);
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    return {std::string(system) + "\\QTVNZebPlayer.ocx", std::string(windows) + "\\QTVNZebPlayer.ocx"};
+}
+
 TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
 {
-    char tempFolder[MAX_PATH];
-    GetTempPathA(MAX_PATH, tempFolder);
+    std::string tempFolder = TempFolder();
     for (const DamagedCase &damaged : DamagedCases()) {
         SCOPED_TRACE(damaged.kind);
         std::string copy = scratch() + "damaged.exe";
         ASSERT_TRUE(CopyWithPayload(program, copy, damaged.payload));
+        for (const std::string &old : OldPlayerControls())
+            ASSERT_TRUE(WriteWholeFile(old, "old control"));
         std::vector<std::string> tempBefore = FilesIn(tempFolder);
 
         ChildProcess child;
@@ -276,6 +295,39 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
         EXPECT_EQ(FilesIn(tempFolder), tempBefore);
         EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+        // Removed at the start of every run, whatever its outcome.
+        for (const std::string &old : OldPlayerControls())
+            EXPECT_EQ(GetFileAttributesA(old.c_str()), INVALID_FILE_ATTRIBUTES) << old;
+    }
+}
+
+struct BoxChoice {
+    int clicked;
+    const char *what;
+};
+
+TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
+{
+    // Unchecking Install leaves neither box checked; checking UnInstall
+    // unchecks Install. Either way the uninstall finishing runs.
+    const BoxChoice choices[] = {{1190, "Install unchecked"}, {1191, "UnInstall checked"}};
+    for (const BoxChoice &choice : choices) {
+        SCOPED_TRACE(choice.what);
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(program, "", scratch()));
+        HWND dialog = WaitForMainDialog(child.id(), 10000);
+        ASSERT_NE(dialog, nullptr);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(GetDlgItem(dialog, choice.clicked), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        DWORD_PTR install = BST_CHECKED;
+        SendMessageTimeoutA(GetDlgItem(dialog, 1190), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &install);
+        EXPECT_EQ(install, DWORD_PTR(BST_UNCHECKED));
+        DWORD exitCode = STILL_ACTIVE;
+        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+        for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
+            EXPECT_EQ(GetFileAttributesA((InstallFolder() + helper).c_str()), INVALID_FILE_ATTRIBUTES) << helper;
     }
 }
 
