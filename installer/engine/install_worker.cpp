@@ -255,8 +255,8 @@ Next Extract(WorkerRun &run)
         }
         FILETIME created = {record.creationTime.low, record.creationTime.high};
         FILETIME accessed = {record.lastAccessTime.low, record.lastAccessTime.high};
-        FILETIME written_ = {record.lastWriteTime.low, record.lastWriteTime.high};
-        SetFileTime(run.openFile.get(), &created, &accessed, &written_);
+        FILETIME modified = {record.lastWriteTime.low, record.lastWriteTime.high};
+        SetFileTime(run.openFile.get(), &created, &accessed, &modified);
         run.openFile.Close();
         bodyOffset += record.sizeLow;
         ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
@@ -280,6 +280,7 @@ bool IsUpdateLibrary(const char *fileName)
 bool AskAfterFailedCopy(HWND dialog, const char *fileName)
 {
     char prompt[kCopyPromptCapacity];
+    // Cannot fail for a checked container's name; never show a cut prompt.
     if (FAILED(StringCchPrintfA(prompt, sizeof prompt, kCopyPromptFormat, fileName)))
         return false;
     switch (GbkMessageBox(dialog, prompt, kCopyPromptCaption, MB_ABORTRETRYIGNORE)) {

@@ -34,9 +34,8 @@ void ShowPercent(HWND dialog, long percent)
 {
     SetBar(dialog, int(percent));
     char text[MAX_PATH];
-    // A number always fits.
-    StringCchPrintfA(text, MAX_PATH, "%ld%%", percent);
-    SetPercentText(dialog, text);
+    if (SUCCEEDED(StringCchPrintfA(text, MAX_PATH, "%ld%%", percent)))
+        SetPercentText(dialog, text);
 }
 
 long PercentOf(unsigned done, unsigned total)

@@ -29,7 +29,8 @@ bool ReadPayload(const std::string &setupBin, const std::string &scratch, Payloa
     for (uint32_t i = 0; i < header.fileCount; ++i) {
         FileRecord record;
         std::memcpy(&record, image.data() + sizeof header + sizeof record * i, sizeof record);
-        payload.files.push_back({record.fileName, image.substr(body, record.sizeLow)});
+        payload.files.push_back({record.fileName, image.substr(body, record.sizeLow),
+                                 {record.lastWriteTime.low, record.lastWriteTime.high}});
         body += record.sizeLow;
     }
     return body == image.size();

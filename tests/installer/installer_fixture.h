@@ -15,6 +15,7 @@ inline constexpr char kUserClasses[] = "Software\\Classes";
 struct CarriedFile {
     std::string name;
     std::string bytes;
+    FILETIME lastWriteTime;
 };
 
 struct Payload {

@@ -53,6 +53,10 @@ void ExpectInstalledFiles(const Payload &payload)
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(InstallFolder() + file.name, bytes)) << file.name;
         EXPECT_TRUE(bytes == file.bytes) << file.name << " differs from the carried file";
+        // The recorded stamp survives the extraction and the copy.
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        ASSERT_TRUE(GetFileAttributesExA((InstallFolder() + file.name).c_str(), GetFileExInfoStandard, &data));
+        EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &file.lastWriteTime), 0) << file.name;
     }
 }
 
