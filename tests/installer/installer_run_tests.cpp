@@ -317,8 +317,11 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
     const BoxChoice choices[] = {{1190, "Install unchecked"}, {1191, "UnInstall checked"}};
     for (const BoxChoice &choice : choices) {
         SCOPED_TRACE(choice.what);
+        // A copy of its own: a complete uninstall removes the program file.
+        std::string copy = scratch() + "choice-" + std::to_string(choice.clicked) + ".exe";
+        ASSERT_TRUE(CopyFileA(program.c_str(), copy.c_str(), FALSE));
         ChildProcess child;
-        ASSERT_TRUE(child.Start(program, "", scratch()));
+        ASSERT_TRUE(child.Start(copy, "", scratch()));
         HWND dialog = WaitForMainDialog(child.id(), 10000);
         ASSERT_NE(dialog, nullptr);
         DWORD_PTR ignored = 0;
