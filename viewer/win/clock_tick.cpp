@@ -3,7 +3,7 @@
 #include "clock_panel.h"
 #include "element_ids.h"
 #include "shutdown_row.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -24,8 +24,8 @@ void RunClockTick(MainWindowState &state)
     if (!IsWindowVisible(state.window))
         ShowWindow(state.window, SW_SHOWNA);
     const CivilDateTime now = LocalNow();
-    SetDlgItemTextW(state.window, kTime, ToUtf16(ClockText(now)).c_str());
-    SetDlgItemTextW(state.window, kDate, ToUtf16(DatePanelText(now)).c_str());
+    SetDlgItemTextW(state.window, kTime, Utf8ToWide(ClockText(now)).c_str());
+    SetDlgItemTextW(state.window, kDate, Utf8ToWide(DatePanelText(now)).c_str());
     RunShutdownCheck(now, ReadShutdownRow(state.window), state.power);
 }
 

@@ -6,7 +6,7 @@
 #include "element_fonts.h"
 #include "layout.h"
 #include "lunar_month_view.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -24,7 +24,7 @@ std::wstring ElementText(const LayoutElement &element)
     if (element.text)
         return element.text;
     const ChannelEntry *channel = FindButtonChannel(element.name);
-    return channel ? ToUtf16(channel->caption) : std::wstring();
+    return channel ? Utf8ToWide(channel->caption) : std::wstring();
 }
 
 HWND CreateStandardChild(const wchar_t *windowClass, DWORD style, DWORD exStyle, const LayoutElement &element,
@@ -49,7 +49,7 @@ HWND CreateElement(const LayoutElement &element, MainWindowState &state)
     case ElementKind::Picture: {
         HWND picture = CreateStandardChild(L"STATIC", SS_BITMAP, 0, element, parent);
         if (picture) {
-            SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.cover.bitmap()));
+            SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(state.cover.get()));
             // The static sizes itself to the picture; the layout's size wins.
             SetWindowPos(picture, nullptr, 0, 0, element.width, element.height,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -99,7 +99,7 @@ void CreateLayoutElements(MainWindowState &state)
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
         if (element.background != kNoColour)
-            state.labelBrushes[i] = OwnedGdiObject(CreateSolidBrush(element.background));
+            state.labelBrushes[i] = Brush(CreateSolidBrush(element.background));
         // The table lists the elements topmost first.
         SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = child;

@@ -24,10 +24,10 @@ MainWindowState *StateOf(HWND window)
     return reinterpret_cast<MainWindowState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-OwnedGdiObject LoadPicture(int id)
+Bitmap LoadPicture(int id)
 {
-    return OwnedGdiObject(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0,
-                                     LR_CREATEDIBSECTION));
+    return Bitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 std::size_t LayoutIndex(int id)
@@ -47,9 +47,9 @@ void OnCreated(MainWindowState &state)
     state.background = LoadPicture(TVDESK_BACKGROUND_PICTURE);
     state.cover = LoadPicture(TVDESK_COVER_PICTURE);
     if (state.background.get())
-        state.backgroundBrush = OwnedGdiObject(CreatePatternBrush(state.background.bitmap()));
+        state.backgroundBrush = Brush(CreatePatternBrush(state.background.get()));
     if (state.cover.get())
-        state.coverBrush = OwnedGdiObject(CreatePatternBrush(state.cover.bitmap()));
+        state.coverBrush = Brush(CreatePatternBrush(state.cover.get()));
     state.regionalMenu = OwnedMenu(BuildRegionalMenu());
     state.extraMenu = OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
@@ -78,7 +78,7 @@ LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
     SetBkMode(dc, TRANSPARENT);
     // A label stacked above the cover shows the cover while it is there.
     const bool overCover = index < LayoutIndex(kCover) && IsWindowVisible(GetDlgItem(state.window, kCover));
-    const OwnedGdiObject &under = overCover ? state.coverBrush : state.backgroundBrush;
+    const Brush &under = overCover ? state.coverBrush : state.backgroundBrush;
     if (!under.get())
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     SetBrushOrgEx(dc, -element.x, -element.y, nullptr);
@@ -89,13 +89,11 @@ bool OnEraseBackground(MainWindowState &state, HDC dc)
 {
     if (!state.background.get())
         return false;
-    HDC source = CreateCompatibleDC(dc);
+    MemoryDc source(dc);
     if (!source)
         return false;
-    HGDIOBJ previous = SelectObject(source, state.background.get());
-    BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
+    Selection picture(source.get(), state.background.get());
+    BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.get(), 0, 0, SRCCOPY);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser_box.h"
+#include "gdi_handles.h"
 #include "owned_handles.h"
 #include "system_power_control.h"
 
@@ -15,12 +16,12 @@ namespace tvdesk {
 struct MainWindowState {
     HWND window = nullptr;
     BrowserBox browser;  // 超文本浏览框1
-    OwnedGdiObject background;
-    OwnedGdiObject cover;
-    OwnedGdiObject backgroundBrush;  // the background as a pattern, behind transparent labels
-    OwnedGdiObject coverBrush;       // the cover as a pattern, behind 标签1 while the cover shows
-    std::vector<OwnedGdiObject> labelBrushes;  // by layout row; set where a label has its own background
-    std::vector<OwnedGdiObject> fonts;
+    Bitmap background;
+    Bitmap cover;
+    Brush backgroundBrush;             // the background as a pattern, behind transparent labels
+    Brush coverBrush;                  // the cover as a pattern, behind 标签1 while the cover shows
+    std::vector<Brush> labelBrushes;   // by layout row; set where a label has its own background
+    std::vector<Font> fonts;
     OwnedMenu regionalMenu;  // "地方卫视"
     OwnedMenu extraMenu;     // "附加功能"
     SystemPowerControl power;

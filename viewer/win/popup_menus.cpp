@@ -3,7 +3,7 @@
 #include "channel_table.h"
 #include "element_ids.h"
 #include "menu_skin.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -28,7 +28,7 @@ HMENU BuildRegionalMenu()
     if (!menu)
         return nullptr;
     for (std::size_t i = 0; i < kRegionalChannelCount; ++i)
-        AppendMenuW(menu, MF_STRING, kRegionalMenuFirst + i, ToUtf16(kRegionalChannels[i].caption).c_str());
+        AppendMenuW(menu, MF_STRING, kRegionalMenuFirst + i, Utf8ToWide(kRegionalChannels[i].caption).c_str());
     ApplyMenuSkin(menu);
     return menu;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "element_ids.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -46,9 +46,9 @@ ShutdownFields ReadShutdownRow(HWND window)
         fields.month = date.wMonth;
         fields.day = date.wDay;
     }
-    fields.hour = ToUtf8(ReadWindowText(GetDlgItem(window, kEditBox1)));
-    fields.minute = ToUtf8(ReadWindowText(GetDlgItem(window, kEditBox2)));
-    fields.second = ToUtf8(ReadWindowText(GetDlgItem(window, kEditBox3)));
+    fields.hour = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox1)));
+    fields.minute = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox2)));
+    fields.second = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox3)));
     return fields;
 }
 

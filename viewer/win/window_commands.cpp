@@ -10,7 +10,7 @@
 #include "element_ids.h"
 #include "layout.h"
 #include "popup_menus.h"
-#include "utf16_text.h"
+#include "wide_text.h"
 #include "viewer_config.h"
 
 namespace tvdesk {
@@ -40,7 +40,7 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
-    NavigateBrowserBox(state.browser, ToUtf16(ChannelAddress(channel)));
+    NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
     SetVisible(state, kCover, false);
 }
 
@@ -102,7 +102,7 @@ void Minimize(MainWindowState &state)
 
 void ContactAuthor(MainWindowState &state)
 {
-    std::wstring address = L"tencent://message/?uin=" + ToUtf16(config::kAuthorMessengerNumber);
+    std::wstring address = L"tencent://message/?uin=" + Utf8ToWide(config::kAuthorMessengerNumber);
     SHELLEXECUTEINFOW execute = {};
     execute.cbSize = sizeof(execute);
     // The outcome is not ours to report: no error box from the shell either.
