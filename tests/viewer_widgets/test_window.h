@@ -1,9 +1,10 @@
 // Test helpers for the Win32 widget tests: a visible top-level window whose
-// procedure lets the menu skin answer first, message pumping and GDI
-// screenshots saved as BMP files under TVDESK_ARTIFACTS.
+// procedure lets the menu skin answer first, and message pumping.
 #pragma once
 
 #include <windows.h>
+
+#include "screenshot.h"
 
 #include <string>
 
@@ -25,10 +26,3 @@ private:
 
 // Delivers the messages waiting for this thread.
 void PumpMessages();
-
-// The Windows path of a file under TVDESK_ARTIFACTS, or empty when unset.
-std::wstring ArtifactPath(const char *fileName);
-
-// Copies a rectangle of a device context into a 24-bit BMP file; an empty
-// string on success, otherwise what failed.
-std::string SaveScreenshot(HDC source, const RECT &area, const std::wstring &path);
