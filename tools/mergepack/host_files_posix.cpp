@@ -40,10 +40,10 @@ RecordTime FromTimestamp(const struct statx_timestamp &stamp)
 struct timespec ToTimespec(RecordTime time)
 {
     const UnixTime unix = UnixFromRecordTime(time);
-    struct timespec spec;
-    spec.tv_sec = static_cast<time_t>(unix.seconds);
-    spec.tv_nsec = static_cast<long>(unix.nanoseconds);
-    return spec;
+    struct timespec stamp;
+    stamp.tv_sec = static_cast<time_t>(unix.seconds);
+    stamp.tv_nsec = static_cast<long>(unix.nanoseconds);
+    return stamp;
 }
 
 bool WriteAll(int fd, const unsigned char *data, size_t size)
