@@ -14,6 +14,25 @@ namespace {
 
 constexpr DWORD kRunMs = 30000;
 
+std::string TempFolder()
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
+// The self-removal that follows a complete uninstall runs on for about a
+// second (its library sits in the temporary folder meanwhile): let it end
+// before anything looks at that folder.
+void WaitForSelfRemoval(const std::string &program)
+{
+    std::string library = TempFolder() + "purgix.dll";
+    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
+                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
+         ++poll)
+        Sleep(50);
+}
+
 void ExpectUninstallEntry(const std::string &path)
 {
     struct Expected {
@@ -84,13 +103,6 @@ void AppendChanged(std::vector<std::string> &seen, const std::string &value)
 {
     if (seen.empty() || seen.back() != value)
         seen.push_back(value);
-}
-
-std::string TempFolder()
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
 }
 
 TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
@@ -227,16 +239,7 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
         }
     }
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    // The self-removal that follows a complete uninstall runs on for about a
-    // second (its library sits in the temporary folder meanwhile): let it end
-    // before later tests look at that folder.
-    char tempFolder[MAX_PATH];
-    GetTempPathA(MAX_PATH, tempFolder);
-    std::string library = std::string(tempFolder) + "purgix.dll";
-    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
-                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
-         ++poll)
-        Sleep(50);
+    WaitForSelfRemoval(program);
     EXPECT_TRUE(sawUninstallChecked);
     // The uninstall finishing ran, not the install one: the support
     // libraries are gone and so is the entry.
@@ -332,6 +335,7 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         DWORD exitCode = STILL_ACTIVE;
         AnswerBoxesUntilExit(child, kRunMs, &exitCode);
         EXPECT_EQ(exitCode, 0u);
+        WaitForSelfRemoval(copy);
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
         for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
             EXPECT_EQ(GetFileAttributesA((InstallFolder() + helper).c_str()), INVALID_FILE_ATTRIBUTES) << helper;
