@@ -47,7 +47,7 @@ struct WorkerRun {
     MergeDataFile header = {};
     LocalMemory table;
     uint32_t currentIndex = 0;
-    FileOwner openFile;
+    KernelHandle openFile;
 
     const FileRecord &Record(uint32_t i) const
     {
@@ -129,7 +129,7 @@ Next WritePayloadFile(WorkerRun &run)
         return Next::CleanUp;
     }
     run.openFile.Reset(CreateForWriting(run.firstPath));
-    if (!run.openFile.IsOpen()) {
+    if (!run.openFile.valid()) {
         ShowError(run.dialog, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
@@ -144,7 +144,7 @@ Next ReadContainer(WorkerRun &run)
 {
     run.openFile.Reset(
         CreateFileA(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!run.openFile.IsOpen()) {
+    if (!run.openFile.valid()) {
         ShowError(run.dialog, "Fail to read temporary data file, updating extracting aborted!");
         return Next::CleanUp;
     }
@@ -239,7 +239,7 @@ Next Extract(WorkerRun &run)
             return Next::Rollback;
         }
         run.openFile.Reset(CreateForWriting(run.firstPath));
-        if (!run.openFile.IsOpen()) {
+        if (!run.openFile.valid()) {
             ShowError(run.dialog, kCreateDataFileFailed);
             return Next::Rollback;
         }

@@ -21,29 +21,49 @@ private:
     HMODULE module_;
 };
 
-class FileOwner {
+// A kernel handle closed with CloseHandle (files, processes, threads); both
+// null and INVALID_HANDLE_VALUE mean none.
+class KernelHandle {
 public:
-    FileOwner() = default;
-    explicit FileOwner(HANDLE file) : file_(file) {}
-    ~FileOwner() { Close(); }
-    FileOwner(const FileOwner &) = delete;
-    FileOwner &operator=(const FileOwner &) = delete;
-    void Reset(HANDLE file)
+    KernelHandle() = default;
+    explicit KernelHandle(HANDLE handle) : handle_(handle) {}
+    ~KernelHandle() { Close(); }
+    KernelHandle(const KernelHandle &) = delete;
+    KernelHandle &operator=(const KernelHandle &) = delete;
+    void Reset(HANDLE handle)
     {
         Close();
-        file_ = file;
+        handle_ = handle;
     }
     void Close()
     {
-        if (file_ != INVALID_HANDLE_VALUE)
-            CloseHandle(file_);
-        file_ = INVALID_HANDLE_VALUE;
+        if (valid())
+            CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
     }
-    bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return file_; }
+    bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
 
 private:
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// A directory enumeration from FindFirstFileA, ended with FindClose.
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE handle) : handle_(handle) {}
+    ~FindHandle()
+    {
+        if (valid())
+            FindClose(handle_);
+    }
+    FindHandle(const FindHandle &) = delete;
+    FindHandle &operator=(const FindHandle &) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
 };
 
 class LocalMemory {

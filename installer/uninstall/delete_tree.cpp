@@ -1,6 +1,6 @@
 #include "uninstall/uninstall_paths.h"
 #include "uninstall/uninstaller.h"
-#include "uninstall/win_handles.h"
+#include "shell/handle_owners.h"
 
 namespace {
 

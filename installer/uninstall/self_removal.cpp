@@ -2,7 +2,7 @@
 
 #include "shell/dialog_ids.h"
 #include "uninstall/uninstall_paths.h"
-#include "uninstall/win_handles.h"
+#include "shell/handle_owners.h"
 
 #include <strsafe.h>
 

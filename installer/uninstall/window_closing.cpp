@@ -1,6 +1,6 @@
 #include "uninstall/window_closing.h"
 
-#include "uninstall/win_handles.h"
+#include "shell/handle_owners.h"
 
 #include <windows.h>
 
