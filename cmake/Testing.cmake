@@ -1,11 +1,22 @@
-# tvdesk_add_gtest(NAME SOURCES src... [LIBS lib...] [ENVIRONMENT VAR=value...] [TIMEOUT s])
+# tvdesk_add_gtest(NAME SOURCES src... [LIBS lib...] [BINARIES MACRO=target...]
+#                  [ENVIRONMENT VAR=value...] [TIMEOUT s])
 # Native tests are discovered case by case; a Win32 test executable runs whole
 # under Wine (CTest prefixes the cross-compiling emulator), one Wine process
-# per executable.
+# per executable. Each BINARIES entry hands the test the path of a built
+# target as the text macro MACRO and builds that target first. The shared
+# test helpers of tests/common are on the include path.
 function(tvdesk_add_gtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;BINARIES;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+  foreach(binary IN LISTS ARG_BINARIES)
+    string(REPLACE "=" ";" parts "${binary}")
+    list(GET parts 0 macro)
+    list(GET parts 1 target)
+    target_compile_definitions(${name} PRIVATE ${macro}="$<TARGET_FILE:${target}>")
+    add_dependencies(${name} ${target})
+  endforeach()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
