@@ -96,39 +96,32 @@ TEST_F(MakePicturesTest, WritesBothPicturesInTheirSizes)
     }
 }
 
-TEST_F(MakePicturesTest, RightColumnIsDarkEnoughForTheRedDatePanel)
+TEST_F(MakePicturesTest, TextAreasAreDarkEnoughForTheirTextColours)
 {
-    const BmpPicture background = Read("background.bmp");
-    ASSERT_EQ(672, background.width);
-    double mean = 0;
-    double lowest = 0;
-    // The clock and the date panel: 512, 288 to 662, 408.
-    ContrastOver(background, 512, 288, 662, 408, kRedLuminance, &mean, &lowest);
-    EXPECT_GE(mean, 4.5);
-    EXPECT_GE(lowest, 3.0);
-}
-
-TEST_F(MakePicturesTest, ToolsPanelIsDarkEnoughForItsRedLabel)
-{
-    const BmpPicture background = Read("background.bmp");
-    ASSERT_EQ(672, background.width);
-    double mean = 0;
-    double lowest = 0;
-    // The shutdown row "电脑将于 … 时 … 分 … 秒·关 机": 24, 16 to 478, 40.
-    ContrastOver(background, 24, 16, 478, 40, kRedLuminance, &mean, &lowest);
-    EXPECT_GE(mean, 4.5);
-    EXPECT_GE(lowest, 3.0);
-}
-
-TEST_F(MakePicturesTest, TitleLineCornerOfTheCoverIsDarkEnoughForYellow)
-{
-    const BmpPicture cover = Read("cover.bmp");
-    ASSERT_EQ(505, cover.width);
-    double mean = 0;
-    double lowest = 0;
-    ContrastOver(cover, 8, 8, 176, 28, kYellowLuminance, &mean, &lowest);
-    EXPECT_GE(mean, 7.0);
-    EXPECT_GE(lowest, 4.5);
+    struct Area {
+        const char *file;
+        int width;
+        const char *what;
+        int left, top, right, bottom;
+        double textLuminance;
+        double mean;
+        double lowest;
+    };
+    const Area areas[] = {
+        {"background.bmp", 672, "clock and date panel", 512, 288, 662, 408, kRedLuminance, 4.5, 3.0},
+        // The shutdown row "电脑将于 … 时 … 分 … 秒·关 机".
+        {"background.bmp", 672, "shutdown row", 24, 16, 478, 40, kRedLuminance, 4.5, 3.0},
+        {"cover.bmp", 505, "title line over the cover", 8, 8, 176, 28, kYellowLuminance, 7.0, 4.5},
+    };
+    for (const Area &area : areas) {
+        const BmpPicture picture = Read(area.file);
+        ASSERT_EQ(area.width, picture.width) << area.file;
+        double mean = 0;
+        double lowest = 0;
+        ContrastOver(picture, area.left, area.top, area.right, area.bottom, area.textLuminance, &mean, &lowest);
+        EXPECT_GE(mean, area.mean) << area.what;
+        EXPECT_GE(lowest, area.lowest) << area.what;
+    }
 }
 
 TEST(MakePicturesErrors, RefusesAnOutputFolderThatIsAFile)
