@@ -28,47 +28,6 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM parameter)
 
 }  // namespace
 
-ChildProcess::~ChildProcess()
-{
-    if (!process_)
-        return;
-    if (Running())
-        TerminateProcess(process_, 1);
-    CloseHandle(process_);
-}
-
-bool ChildProcess::Start(const std::string &exe, const std::string &arguments, const std::string &folder,
-                         const char *environment)
-{
-    std::string commandLine = "\"" + exe + "\"";
-    if (!arguments.empty())
-        commandLine += " " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, const_cast<char *>(environment),
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    id_ = info.dwProcessId;
-    return true;
-}
-
-DWORD ChildProcess::WaitForExit(DWORD timeoutMs)
-{
-    if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
-        return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_, &code);
-    return code;
-}
-
-bool ChildProcess::Running() const
-{
-    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
-
 std::vector<HWND> ProcessDialogs(DWORD processId)
 {
     EnumState state{processId, {}};

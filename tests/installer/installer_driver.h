@@ -9,27 +9,7 @@
 #include <string>
 #include <vector>
 
-class ChildProcess {
-public:
-    ChildProcess() = default;
-    ~ChildProcess();
-    ChildProcess(const ChildProcess &) = delete;
-    ChildProcess &operator=(const ChildProcess &) = delete;
-
-    // Starts `exe` with `arguments` in `folder`; `environment` (a block of
-    // NUL-terminated "NAME=value" texts ending in an empty one) or the
-    // test's own when null.
-    bool Start(const std::string &exe, const std::string &arguments, const std::string &folder,
-               const char *environment = nullptr);
-    // The exit code, or STILL_ACTIVE when it has not ended within the time.
-    DWORD WaitForExit(DWORD timeoutMs);
-    bool Running() const;
-    DWORD id() const { return id_; }
-
-private:
-    HANDLE process_ = nullptr;
-    DWORD id_ = 0;
-};
+#include "child_process.h"
 
 // Top-level windows of the process with the dialog class "#32770".
 std::vector<HWND> ProcessDialogs(DWORD processId);

@@ -33,8 +33,9 @@ TEST(Purgix, DeletesTheNamedFileAndItself)
             MakeFile(victim);
 
         // Started from here, not through a shell, so the tail stays unquoted.
-        ChildProcess host(SystemHost() + " purgix.dll,_MagicDel@16 " + victim, scratch.path());
-        EXPECT_EQ(host.Wait(15000), 0u);
+        ChildProcess host;
+        ASSERT_TRUE(host.Start(SystemHost(), "purgix.dll,_MagicDel@16 " + victim, scratch.path()));
+        EXPECT_EQ(host.WaitForExit(15000), 0u);
         EXPECT_FALSE(Exists(victim));
         EXPECT_TRUE(WaitUntilGone(library, 2000));
         EXPECT_TRUE(Exists(scratch / "Program Files"));

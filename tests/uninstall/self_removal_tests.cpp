@@ -59,8 +59,9 @@ TEST(SelfRemoval, ProgramFileIsGoneSoonAfterItEnds)
     std::string tempLibrary = TempFolder() + "purgix.dll";
     DeleteFileA(tempLibrary.c_str());
 
-    ChildProcess probe("\"" + program + "\"", currentFolder.path());
-    ASSERT_EQ(probe.Wait(10000), 0u);
+    ChildProcess probe;
+    ASSERT_TRUE(probe.Start(program, "", currentFolder.path()));
+    ASSERT_EQ(probe.WaitForExit(10000), 0u);
     EXPECT_TRUE(WaitUntilGone(program, 5000));
     EXPECT_TRUE(WaitUntilGone(tempLibrary, 5000));
     EXPECT_FALSE(Exists(currentFolder / "purgix.dll"));

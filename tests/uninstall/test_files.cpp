@@ -97,48 +97,6 @@ std::string TempFolder()
     return folder;
 }
 
-ChildProcess::ChildProcess(const std::string &commandLine, const std::string &currentFolder)
-{
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    std::string line = commandLine;
-    DWORD error = 0;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
-                       currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
-        error = GetLastError();
-    } else {
-        CloseHandle(info.hThread);
-        process_ = info.hProcess;
-    }
-    EXPECT_TRUE(started()) << commandLine << " (error " << error << ")";
-}
-
-ChildProcess::~ChildProcess()
-{
-    if (process_ == nullptr)
-        return;
-    if (running()) {
-        TerminateProcess(process_, 1);
-        WaitForSingleObject(process_, 5000);
-    }
-    CloseHandle(process_);
-}
-
-bool ChildProcess::running() const
-{
-    return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
-
-DWORD ChildProcess::Wait(DWORD timeoutMs) const
-{
-    if (process_ == nullptr || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
-        return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_, &code);
-    return code;
-}
-
 HWND WaitForWindow(const char *title, DWORD timeoutMs)
 {
     DWORD start = GetTickCount();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "child_process.h"
+
 // A uniquely named folder below `parent` (the temporary folder when empty),
 // removed with everything inside it when the owner ends.
 class ScratchFolder {
@@ -33,23 +35,6 @@ bool WaitUntilGone(const std::string &path, DWORD timeoutMs);
 // The application-data, desktop and temporary folders of the current user.
 std::string SpecialFolder(int csidl);
 std::string TempFolder();
-
-// A started process, ended by force if it is still running when dropped.
-class ChildProcess {
-public:
-    ChildProcess(const std::string &commandLine, const std::string &currentFolder = "");
-    ~ChildProcess();
-    ChildProcess(const ChildProcess &) = delete;
-    ChildProcess &operator=(const ChildProcess &) = delete;
-
-    bool started() const { return process_ != nullptr; }
-    bool running() const;
-    // The exit code, or STILL_ACTIVE when the process did not end in time.
-    DWORD Wait(DWORD timeoutMs) const;
-
-private:
-    HANDLE process_ = nullptr;
-};
 
 // Polls for up to `timeoutMs` for a top-level window with this title.
 HWND WaitForWindow(const char *title, DWORD timeoutMs);

@@ -96,10 +96,11 @@ protected:
     // outcome box and waits for it to end.
     Outcome RunUninstall(const std::string &installer, const std::string &currentFolder)
     {
-        ChildProcess run("\"" + installer + "\" /u", currentFolder);
+        ChildProcess run;
         Outcome outcome;
+        EXPECT_TRUE(run.Start(installer, "/u", currentFolder)) << installer;
         HWND box = nullptr;
-        for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.running();) {
+        for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.Running();) {
             for (const wchar_t *caption : {kComplete, kIncomplete}) {
                 if ((box = FindWindowW(L"#32770", caption)) != nullptr) {
                     outcome.caption = caption;
@@ -114,7 +115,7 @@ protected:
             outcome.text = BoxText(box);
             SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
         }
-        EXPECT_EQ(run.Wait(30000), 0u);
+        EXPECT_EQ(run.WaitForExit(30000), 0u);
         return outcome;
     }
 
@@ -154,7 +155,8 @@ protected:
 
     std::unique_ptr<ChildProcess> StartClient(const std::string &options, const char *title)
     {
-        auto client = std::make_unique<ChildProcess>("\"" + WinePath(FAKE_CLIENT_EXE) + "\" " + options);
+        auto client = std::make_unique<ChildProcess>();
+        EXPECT_TRUE(client->Start(WinePath(FAKE_CLIENT_EXE), options)) << options;
         EXPECT_NE(WaitForWindow(title, 10000), nullptr) << options;
         return client;
     }
@@ -179,7 +181,7 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     EXPECT_NE(outcome.text.find(L"卸载成功，谢谢使用!"), std::wstring::npos);
     EXPECT_EQ(outcome.barPosition, 100);
     for (const auto *process : {box.get(), live1.get(), live2.get()})
-        EXPECT_EQ(process->Wait(0), 0u);
+        EXPECT_EQ(process->WaitForExit(0), 0u);
     ExpectUserFoldersGone();
     ExpectClientFilesGone(client);
     EXPECT_FALSE(Exists(client + "\\qtvnbox.exe"));
@@ -235,7 +237,7 @@ TEST_F(UninstallFlowTest, ClientThatDoesNotEndMakesItIncomplete)
     auto stubborn = StartClient("--box --linger", "QTVN Box");
 
     EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kIncomplete);
-    EXPECT_TRUE(stubborn->running());
+    EXPECT_TRUE(stubborn->Running());
     ExpectUserFoldersGone();
     ExpectClientFilesGone(client);
     EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));

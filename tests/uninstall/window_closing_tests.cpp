@@ -17,7 +17,8 @@ constexpr int kShortWait = 3;
 
 std::unique_ptr<ChildProcess> StartClient(const std::string &options, const char *title, int windows = 1)
 {
-    auto client = std::make_unique<ChildProcess>("\"" + WinePath(FAKE_CLIENT_EXE) + "\" " + options);
+    auto client = std::make_unique<ChildProcess>();
+    EXPECT_TRUE(client->Start(WinePath(FAKE_CLIENT_EXE), options)) << options;
     // The windows of one client appear together; wait for the last of them.
     DWORD start = GetTickCount();
     for (;;) {
@@ -48,14 +49,14 @@ TEST(WindowClosing, EveryLiveWindowIsClosedInTurn)
     EXPECT_TRUE(CloseEveryWindow("QTVN Live", kProcessWaitPolls));
     EXPECT_EQ(FindWindowA(nullptr, "QTVN Live"), nullptr);
     for (const auto &client : clients)
-        EXPECT_EQ(client->Wait(0), 0u);
+        EXPECT_EQ(client->WaitForExit(0), 0u);
 }
 
 TEST(WindowClosing, BoxWhoseProcessEndsCountsAsClosed)
 {
     auto client = StartClient("--box", "QTVN Box");
     EXPECT_TRUE(CloseFirstWindow("QTVN Box", kProcessWaitPolls));
-    EXPECT_EQ(client->Wait(0), 0u);
+    EXPECT_EQ(client->WaitForExit(0), 0u);
 }
 
 TEST(WindowClosing, ProcessOutlivingItsWindowTimesOut)
@@ -63,7 +64,7 @@ TEST(WindowClosing, ProcessOutlivingItsWindowTimesOut)
     auto client = StartClient("--box --linger", "QTVN Box");
     EXPECT_FALSE(CloseFirstWindow("QTVN Box", kShortWait));
     EXPECT_EQ(FindWindowA(nullptr, "QTVN Box"), nullptr);
-    EXPECT_TRUE(client->running());
+    EXPECT_TRUE(client->Running());
 }
 
 TEST(WindowClosing, LiveWindowRefusingToCloseEndsTheSearch)
@@ -74,7 +75,7 @@ TEST(WindowClosing, LiveWindowRefusingToCloseEndsTheSearch)
     // Two attempts of (kShortWait + 1) polls each, not an endless search.
     EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_NE(FindWindowA(nullptr, "QTVN Live"), nullptr);
-    EXPECT_TRUE(stubborn->running());
+    EXPECT_TRUE(stubborn->Running());
 }
 
 }  // namespace
