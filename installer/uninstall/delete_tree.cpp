@@ -9,11 +9,6 @@ bool IsFolder(DWORD attributes)
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool IsLink(DWORD attributes)
-{
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
 // A link is removed as the kind of entry it is; what it points to stays.
 bool RemoveLink(const char *path, DWORD attributes)
 {
@@ -28,20 +23,30 @@ bool DeleteEntry(const char *folder, const WIN32_FIND_DATAA &entry)
     char path[MAX_PATH];
     if (!JoinPath(path, sizeof path, folder, entry.cFileName))
         return false;
-    if (IsLink(entry.dwFileAttributes))
+    switch (KindOfTreeEntry(entry.dwFileAttributes)) {
+    case TreeEntryKind::Link:
         return RemoveLink(path, entry.dwFileAttributes);
-    if (IsFolder(entry.dwFileAttributes))
+    case TreeEntryKind::Folder:
         return DeleteTree(path) != 0;
-    // No attribute is changed first: a read-only file stays and counts.
-    return DeleteFileA(path) != FALSE;
+    default:
+        // No attribute is changed first: a read-only file stays and counts.
+        return DeleteFileA(path) != FALSE;
+    }
 }
 
 }  // namespace
 
+TreeEntryKind KindOfTreeEntry(DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return TreeEntryKind::Link;
+    return IsFolder(attributes) ? TreeEntryKind::Folder : TreeEntryKind::File;
+}
+
 int DeleteTree(const char *path)
 {
     DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && IsFolder(attributes) && IsLink(attributes))
+    if (attributes != INVALID_FILE_ATTRIBUTES && KindOfTreeEntry(attributes) == TreeEntryKind::Link)
         return RemoveLink(path, attributes) ? 1 : 0;
 
     char pattern[MAX_PATH];

@@ -106,7 +106,9 @@ void RemoveClientItem(const char *clientFolder, const ClientItem &item)
         DeleteFileA(path);
 }
 
-void Uninstall(HWND dialog)
+}  // namespace
+
+bool UninstallSteps(HWND dialog, const std::string &baseFolder)
 {
     ProgressBar bar(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
@@ -126,10 +128,9 @@ void Uninstall(HWND dialog)
 
     // Without a base folder nothing is removed relative to the current
     // folder, and the uninstall cannot be complete.
-    std::string base = GetWritableBaseFolder();
-    bool removed = !base.empty() && RemoveQtvnFolder(base);
+    bool removed = !baseFolder.empty() && RemoveQtvnFolder(baseFolder);
     bar.Step();
-    removed = !base.empty() && RemoveDrmFolder(base) && removed;
+    removed = !baseFolder.empty() && RemoveDrmFolder(baseFolder) && removed;
     bar.Step();
 
     ClientLayout layout;
@@ -144,27 +145,28 @@ void Uninstall(HWND dialog)
         bar.Step();
     }
 
-    if (!removed || timedOut) {
-        GbkMessageBox(dialog, kIncompleteText, kIncompleteCaption, MB_OK);
-        return;
-    }
+    if (!removed || timedOut)
+        return false;
     if (clientLayout) {
         ClientItem program = {kClientProgram, false};
         RemoveClientItem(layout.clientFolder, program);
     }
     bar.Set(kBarEnd);
-    Installer.SelfRemovalRequested = true;
-    GbkMessageBox(dialog, kCompleteText, kCompleteCaption, MB_OK);
+    return true;
 }
-
-}  // namespace
 
 int RunUninstall(int)
 {
     // Called from the dialog procedure: nothing may escape into the system's
     // dispatch. A failure part-way ends the run without a message.
     try {
-        Uninstall(Installer.dialog);
+        HWND dialog = Installer.dialog;
+        if (!UninstallSteps(dialog, GetWritableBaseFolder())) {
+            GbkMessageBox(dialog, kIncompleteText, kIncompleteCaption, MB_OK);
+            return 0;
+        }
+        Installer.SelfRemovalRequested = true;
+        GbkMessageBox(dialog, kCompleteText, kCompleteCaption, MB_OK);
     } catch (...) {
     }
     return 0;

@@ -1,9 +1,23 @@
 // Removing what the installer and the desktop client placed on the machine.
 #pragma once
 
+#include <windows.h>
+
+#include <string>
+
 // Always 0; the outcome reaches the user as a message box and the entry
 // point through Installer.SelfRemovalRequested.
 int RunUninstall(int reserved);
+// Every step of the uninstall but the outcome message, with the per-user
+// folders below `baseFolder`; true when the uninstall is complete. An empty
+// base folder removes nothing relative to the current folder and makes the
+// uninstall incomplete.
+bool UninstallSteps(HWND dialog, const std::string &baseFolder);
+
+// How the tree removal treats what it meets. A link is known by the reparse
+// bit alone: a link that points to a folder need not carry the folder bit.
+enum class TreeEntryKind { Link, Folder, File };
+TreeEntryKind KindOfTreeEntry(DWORD attributes);
 // 1 when the folder (no trailing backslash) is gone or never existed and
 // everything inside it could be deleted. Links (junctions, symbolic links)
 // are removed themselves and never followed.

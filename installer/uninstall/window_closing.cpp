@@ -33,14 +33,25 @@ bool WaitForProcessEnd(HANDLE process, int waitPolls)
     return true;
 }
 
-bool CloseWindowAndWait(HWND window, int waitPolls)
+DWORD OwnerProcessId(HWND window)
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    KernelHandle process(OpenProcess(kProcessAccess, FALSE, processId));
+    return processId;
+}
+
+bool CloseWindowAndWait(HWND window, int waitPolls)
+{
+    KernelHandle process(OpenProcess(kProcessAccess, FALSE, OwnerProcessId(window)));
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kCloseSendTimeoutMs, &ignored);
     return WaitForProcessEnd(process.get(), waitPolls);
+}
+
+template <typename T>
+bool Contains(const std::vector<T> &items, T item)
+{
+    return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 }  // namespace
@@ -51,15 +62,24 @@ bool CloseFirstWindow(const char *title, int waitPolls)
     return window == nullptr || CloseWindowAndWait(window, waitPolls);
 }
 
-bool CloseEveryWindow(const char *title, int waitPolls)
+bool CloseEveryWindow(const char *title, int waitPolls, int maxAsked)
 {
     bool allEnded = true;
     std::vector<HWND> asked;
+    std::vector<DWORD> outlived;
     for (HWND window; (window = FindWindowA(nullptr, title)) != nullptr;) {
-        if (std::count(asked.begin(), asked.end(), window) >= kAttemptsPerWindow)
+        if (static_cast<int>(asked.size()) >= maxAsked ||
+            std::count(asked.begin(), asked.end(), window) >= kAttemptsPerWindow)
             return false;
         asked.push_back(window);
-        allEnded = CloseWindowAndWait(window, waitPolls) && allEnded;
+        DWORD processId = OwnerProcessId(window);
+        // A process known to stay gets its window asked, but no second wait.
+        bool knownToStay = Contains(outlived, processId);
+        if (!CloseWindowAndWait(window, knownToStay ? 0 : waitPolls)) {
+            allEnded = false;
+            if (!knownToStay)
+                outlived.push_back(processId);
+        }
     }
     return allEnded;
 }

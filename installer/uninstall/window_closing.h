@@ -3,12 +3,16 @@
 
 // Polls of 100 ms that a window's process is given to end after WM_CLOSE.
 constexpr int kProcessWaitPolls = 100;
+// Windows asked to close in one whole search, so that a client answering
+// every WM_CLOSE with a new window cannot keep the uninstall going.
+constexpr int kMaxWindowsAsked = 16;
 
 // Asks the first top-level window titled `title`, if any, to close and waits
 // for its process. False when the process was still running after the wait.
 bool CloseFirstWindow(const char *title, int waitPolls);
 
-// Does the same for every window titled `title` until none is left. False
-// when a process outlived its wait, or when a window was still there after
-// it had been asked and waited for twice (the search then ends).
-bool CloseEveryWindow(const char *title, int waitPolls);
+// Does the same for every window titled `title` until none is left. A
+// process that outlived its wait is not waited for again. False when a
+// process outlived its wait, or when the search ended with a window still
+// there: one window asked twice already, or `maxAsked` windows asked in all.
+bool CloseEveryWindow(const char *title, int waitPolls, int maxAsked = kMaxWindowsAsked);

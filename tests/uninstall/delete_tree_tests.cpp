@@ -97,6 +97,26 @@ TEST_F(DeleteTreeTest, EntryBeyondThePathLimitIsRefusedNotCut)
     EXPECT_EQ(DeleteTree(std::string(300, 'p').c_str()), 0);
 }
 
+// The top of the tree and every entry in it are sorted the same way: the
+// reparse bit alone makes a link, whatever the folder bit says.
+TEST(DeleteTreeEntries, LinksAreKnownByTheReparseBitAlone)
+{
+    struct Case {
+        DWORD attributes;
+        TreeEntryKind kind;
+    } cases[] = {
+        {FILE_ATTRIBUTE_REPARSE_POINT, TreeEntryKind::Link},
+        {FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY, TreeEntryKind::Link},
+        {FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY, TreeEntryKind::Link},
+        {FILE_ATTRIBUTE_DIRECTORY, TreeEntryKind::Folder},
+        {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN, TreeEntryKind::Folder},
+        {FILE_ATTRIBUTE_NORMAL, TreeEntryKind::File},
+        {FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY, TreeEntryKind::File},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KindOfTreeEntry(c.attributes), c.kind) << std::hex << c.attributes;
+}
+
 bool IsLink(const std::string &path)
 {
     DWORD attributes = GetFileAttributesA(path.c_str());
@@ -192,6 +212,20 @@ TEST_F(DeleteTreeLinkTest, ALinkGivenAsTheFolderIsNotFollowed)
     int result = DeleteTree(link.c_str());
     ExpectTargetWhole();
     EXPECT_EQ(result == 1, !Exists(link));
+}
+
+// A link made without the folder flag carries no folder bit even when it
+// points to a folder; listing through it would empty the folder it points to.
+// Wine makes no such link, so this runs where the system can make one.
+TEST_F(DeleteTreeLinkTest, AFileLinkToAFolderGivenAsTheFolderIsRemovedItself)
+{
+    std::string link = scratch / "data";
+    if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), 0) || !IsLink(link))
+        GTEST_SKIP() << "no way to make a file link here";
+
+    EXPECT_EQ(DeleteTree(link.c_str()), 1);
+    ExpectTargetWhole();
+    EXPECT_FALSE(Exists(link));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   --live N         N "QTVN Live" windows
 //   --ignore-close   the windows refuse WM_CLOSE
 //   --linger         the process keeps running after its windows closed
+//   --recreate       every window closed is replaced by a new one of its title
+//   --hang           the windows are opened, but no message is ever handled
 // It ends by itself after two minutes, so that a failed test leaves nothing.
 #include <windows.h>
 
@@ -16,23 +18,8 @@ constexpr UINT kLifetimeMs = 120000;
 
 bool IgnoreClose = false;
 bool Linger = false;
+bool Recreate = false;
 int OpenWindows = 0;
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CLOSE:
-        if (!IgnoreClose)
-            DestroyWindow(window);
-        return 0;
-    case WM_DESTROY:
-        if (--OpenWindows == 0 && !Linger)
-            PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
 
 bool OpenWindow(HINSTANCE instance, const char *title)
 {
@@ -45,12 +32,35 @@ bool OpenWindow(HINSTANCE instance, const char *title)
     return true;
 }
 
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        if (Recreate) {
+            // The new window first, so that the count never reaches 0.
+            char title[64] = {};
+            GetWindowTextA(window, title, sizeof title);
+            OpenWindow(GetModuleHandleA(nullptr), title);
+        }
+        if (!IgnoreClose)
+            DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        if (--OpenWindows == 0 && !Linger)
+            PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     bool box = false;
     int live = 0;
+    bool hang = false;
     for (int i = 1; i < __argc; ++i) {
         if (std::strcmp(__argv[i], "--box") == 0)
             box = true;
@@ -60,6 +70,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
             IgnoreClose = true;
         else if (std::strcmp(__argv[i], "--linger") == 0)
             Linger = true;
+        else if (std::strcmp(__argv[i], "--recreate") == 0)
+            Recreate = true;
+        else if (std::strcmp(__argv[i], "--hang") == 0)
+            hang = true;
         else
             return 2;
     }
@@ -77,6 +91,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
             return 4;
     }
 
+    if (hang) {
+        Sleep(kLifetimeMs);
+        return 0;
+    }
     SetTimer(nullptr, 0, kLifetimeMs, nullptr);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

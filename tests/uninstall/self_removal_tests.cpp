@@ -49,7 +49,8 @@ TEST(SelfRemoval, ResourceIsWrittenWholeOverAnOlderFile)
 }
 
 // The probe runs the launcher on itself from a folder with blanks while its
-// current folder is another one; afterwards no copy of the library remains.
+// current folder is another one, where nothing can be written under the
+// library's name; afterwards no copy of the library remains.
 TEST(SelfRemoval, ProgramFileIsGoneSoonAfterItEnds)
 {
     ScratchFolder installFolder("self removal");
@@ -58,13 +59,14 @@ TEST(SelfRemoval, ProgramFileIsGoneSoonAfterItEnds)
     CopyFileOrFail(WinePath(SELF_REMOVAL_PROBE_EXE), program);
     std::string tempLibrary = TempFolder() + "purgix.dll";
     DeleteFileA(tempLibrary.c_str());
+    MakeFolder(currentFolder / "purgix.dll");
 
     ChildProcess probe;
     ASSERT_TRUE(probe.Start(program, "", currentFolder.path()));
     ASSERT_EQ(probe.WaitForExit(10000), 0u);
     EXPECT_TRUE(WaitUntilGone(program, 5000));
     EXPECT_TRUE(WaitUntilGone(tempLibrary, 5000));
-    EXPECT_FALSE(Exists(currentFolder / "purgix.dll"));
+    EXPECT_TRUE(IsFolder(currentFolder / "purgix.dll"));
     EXPECT_FALSE(Exists(installFolder / "purgix.dll"));
     EXPECT_TRUE(Exists(installFolder.path()));
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
-
 ScratchFolder::ScratchFolder(const std::string &stem, const std::string &parent)
 {
     std::string base = parent.empty() ? TempFolder() : parent + "\\";
@@ -65,6 +64,12 @@ void MakeFile(const std::string &path, const std::string &content)
 bool Exists(const std::string &path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolder(const std::string &path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void CopyFileOrFail(const std::string &from, const std::string &to)

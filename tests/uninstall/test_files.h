@@ -26,6 +26,7 @@ private:
 void MakeFolder(const std::string &path);
 void MakeFile(const std::string &path, const std::string &content = "x");
 bool Exists(const std::string &path);
+bool IsFolder(const std::string &path);
 void CopyFileOrFail(const std::string &from, const std::string &to);
 // Removes a folder tree, read-only files and links included, without
 // following links.

@@ -19,6 +19,7 @@ const wchar_t kComplete[] = L"卸载成功";
 const wchar_t kIncomplete[] = L"卸载失败";
 const char *const kClientFiles[] = {"default.kss", "FlashPlayer.exe", "dxva_sig.txt"};
 const char *const kClientTrees[] = {"update", "data"};
+const char kEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
 
 struct Outcome {
     std::wstring caption;  // empty when no message box appeared
@@ -57,6 +58,10 @@ protected:
         MakeFolder(appData + "\\safenetdrm");
         MakeFile(appData + "\\safenetdrm\\licence.bin");
         MakeFile(shortcut);
+        HKEY entry = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kEntryKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &entry, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(entry);
     }
 
     void TearDown() override { ClearUserFolders(); }
@@ -66,6 +71,16 @@ protected:
         RemoveAll(appData + "\\QTVN");
         RemoveAll(appData + "\\safenetdrm");
         DeleteFileA(shortcut.c_str());
+        RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
+    }
+
+    static bool EntryExists()
+    {
+        HKEY entry = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kEntryKey, 0, KEY_READ, &entry) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(entry);
+        return true;
     }
 
     // The client's program and files in `client`, the installer in its
@@ -175,6 +190,8 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     auto box = StartClient("--box", "QTVN Box");
     auto live1 = StartClient("--live 1", "QTVN Live");
     auto live2 = StartClient("--live 1", "QTVN Live");
+    // Nothing can be written under the library's name in the current folder.
+    MakeFolder(elsewhere / "purgix.dll");
 
     Outcome outcome = RunUninstall(installer, elsewhere.path());
     EXPECT_EQ(outcome.caption, kComplete);
@@ -184,11 +201,13 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
         EXPECT_EQ(process->WaitForExit(0), 0u);
     ExpectUserFoldersGone();
     ExpectClientFilesGone(client);
+    EXPECT_FALSE(EntryExists());
     EXPECT_FALSE(Exists(client + "\\qtvnbox.exe"));
     EXPECT_FALSE(Exists(client + "\\tv\\skin.dat"));
 
     EXPECT_TRUE(WaitUntilGone(installer, 5000));
-    ExpectNoLibraryLeft({client + "\\tv", elsewhere.path()});
+    ExpectNoLibraryLeft({client + "\\tv"});
+    EXPECT_TRUE(IsFolder(elsewhere / "purgix.dll"));
     EXPECT_TRUE(Exists(client + "\\notes.txt"));
 }
 
@@ -223,6 +242,8 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         EXPECT_NE(outcome.text.find(L"卸载不完全，\n请关闭其他应用程序后再试。"), std::wstring::npos);
         ExpectClientFilesGone(client);
         EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
+        // Deleted whatever the outcome: the entry would only start this run again.
+        EXPECT_FALSE(EntryExists());
         EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
         Sleep(1500);
         EXPECT_TRUE(Exists(installer));
@@ -230,19 +251,34 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
     }
 }
 
+// A client process that outlives its window, and one that answers every
+// close with a new window: the run goes on and ends incomplete.
 TEST_F(UninstallFlowTest, ClientThatDoesNotEndMakesItIncomplete)
 {
-    std::string client = scratch / "QTVN Box";
-    std::string installer = LayOutClient(client, "tv");
-    auto stubborn = StartClient("--box --linger", "QTVN Box");
+    struct Case {
+        const char *name;
+        const char *options;
+        const char *title;
+    } cases[] = {
+        {"box outliving its window", "--box --linger", "QTVN Box"},
+        {"live window re-created on every close", "--live 1 --recreate", "QTVN Live"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string client = scratch / c.name;
+        std::string installer = LayOutClient(client, "tv");
+        auto stubborn = StartClient(c.options, c.title);
 
-    EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kIncomplete);
-    EXPECT_TRUE(stubborn->Running());
-    ExpectUserFoldersGone();
-    ExpectClientFilesGone(client);
-    EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
-    Sleep(1500);
-    EXPECT_TRUE(Exists(installer));
+        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kIncomplete);
+        EXPECT_TRUE(stubborn->Running());
+        ExpectUserFoldersGone();
+        ExpectClientFilesGone(client);
+        EXPECT_FALSE(EntryExists());
+        EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
+        Sleep(1500);
+        EXPECT_TRUE(Exists(installer));
+    }
 }
 
 // A folder that is not the client's "tv" folder, and the folder above it,

@@ -78,4 +78,25 @@ TEST(WindowClosing, LiveWindowRefusingToCloseEndsTheSearch)
     EXPECT_TRUE(stubborn->Running());
 }
 
+// A client that answers every close with a new window, and one that never
+// handles a message: the search ends, with the client still running, long
+// before the client ends by itself.
+TEST(WindowClosing, LiveWindowsThatNeverGoEndTheSearch)
+{
+    struct Case {
+        const char *name;
+        const char *options;
+    } cases[] = {
+        {"re-created on every close", "--live 1 --recreate"},
+        {"not handling messages", "--live 1 --hang"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stubborn = StartClient(c.options, "QTVN Live");
+        EXPECT_FALSE(CloseEveryWindow("QTVN Live", kShortWait));
+        EXPECT_NE(FindWindowA(nullptr, "QTVN Live"), nullptr);
+        EXPECT_TRUE(stubborn->Running());
+    }
+}
+
 }  // namespace
