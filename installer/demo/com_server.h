@@ -10,6 +10,8 @@ struct ComServerInfo {
     const char *clsid;   // "{...}"
     const char *name;    // the class's description
     const char *progId;  // nullptr for none
+    // Asked before registering; nullptr when the module needs nothing.
+    HRESULT (*checkReady)();
 };
 
 // The one server a component module carries.

@@ -25,6 +25,11 @@ STDAPI DllRegisterServer(void)
     char path[MAX_PATH];
     if (!ModulePath(path))
         return SELFREG_E_CLASS;
+    if (kComServer.checkReady != nullptr) {
+        HRESULT ready = kComServer.checkReady();
+        if (FAILED(ready))
+            return ready;
+    }
     return RegisterComServer(kComServer, path);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/handle_owners.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
+#include "shell/system_library.h"
 
 #include <objbase.h>
 #include <strsafe.h>
@@ -61,8 +62,7 @@ HRESULT RegisterComponent(HWND, const char *path, BOOL unregister)
     HRESULT result;
     {
         PerUserClasses classes;
-        // By full path; the component's own folder serves its dependencies.
-        LibraryOwner library(LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        LibraryOwner library(LoadComponentLibrary(path));
         if (!library.get()) {
             result = ToHResult(GetLastError());
         } else {

@@ -9,6 +9,7 @@
 #include "shell/gbk_message.h"
 #include "shell/handle_owners.h"
 #include "shell/installer_state.h"
+#include "shell/installer_texts.h"
 #include "shell/message_catalogue.h"
 #include "shell/path_text.h"
 #include "shell/translate_text.h"
@@ -25,8 +26,9 @@
 namespace {
 
 // Where a phase sends the run next. Every failure inside the run comes back
-// as one of these: nothing is thrown, so the rollback and the clean-up run
-// on every path.
+// as one of these; an exception (no memory for a text, say) is caught at the
+// top and sent to the rollback, so the rollback and the clean-up run on
+// every path.
 enum class Next { Go, CleanUp, Rollback };
 
 constexpr char kUpdateLibraryName[] = "QTVNUpdateInstall.dll";
@@ -35,7 +37,6 @@ constexpr char kSupportLibraryName[] = "Vaso_QTVN.dll";
 constexpr char kOldPlayerControl[] = "QTVNZebPlayer.ocx";
 
 const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
-const char kCreateDataFileFailed[] = "Fail to create data file, extracting process aborted!";
 
 struct WorkerRun {
     HWND dialog = nullptr;
@@ -47,7 +48,13 @@ struct WorkerRun {
     MergeDataFile header = {};
     LocalMemory table;
     uint32_t currentIndex = 0;
+    // Records whose temporary copy this run has made so far.
+    uint32_t extracted = 0;
     KernelHandle openFile;
+    // The first argument's switches, read before anything else: the clean-up
+    // must not need memory.
+    bool uninstallSwitch = false;
+    bool twiceSwitch = false;
 
     const FileRecord &Record(uint32_t i) const
     {
@@ -243,6 +250,7 @@ Next Extract(WorkerRun &run)
             ShowError(run.dialog, kCreateDataFileFailed);
             return Next::Rollback;
         }
+        run.extracted = i + 1;
         if (record.sizeLow == 0) {
             ShowError(run.dialog, "Invalid data file size, extracting process aborted!");
             return Next::Rollback;
@@ -296,8 +304,9 @@ bool AskAfterFailedCopy(HWND dialog, const char *fileName)
 // Copies every extracted file into TargetFolder, replacing what is there.
 Next CopyToTarget(WorkerRun &run)
 {
+    // Every record has its temporary copy now: the rollback deletes them all.
     if (CancelRequested())
-        return Next::CleanUp;
+        return Next::Rollback;
     ShowPercent(run.dialog, 0);
     SetStatus(run.dialog, "");
     const char *copying = TranslateText("Copying ...");
@@ -361,7 +370,8 @@ Next Complete(WorkerRun &run)
     return Next::CleanUp;
 }
 
-// Removes the temporary copies extracted so far, from the current record down.
+// Removes the temporary copies this run made: those the copy phase has not
+// reached yet, then from the current record down, the bar following.
 void Rollback(WorkerRun &run)
 {
     SetDlgItemTextA(run.dialog, IDC_STATUS, TranslateText("Rollback the updated file..."));
@@ -369,6 +379,10 @@ void Rollback(WorkerRun &run)
     run.openFile.Close();
     if (!run.table.bytes())
         return;
+    for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
+        if (ComposePath(run.secondPath, run.tempFolder, run.Record(j).fileName))
+            DeleteFileA(run.secondPath);
+    }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
         SetBar(run.dialog, int(PercentOf(j, run.header.fileCount)));
         if (ComposePath(run.secondPath, run.tempFolder, run.Record(j).fileName))
@@ -388,13 +402,27 @@ void CleanUp(WorkerRun &run)
     SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
     SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
     UpdateWindow(run.dialog);
-    if (FirstArgumentIs('u')) {
+    if (run.uninstallSwitch) {
         CheckDlgButton(run.dialog, IDC_INSTALL, BST_UNCHECKED);
         CheckDlgButton(run.dialog, IDC_UNINSTALL, BST_CHECKED);
     }
-    if (FirstArgumentIs('a'))
+    if (run.twiceSwitch)
         PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
     PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
+}
+
+Next RunPhases(WorkerRun &run)
+{
+    run.uninstallSwitch = FirstArgumentIs('u');
+    run.twiceSwitch = FirstArgumentIs('a');
+    Next next = Prepare(run);
+    if (next == Next::Go)
+        next = Extract(run);
+    if (next == Next::Go)
+        next = CopyToTarget(run);
+    if (next == Next::Go)
+        next = Complete(run);
+    return next;
 }
 
 }  // namespace
@@ -405,13 +433,12 @@ DWORD WINAPI InstallWorker(LPVOID dialog)
     run.dialog = static_cast<HWND>(dialog);
     RemoveOldPlayerControl();
 
-    Next next = Prepare(run);
-    if (next == Next::Go)
-        next = Extract(run);
-    if (next == Next::Go)
-        next = CopyToTarget(run);
-    if (next == Next::Go)
-        next = Complete(run);
+    Next next;
+    try {
+        next = RunPhases(run);
+    } catch (...) {
+        next = Next::Rollback;
+    }
     if (next == Next::Rollback)
         Rollback(run);
     CleanUp(run);

@@ -2,6 +2,7 @@
 
 #include "engine/component_registration.h"
 #include "engine/install_worker.h"
+#include "engine/worker_controls.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
@@ -12,8 +13,12 @@ namespace {
 
 // Code of the quit message; the entry point does not use it.
 constexpr int kQuitCode = 18;
-// How long the close handling gives a running worker to see the cancellation.
-constexpr DWORD kCancelGraceMs = 500;
+// How long the close handling lets a signalled worker run on to the end of
+// its rollback and clean-up.
+constexpr DWORD kWorkerEndGraceMs = 5000;
+// Posted by the initialisation when the target folder does not fit, so that
+// the message shows once the dialog is on screen.
+constexpr UINT kTargetFolderTooLong = WM_APP + 1;
 
 struct ControlText {
     int id;
@@ -40,10 +45,37 @@ void InitialiseDialog(HWND dialog)
         Installer.CancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         if (Installer.CancelEvent)
             Installer.workerThread = CreateThread(nullptr, 0, InstallWorker, dialog, 0, &Installer.workerThreadId);
+    } else {
+        PostMessageA(dialog, kTargetFolderTooLong, 0, 0);
     }
     CheckDlgButton(dialog, IDC_INSTALL, BST_CHECKED);
     for (const ControlText &text : kInitialTexts)
         SetDlgItemTextA(dialog, text.id, TranslateText(text.english));
+}
+
+// No worker can run: say why, then end as a failed worker run ends, with
+// the bar and the percentage cleared and OK pressed.
+void ReportTargetFolderTooLong(HWND dialog)
+{
+    SetBar(dialog, 0);
+    SetPercentText(dialog, "");
+    ShowError(dialog, kCreateDataFileFailed);
+    PostMessageA(dialog, WM_COMMAND, IDC_OK, 0);
+}
+
+// Waits for the worker to end, handling meanwhile only the messages sent to
+// this thread (the worker's synchronous control updates), so that nothing
+// the user does is acted on.
+void WaitForWorkerEnd(HANDLE worker)
+{
+    DWORD start = GetTickCount();
+    for (DWORD elapsed = 0; elapsed < kWorkerEndGraceMs; elapsed = GetTickCount() - start) {
+        if (MsgWaitForMultipleObjects(1, &worker, FALSE, kWorkerEndGraceMs - elapsed, QS_SENDMESSAGE) !=
+            WAIT_OBJECT_0 + 1)
+            return;
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
 }
 
 void HandleClose()
@@ -56,11 +88,9 @@ void HandleClose()
     if (Installer.workerThread && GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode == STILL_ACTIVE) {
         if (Installer.CancelEvent)
             SetEvent(Installer.CancelEvent);
-        // Deliberately no message servicing: the worker's synchronous control
-        // updates wait, so it can only reach its next cancellation check.
-        DWORD start = GetTickCount();
-        while (GetTickCount() - start < kCancelGraceMs) {
-        }
+        // The process ends soon after: the worker's rollback and clean-up
+        // must have run by then, or its temporary files would stay.
+        WaitForWorkerEnd(Installer.workerThread);
     }
     if (Installer.CancelEvent) {
         CloseHandle(Installer.CancelEvent);
@@ -118,6 +148,9 @@ INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     case WM_COMMAND:
         return HandleCommand(dialog, LOWORD(wParam));
+    case kTargetFolderTooLong:
+        ReportTargetFolderTooLong(dialog);
+        return TRUE;
     case WM_CLOSE:
     case WM_DESTROY:
         HandleClose();

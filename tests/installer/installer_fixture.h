@@ -48,6 +48,21 @@ struct RegistryValue {
 RegistryValue ReadValue(HKEY root, const char *key, const char *name);
 bool KeyExists(HKEY root, const char *key);
 
+// The current user's application-data folder, as the shell reports it, set
+// to `folder` for as long as the owner lives.
+class ApplicationDataOverride {
+public:
+    explicit ApplicationDataOverride(const std::string &folder);
+    ~ApplicationDataOverride();
+    ApplicationDataOverride(const ApplicationDataOverride &) = delete;
+    ApplicationDataOverride &operator=(const ApplicationDataOverride &) = delete;
+
+private:
+    bool hadValue_ = false;
+    DWORD type_ = REG_SZ;
+    std::vector<BYTE> value_;
+};
+
 // A copy of the program in `folder` whose "SETUP" 2000 resource holds `payload`.
 bool CopyWithPayload(const std::string &program, const std::string &copy, const std::string &payload);
 

@@ -79,6 +79,22 @@ void ExpectInstalledFiles(const Payload &payload)
     }
 }
 
+// Whether a class below HKCU\Software\Classes names the installed file.
+bool RegisteredPerUser(const std::string &fileName)
+{
+    std::string installed = Lower(InstallFolder() + fileName);
+    std::vector<std::string> texts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string &text) { return text.find(installed) != std::string::npos; });
+}
+
+// The three components the finishing registers; the player control's own
+// library is carried beside it but registers nothing.
+std::vector<std::string> Components(const Payload &payload)
+{
+    return {payload.mainFileName, "Vaso_QTVN.dll", "QTVNUpdateInstall.dll"};
+}
+
 bool IsSubsequence(const std::vector<std::string> &part, const std::vector<std::string> &whole)
 {
     auto at = whole.begin();
@@ -114,12 +130,12 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
 
     ExpectInstalledFiles(payload);
-    std::vector<std::string> userTexts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
+    for (const std::string &component : Components(payload))
+        EXPECT_TRUE(RegisteredPerUser(component)) << component << " not registered per user";
     std::vector<std::string> machineTexts = TextValuesBelow(HKEY_LOCAL_MACHINE, "Software\\Classes\\CLSID");
     for (const CarriedFile &file : payload.files) {
         std::string installed = Lower(InstallFolder() + file.name);
         auto mentions = [&](const std::string &text) { return text.find(installed) != std::string::npos; };
-        EXPECT_TRUE(std::any_of(userTexts.begin(), userTexts.end(), mentions)) << file.name << " not registered per user";
         EXPECT_FALSE(std::any_of(machineTexts.begin(), machineTexts.end(), mentions))
             << file.name << " registered for the machine";
     }
@@ -211,6 +227,7 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
         ASSERT_TRUE(install.Start(program, "", scratch()));
         ASSERT_EQ(install.WaitForExit(kRunMs), 0u);
         ASSERT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+        ASSERT_TRUE(RegisteredPerUser(payload.mainFileName));
     }
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "/U", scratch()));
@@ -246,6 +263,9 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
     for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
         EXPECT_EQ(GetFileAttributesA((InstallFolder() + helper).c_str()), INVALID_FILE_ATTRIBUTES) << helper;
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    // The uninstaller unregisters the player control, the finishing the other two.
+    for (const std::string &component : Components(payload))
+        EXPECT_FALSE(RegisteredPerUser(component)) << component << " still registered";
 }
 
 struct DamagedCase {
@@ -425,6 +445,93 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         EXPECT_EQ(bytes == "old", !locked.expectNewContent);
         EXPECT_EQ(KeyExists(HKEY_CURRENT_USER, kEntryKey), locked.expectEntry);
     }
+}
+
+// One component fails in its own registration entry, with a result the
+// system has no text for: that result is reported, the other two components
+// are registered and the entry is written all the same.
+TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
+{
+    std::string failing;
+    ASSERT_TRUE(ReadWholeFile(WinePath(FAILING_COMPONENT), failing));
+    std::vector<ForgedFile> files;
+    for (const CarriedFile &file : payload.files) {
+        const std::string &body = file.name == "Vaso_QTVN.dll" ? failing : file.bytes;
+        files.push_back({file.name, uint32_t(body.size()), body});
+    }
+    std::string copy = scratch() + "failing component.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    DWORD exitCode = STILL_ACTIVE;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], L"RegDll Error 0x8004dead ");
+    EXPECT_TRUE(RegisteredPerUser(payload.mainFileName));
+    EXPECT_TRUE(RegisteredPerUser("QTVNUpdateInstall.dll"));
+    EXPECT_FALSE(RegisteredPerUser("Vaso_QTVN.dll"));
+    ExpectUninstallEntry(copy);
+}
+
+// A writable base folder so long that the install folder below it does not
+// fit a path buffer: the user is told, nothing is written, and the dialog
+// ends by itself like a failed run.
+TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
+{
+    // 255 characters: with "\\QTVN\\tv\\" the install folder passes 259.
+    std::string base = scratch() + std::string(255 - scratch().size(), 'b');
+    ApplicationDataOverride longAppData(base);
+    ASSERT_EQ(InstallFolder(), base + "\\QTVN\\tv\\");
+
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "", scratch()));
+    HWND box = WaitForMessageBox(child.id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
+    EXPECT_EQ(Narrow(MessageBoxText(box)), "Fail to create data file, extracting process aborted!");
+    HWND dialog = WaitForMainDialog(child.id(), 1000);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ItemText(dialog, 1201), L"");
+    PressButton(box, IDOK);
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+
+    EXPECT_EQ(GetFileAttributesA((base + "\\QTVN").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+}
+
+// Closing the dialog while the worker extracts: the worker rolls back and
+// cleans up before the program ends, so no temporary file stays.
+TEST_F(InstallerRun, ClosingWhileExtractingLeavesNoTemporaryFile)
+{
+    // Enough small files that the extraction lasts seconds.
+    std::vector<ForgedFile> files;
+    for (int i = 0; i < 30; ++i)
+        files.push_back({"part" + std::to_string(i) + ".bin", 1000, std::string(1000, char('a' + i % 26))});
+    std::string copy = scratch() + "many files.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, ""))));
+    std::vector<std::string> tempBefore = FilesIn(TempFolder());
+
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    bool initialised = false, closed = false;
+    for (DWORD start = GetTickCount(); !closed && child.Running() && GetTickCount() - start < kRunMs;) {
+        std::string status = Narrow(ItemText(dialog, 1202));
+        std::string percent = Narrow(ItemText(dialog, 1201));
+        initialised = initialised || status == "Initialize file information...";
+        if (initialised && status == "Extracting file information..." && !percent.empty() && percent != "0%") {
+            PostMessageA(dialog, WM_CLOSE, 0, 0);
+            closed = true;
+        }
+    }
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
+    EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
 
 }  // namespace

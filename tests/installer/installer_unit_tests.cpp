@@ -25,6 +25,22 @@ std::string ApplicationData()
     return folder;
 }
 
+std::string TempFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
+// The folder of this test program, ending in a backslash.
+std::string ProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
 TEST(PlugsetupImports, OnlyKnownSystemLibrariesAreImported)
 {
     // Known libraries are always taken from the system folder, never from
@@ -110,6 +126,34 @@ TEST(Registration, MissingFileOrEntryGivesTheSystemCode)
     EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), FALSE), HRESULT(0x8007007F));
     // Only the flag's low byte counts: 0x100 asks for registration.
     EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), 0x100), HRESULT(0x8007007F));
+}
+
+// A component takes what it imports from its own folder or the system's,
+// never from the current folder or the program's, where a planted library
+// could wait.
+TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
+{
+    ScratchFolder beside(TempFolder()), alone(TempFolder()), current(TempFolder());
+    const std::string control = WinePath(DEMO_PLAYER_CONTROL), core = WinePath(DEMO_PLAYER_CORE);
+    const std::string coreName = "QTVNPlayerCore.dll";
+    ASSERT_TRUE(CopyFileA(control.c_str(), (beside.path() + "QTVNPlayer.ocx").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(core.c_str(), (beside.path() + coreName).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(control.c_str(), (alone.path() + "QTVNPlayer.ocx").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(core.c_str(), (current.path() + coreName).c_str(), FALSE));
+    const std::string planted = ProgramFolder() + coreName;
+    ASSERT_TRUE(CopyFileA(core.c_str(), planted.c_str(), FALSE));
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(current.path().c_str()));
+
+    // First the control without its library: nothing of it may stay loaded.
+    EXPECT_EQ(RegisterComponent(nullptr, (alone.path() + "QTVNPlayer.ocx").c_str(), FALSE), HRESULT(0x8007007E));
+    std::string withCore = beside.path() + "QTVNPlayer.ocx";
+    EXPECT_EQ(RegisterComponent(nullptr, withCore.c_str(), FALSE), S_OK);
+    EXPECT_EQ(RegisterComponent(nullptr, withCore.c_str(), TRUE), S_OK);
+
+    SetCurrentDirectoryA(before);
+    DeleteFileA(planted.c_str());
 }
 
 struct ReportCase {

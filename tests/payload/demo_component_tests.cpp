@@ -50,6 +50,13 @@ bool KeyExists(const std::string &key)
     return true;
 }
 
+// As the installer loads a component: its imports from its own folder.
+HMODULE LoadComponent(const char *path)
+{
+    return LoadLibraryExA(WinePath(path).c_str(), nullptr,
+                          LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 HRESULT CallEntry(HMODULE module, const char *entry)
 {
     using Entry = HRESULT(WINAPI *)();
@@ -90,7 +97,7 @@ TEST_F(DemoComponentTest, RegisterWritesTheClassAndUnregisterRemovesOnlyIt)
 
     for (const Component &c : kComponents) {
         SCOPED_TRACE(c.path);
-        HMODULE module = LoadLibraryA(WinePath(c.path).c_str());
+        HMODULE module = LoadComponent(c.path);
         ASSERT_NE(module, nullptr);
         char modulePath[MAX_PATH] = {};
         GetModuleFileNameA(module, modulePath, MAX_PATH);
@@ -121,7 +128,7 @@ TEST_F(DemoComponentTest, RegisterWritesTheClassAndUnregisterRemovesOnlyIt)
 TEST_F(DemoComponentTest, UnregisterLeavesAKeyThatHoldsSomethingElse)
 {
     const Component &c = kComponents[0];
-    HMODULE module = LoadLibraryA(WinePath(c.path).c_str());
+    HMODULE module = LoadComponent(c.path);
     ASSERT_NE(module, nullptr);
     ASSERT_EQ(CallEntry(module, "DllRegisterServer"), S_OK);
     const std::string classKey = std::string("CLSID\\") + c.clsid;
@@ -139,7 +146,7 @@ TEST_F(DemoComponentTest, UnregisterLeavesAKeyThatHoldsSomethingElse)
 
 TEST_F(DemoComponentTest, ClassObjectsAreNotAvailable)
 {
-    HMODULE module = LoadLibraryA(WinePath(kComponents[1].path).c_str());
+    HMODULE module = LoadComponent(kComponents[1].path);
     ASSERT_NE(module, nullptr);
     using GetClassObject = HRESULT(WINAPI *)(REFCLSID, REFIID, LPVOID *);
     const auto function = reinterpret_cast<GetClassObject>(

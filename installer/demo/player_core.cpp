@@ -1,0 +1,6 @@
+#include "player_core.h"
+
+int PlayerCoreVersion()
+{
+    return kPlayerCoreVersion;
+}

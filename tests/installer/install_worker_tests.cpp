@@ -1,0 +1,169 @@
+// The install worker stopped part-way, run in this process: cancelled during
+// the extraction or the copying, or out of memory while asking about a file
+// it could not replace. Each stop goes through the rollback and the clean-up:
+// the bar goes back to 0, no temporary copy is left, files the copying did
+// not reach keep what they held, and OK is pressed once with no component
+// recorded.
+#include "installer_driver.h"
+#include "installer_fixture.h"
+#include "worker_harness.h"
+#include "shell/dialog_ids.h"
+#include "shell/installer_state.h"
+#include "wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Allocations fail on one thread once a test names it: how the worker meets
+// a system out of memory.
+std::atomic<DWORD> FailAllocationsOnThread{0};
+
+void *operator new(std::size_t size)
+{
+    if (FailAllocationsOnThread.load() == GetCurrentThreadId())
+        throw std::bad_alloc();
+    if (void *block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace {
+
+constexpr DWORD kRunMs = 30000;
+const std::string kOldContent = "old";
+
+std::string TempFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
+// Where the worker stops, and how many files it has copied by then.
+struct StopCase {
+    const char *name;
+    // Acts on the update that marks the stopping point; true once it has.
+    bool (*act)(const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked);
+    size_t copied;
+};
+
+bool Seen(const std::vector<ControlUpdate> &updates, int id, const std::string &text)
+{
+    for (const ControlUpdate &update : updates) {
+        if (update.id == id && update.text == text)
+            return true;
+    }
+    return false;
+}
+
+std::string CopyingStatus(const Payload &payload, size_t index)
+{
+    return "Copying ...\\" + payload.files[index].name;
+}
+
+const StopCase kStops[] = {
+    {"cancelled after the second file is extracted",
+     [](const ControlUpdate &update, const Payload &, WorkerHarness &harness, HANDLE &) {
+         if (update.id != IDC_PERCENT || update.text != "50%" ||
+             !Seen(harness.updates(), IDC_STATUS, "Initialize file information..."))
+             return false;
+         harness.Cancel();
+         return true;
+     },
+     0},
+    {"cancelled after the second file is copied",
+     [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &) {
+         if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 1))
+             return false;
+         harness.Cancel();
+         return true;
+     },
+     2},
+    {"out of memory when asking about a file in use",
+     [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
+         if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 0))
+             return false;
+         // The first copy fails, and the box that would ask the user needs memory.
+         std::string target = std::string(Installer.TargetFolder) + payload.files[0].name;
+         locked = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         FailAllocationsOnThread = harness.workerThreadId();
+         return true;
+     },
+     0},
+};
+
+TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
+{
+    ScratchFolder scratch(TempFolder());
+    Payload payload;
+    ASSERT_TRUE(ReadPayload(WinePath(SETUP_BIN), scratch.path(), payload));
+    ASSERT_GE(payload.files.size(), 4u);
+    DeleteFileA((scratch.path() + "container.bin").c_str());
+
+    for (const StopCase &stop : kStops) {
+        SCOPED_TRACE(stop.name);
+        ScratchFolder target(scratch.path());
+        for (const CarriedFile &file : payload.files)
+            ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+        std::vector<std::string> tempBefore = FilesIn(TempFolder());
+
+        WorkerHarness harness(target.path());
+        HANDLE locked = INVALID_HANDLE_VALUE;
+        bool acted = false;
+        size_t stopAt = 0;
+        harness.onUpdate = [&](const ControlUpdate &update) {
+            if (!acted && stop.act(update, payload, harness, locked)) {
+                acted = true;
+                stopAt = harness.updates().size();
+            }
+        };
+        bool ended = harness.Run(kRunMs);
+        FailAllocationsOnThread = 0;
+        if (locked != INVALID_HANDLE_VALUE)
+            CloseHandle(locked);
+        ASSERT_TRUE(ended);
+        ASSERT_TRUE(acted);
+
+        EXPECT_EQ(harness.okPressed(), 1);
+        EXPECT_FALSE(ComponentsReady());
+        std::vector<std::string> statuses = StatusTexts(harness.updates());
+        EXPECT_EQ(statuses.back(), "Rollback the updated file...");
+        // After the stop the bar only goes down, ends at 0, and the percentage is emptied.
+        int last = 100, lastPosition = -1;
+        std::string lastPercent = "-";
+        for (size_t i = stopAt; i < harness.updates().size(); ++i) {
+            const ControlUpdate &update = harness.updates()[i];
+            if (update.id == IDC_PROGRESS) {
+                EXPECT_LE(update.position, last);
+                last = lastPosition = update.position;
+            } else if (update.id == IDC_PERCENT) {
+                lastPercent = update.text;
+            }
+        }
+        EXPECT_EQ(lastPosition, 0);
+        EXPECT_EQ(lastPercent, "");
+
+        EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary copies left behind";
+        for (size_t i = 0; i < payload.files.size(); ++i) {
+            std::string bytes;
+            ASSERT_TRUE(ReadWholeFile(target.path() + payload.files[i].name, bytes));
+            EXPECT_EQ(bytes == payload.files[i].bytes, i < stop.copied) << payload.files[i].name;
+            EXPECT_EQ(bytes == kOldContent, i >= stop.copied) << payload.files[i].name;
+        }
+    }
+}
+
+}  // namespace
