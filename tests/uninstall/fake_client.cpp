@@ -21,14 +21,15 @@ bool Linger = false;
 bool Recreate = false;
 int OpenWindows = 0;
 
-bool OpenWindow(HINSTANCE instance, const char *title)
+bool OpenWindow(HINSTANCE instance, const char *title, bool shown = true)
 {
     HWND window = CreateWindowA("FakeClientWindow", title, WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr,
                                 instance, nullptr);
     if (window == nullptr)
         return false;
     ++OpenWindows;
-    ShowWindow(window, SW_SHOWNOACTIVATE);
+    if (shown)
+        ShowWindow(window, SW_SHOWNOACTIVATE);
     return true;
 }
 
@@ -37,10 +38,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_CLOSE:
         if (Recreate) {
-            // The new window first, so that the count never reaches 0.
+            // The new window first, so that the count never reaches 0. It
+            // stays hidden: the search finds it all the same, and without a
+            // window manager Wine takes two seconds to take a shown one away.
             char title[64] = {};
             GetWindowTextA(window, title, sizeof title);
-            OpenWindow(GetModuleHandleA(nullptr), title);
+            OpenWindow(GetModuleHandleA(nullptr), title, false);
         }
         if (!IgnoreClose)
             DestroyWindow(window);
