@@ -133,12 +133,15 @@ TEST(Registration, MissingFileOrEntryGivesTheSystemCode)
 // could wait.
 TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
 {
-    ScratchFolder beside(TempFolder()), alone(TempFolder()), current(TempFolder());
-    const std::string control = WinePath(DEMO_PLAYER_CONTROL), core = WinePath(DEMO_PLAYER_CORE);
-    const std::string coreName = "QTVNPlayerCore.dll";
-    ASSERT_TRUE(CopyFileA(control.c_str(), (beside.path() + "QTVNPlayer.ocx").c_str(), FALSE));
-    ASSERT_TRUE(CopyFileA(core.c_str(), (beside.path() + coreName).c_str(), FALSE));
-    ASSERT_TRUE(CopyFileA(control.c_str(), (alone.path() + "QTVNPlayer.ocx").c_str(), FALSE));
+    // A fixed folder: Wine keeps the file of a load that failed until the
+    // process ends, so a later run removes what this one could not.
+    const std::string folder = ProgramFolder() + "component folder\\";
+    RemoveTree(folder);
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    ScratchFolder current(TempFolder());
+    const std::string core = WinePath(DEMO_PLAYER_CORE), coreName = "QTVNPlayerCore.dll";
+    const std::string control = folder + "QTVNPlayer.ocx";
+    ASSERT_TRUE(CopyFileA(WinePath(DEMO_PLAYER_CONTROL).c_str(), control.c_str(), FALSE));
     ASSERT_TRUE(CopyFileA(core.c_str(), (current.path() + coreName).c_str(), FALSE));
     const std::string planted = ProgramFolder() + coreName;
     ASSERT_TRUE(CopyFileA(core.c_str(), planted.c_str(), FALSE));
@@ -146,14 +149,14 @@ TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
     GetCurrentDirectoryA(MAX_PATH, before);
     ASSERT_TRUE(SetCurrentDirectoryA(current.path().c_str()));
 
-    // First the control without its library: nothing of it may stay loaded.
-    EXPECT_EQ(RegisterComponent(nullptr, (alone.path() + "QTVNPlayer.ocx").c_str(), FALSE), HRESULT(0x8007007E));
-    std::string withCore = beside.path() + "QTVNPlayer.ocx";
-    EXPECT_EQ(RegisterComponent(nullptr, withCore.c_str(), FALSE), S_OK);
-    EXPECT_EQ(RegisterComponent(nullptr, withCore.c_str(), TRUE), S_OK);
+    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), FALSE), HRESULT(0x8007007E));
+    ASSERT_TRUE(CopyFileA(core.c_str(), (folder + coreName).c_str(), FALSE));
+    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), FALSE), S_OK);
+    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), TRUE), S_OK);
 
     SetCurrentDirectoryA(before);
     DeleteFileA(planted.c_str());
+    RemoveTree(folder);
 }
 
 struct ReportCase {
