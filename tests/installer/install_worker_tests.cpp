@@ -116,8 +116,11 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
     for (const StopCase &stop : kStops) {
         SCOPED_TRACE(stop.name);
         ScratchFolder target(scratch.path());
-        for (const CarriedFile &file : payload.files)
+        for (const CarriedFile &file : payload.files) {
             ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+            // What an earlier run left would hide what this one leaves.
+            DeleteFileA((TempFolder() + file.name).c_str());
+        }
         std::vector<std::string> tempBefore = FilesIn(TempFolder());
 
         WorkerHarness harness(target.path());

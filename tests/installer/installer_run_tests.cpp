@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -505,10 +506,13 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
 // cleans up before the program ends, so no temporary file stays.
 TEST_F(InstallerRun, ClosingWhileExtractingLeavesNoTemporaryFile)
 {
-    // Enough small files that the extraction lasts seconds.
+    // Enough small files that the extraction lasts seconds, named for this
+    // run alone, so that no file an earlier run left can hide one left now.
     std::vector<ForgedFile> files;
-    for (int i = 0; i < 30; ++i)
-        files.push_back({"part" + std::to_string(i) + ".bin", 1000, std::string(1000, char('a' + i % 26))});
+    for (int i = 0; i < 30; ++i) {
+        std::string name = "part" + std::to_string(i) + "-" + std::to_string(GetTickCount()) + ".bin";
+        files.push_back({name, 1000, std::string(1000, char('a' + i % 26))});
+    }
     std::string copy = scratch() + "many files.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, ""))));
     std::vector<std::string> tempBefore = FilesIn(TempFolder());
@@ -517,12 +521,15 @@ TEST_F(InstallerRun, ClosingWhileExtractingLeavesNoTemporaryFile)
     ASSERT_TRUE(child.Start(copy, "", scratch()));
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);
-    bool initialised = false, closed = false;
+    // A file's percentage (any but the preparation's 25, 50, 75 and 100) with
+    // the extraction's status. The percentage is read first: the status that
+    // follows is at least as recent, so a copy's percentage never passes.
+    const std::set<std::string> preparation = {"", "0%", "25%", "50%", "75%", "100%"};
+    bool closed = false;
     for (DWORD start = GetTickCount(); !closed && child.Running() && GetTickCount() - start < kRunMs;) {
-        std::string status = Narrow(ItemText(dialog, 1202));
         std::string percent = Narrow(ItemText(dialog, 1201));
-        initialised = initialised || status == "Initialize file information...";
-        if (initialised && status == "Extracting file information..." && !percent.empty() && percent != "0%") {
+        std::string status = Narrow(ItemText(dialog, 1202));
+        if (!preparation.count(percent) && status == "Extracting file information...") {
             PostMessageA(dialog, WM_CLOSE, 0, 0);
             closed = true;
         }
