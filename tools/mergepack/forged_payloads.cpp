@@ -86,11 +86,11 @@ const Forge kForges[] = {
     {{"traildot", "two records, the second named Vaso_QTVN.dll. (Windows drops the dot)"},
      Carrier::Zlib,
      [] { return TwoFiles("Vaso_QTVN.dll.", "forged support library"); }},
-    {{"overlong", "a valid layout followed by 16 MiB of zeros it does not declare"},
+    {{"overlong", "a valid layout followed by 1 MiB of zeros it does not declare"},
      Carrier::Zlib,
      [] {
          std::vector<unsigned char> image = TwoFiles("Vaso_QTVN.dll", "forged support library");
-         image.resize(image.size() + (16 << 20));
+         image.resize(image.size() + (1 << 20));
          return image;
      }},
     {{"zerotable", "a header declaring a million records, then zeros"},
