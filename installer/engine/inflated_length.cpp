@@ -6,7 +6,10 @@ MergeCheck CheckInflatedLength(HANDLE file, uint32_t &badRecord)
 {
     badRecord = 0;
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size) || uint64_t(size.QuadPart) > kLongestImage)
+    // Unreadable, the file fails the whole read that follows, which reports.
+    if (!GetFileSizeEx(file, &size))
+        return MergeCheck::Ok;
+    if (uint64_t(size.QuadPart) > kLongestImage)
         return MergeCheck::LongerThanDeclared;
     const uint64_t length = uint64_t(size.QuadPart);
 
