@@ -20,10 +20,11 @@ void BM_WholeTick(benchmark::State &state)
     tvdesk::CivilDateTime now{2008, 12, 31, 23, 59, 0};
     const tvdesk::ShutdownFields fields{2008, 12, 31, "23", "56", "0"};
     NoPower power;
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(now);
     for (auto _ : state) {
         std::string clock = tvdesk::ClockText(now);
         std::string panel = tvdesk::DatePanelText(now);
-        const bool fired = tvdesk::RunShutdownCheck(now, fields, power);
+        const bool fired = tvdesk::RunShutdownCheck(watch, now, fields, power);
         benchmark::DoNotOptimize(clock);
         benchmark::DoNotOptimize(panel);
         benchmark::DoNotOptimize(fired);

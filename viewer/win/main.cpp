@@ -2,6 +2,8 @@
 #include <ole2.h>
 
 #include "main_window.h"
+#include "system_local_clock.h"
+#include "system_power_control.h"
 
 namespace {
 
@@ -20,7 +22,11 @@ struct OleSession {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     OleSession ole;
+    tvdesk::SystemLocalClock clock;
+    tvdesk::SystemPowerControl power;
     tvdesk::MainWindowState state;
+    state.clock = &clock;
+    state.power = &power;
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
     MSG message;

@@ -55,7 +55,7 @@ void OnCreated(MainWindowState &state)
     CreateLayoutElements(state);
 
     ShowWindow(state.window, SW_SHOW);
-    FillShutdownRowWithPastMoment(state);
+    StartShutdownRow(state);
     SetTimer(state.window, kTimer1, 1000, nullptr);
 }
 
@@ -178,6 +178,8 @@ bool RegisterMainWindowClasses(HINSTANCE instance)
 
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
 {
+    if (!state.clock || !state.power)
+        return nullptr;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
     return CreateWindowExW(0, kMainWindowClass, kTitle, kFrameStyle, kWindowLeft, kWindowTop,
