@@ -184,6 +184,34 @@ TEST_F(LunarMonthViewTest, ButtonsKeysAndWheelTurnPagesAcrossYears)
     EXPECT_EQ(std::make_pair(2008, 11), Month());
 }
 
+// The wheel turns one month per WHEEL_DELTA of added-up turning: small
+// touchpad steps wait until they make a notch, a message without turning
+// does nothing, and a fast turn of two notches goes two months.
+TEST_F(LunarMonthViewTest, WheelTurnsOneMonthPerWholeNotch)
+{
+    const struct {
+        const char *what;
+        std::vector<int> deltas;
+        std::pair<int, int> expected;  // from 2008-12
+    } kCases[] = {
+        {"no turning", {0}, {2008, 12}},
+        {"a third of a notch", {40}, {2008, 12}},
+        {"three thirds", {40, 40, 40}, {2008, 11}},
+        {"half notches down, up, down", {-60, 60, -60}, {2008, 12}},
+        {"one and a half notches down in steps", {-90, -90}, {2009, 1}},
+        {"two notches at once", {-2 * WHEEL_DELTA}, {2009, 2}},
+        {"a notch up", {WHEEL_DELTA}, {2008, 11}},
+    };
+    for (const auto &c : kCases) {
+        DestroyWindow(view);
+        view = CreateLunarMonthView(host->get(), kViewId, 0, 0, kViewWidth, kViewHeight);
+        ASSERT_TRUE(SetMonth(2008, 12));
+        for (int delta : c.deltas)
+            SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+        EXPECT_EQ(c.expected, Month()) << c.what;
+    }
+}
+
 TEST_F(LunarMonthViewTest, HomeAndTheTodayButtonReturnToTheCurrentMonth)
 {
     SYSTEMTIME now = {};

@@ -20,6 +20,7 @@ struct ViewState {
     MonthPage page;
     LunarMonthFonts fonts;
     int markedToday;  // day marked at the last paint, 0 for none
+    int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
 };
 
 bool MonthSupported(int year, int month)
@@ -158,6 +159,16 @@ bool KeyDown(HWND window, ViewState &state, WPARAM key)
     }
 }
 
+// One month per WHEEL_DELTA, away from the user to the previous month.
+void Wheel(HWND window, ViewState &state, int delta)
+{
+    state.wheelDelta += delta;
+    const int notches = state.wheelDelta / WHEEL_DELTA;
+    state.wheelDelta -= notches * WHEEL_DELTA;
+    if (notches != 0)
+        TurnPage(window, state, -notches);
+}
+
 LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -203,7 +214,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
             return 0;
         break;
     case WM_MOUSEWHEEL:
-        TurnPage(window, *state, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1);
+        Wheel(window, *state, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case LMV_SETMONTH:
         return ShowMonth(window, *state, static_cast<int>(wParam), static_cast<int>(lParam)) ? TRUE : FALSE;
