@@ -179,11 +179,16 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
         return false;
     VARIANT empty;
     VariantInit(&empty);
-    HRESULT hr = box.browser->Navigate(url.value, &empty, &empty, &empty, &empty);
-    // The host shows the address asked for even when the control refuses it:
-    // the address is what the user chose.
-    SetWindowTextW(box.host, address.c_str());
-    return SUCCEEDED(hr);
+    if (FAILED(box.browser->Navigate(url.value, &empty, &empty, &empty, &empty)))
+        return false;
+    // The host carries the address the control reports, so that it names a
+    // page the control took, never one it refused.
+    BSTR location = nullptr;
+    if (SUCCEEDED(box.browser->get_LocationURL(&location)) && location) {
+        SetWindowTextW(box.host, location);
+        SysFreeString(location);
+    }
+    return true;
 }
 
 void DestroyBrowserBox(BrowserBox &box)
