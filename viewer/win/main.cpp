@@ -2,6 +2,7 @@
 #include <ole2.h>
 
 #include "main_window.h"
+#include "message_routing.h"
 #include "system_local_clock.h"
 #include "system_power_control.h"
 
@@ -31,6 +32,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 0;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (tvdesk::RouteMainWindowMessage(state, message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser_box.h"
+#include "channel_keys.h"
 #include "gdi_handles.h"
 #include "local_clock.h"
 #include "owned_handles.h"
@@ -31,6 +32,8 @@ struct MainWindowState {
     std::vector<Font> fonts;
     OwnedMenu regionalMenu;  // "地方卫视"
     OwnedMenu extraMenu;     // "附加功能"
+    const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
+    ChannelNumberEntry channelNumber;       // digits typed for a channel number
 };
 
 // Registers the window classes the main window needs.
