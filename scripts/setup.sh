@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   cmake ninja-build make g++ pkg-config
   g++-mingw-w64-i686 libz-mingw-w64-dev
-  zlib1g-dev googletest libbenchmark-dev libicu-dev
+  zlib1g-dev googletest libbenchmark-dev libicu-dev liberfa-dev libnova-dev
   wine wine32:i386
   xvfb xauth xdotool imagemagick
   fonts-wqy-microhei locales
