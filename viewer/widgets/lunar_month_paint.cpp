@@ -62,12 +62,12 @@ void DrawLine(HDC dc, const RECT &rect, const std::wstring &text, HFONT font, CO
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-int LineHeight(HDC dc, HFONT font)
+TEXTMETRICW Metrics(HDC dc, HFONT font)
 {
     Selection selected(dc, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
+    return metrics;
 }
 
 void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft)
@@ -153,21 +153,24 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
         RECT inner = {cell.left + 3, cell.top + 3, cell.right - 2, cell.bottom - 2};
         FrameRectColour(dc, inner, kSelectionFrame, 1);
     }
-    const int numberHeight = LineHeight(dc, fonts.number.get());
-    const int smallHeight = LineHeight(dc, fonts.lunar.get());
+    const int numberHeight = Metrics(dc, fonts.number.get()).tmHeight;
+    // Small lines follow each other at the em height: the internal leading
+    // above a Chinese line is blank and may lie over the line before.
+    const TEXTMETRICW small = Metrics(dc, fonts.lunar.get());
+    const int pitch = small.tmHeight - small.tmInternalLeading;
     const int cellHeight = cell.bottom - cell.top;
-    const int room = smallHeight > 0 ? (cellHeight - 2 - numberHeight) / smallHeight : 1;
+    const int room = pitch > 0 ? (cellHeight - 2 - numberHeight) / pitch : 1;
     const std::vector<CellLine> lines = CellLines(day, room);
-    const int blockHeight = numberHeight + static_cast<int>(lines.size()) * smallHeight;
+    const int blockHeight = numberHeight + static_cast<int>(lines.size()) * pitch;
     int top = cell.top + (cellHeight - blockHeight) / 2;
 
     const RECT numberRect = {cell.left + 2, top, cell.right - 2, top + numberHeight};
     DrawLine(dc, numberRect, day.number, fonts.number.get(), marks.weekend ? kWeekendText : kNumberText);
     top += numberHeight;
     for (const CellLine &line : lines) {
-        const RECT lineRect = {cell.left + 2, top, cell.right - 2, top + smallHeight};
+        const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
         DrawLine(dc, lineRect, *line.text, fonts.lunar.get(), LineColour(line.kind));
-        top += smallHeight;
+        top += pitch;
     }
 }
 
