@@ -195,9 +195,8 @@ void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geome
     PaintHeader(dc, geometry, fonts);
     PaintGridLines(dc, geometry);
     for (const DayCell &day : page.days) {
-        const int position = page.firstColumn + day.day - 1;
-        const int column = position % 7;
-        const RECT cell = CellRect(geometry, column, position / 7);
+        const int column = (page.firstColumn + day.day - 1) % 7;
+        const RECT cell = DayCellRect(geometry, page.firstColumn, day.day);
         const CellMarks cellMarks = {column == 0 || column == 6, day.day == marks.today,
                                      day.day == marks.selected};
         PaintCell(dc, cell, day, cellMarks, fonts);

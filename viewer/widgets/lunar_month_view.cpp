@@ -66,18 +66,12 @@ LunarMonthGeometry GeometryOf(HWND window, const ViewState &state)
     return ComputeLunarMonthGeometry(client.right, client.bottom, state.page.weeks);
 }
 
-RECT DayRect(const LunarMonthGeometry &geometry, const MonthPage &page, int day)
-{
-    const int position = page.firstColumn + day - 1;
-    return CellRect(geometry, position % 7, position / 7);
-}
-
 // The day whose cell holds the point, or 0.
 int DayAt(HWND window, const ViewState &state, POINT point)
 {
     const LunarMonthGeometry geometry = GeometryOf(window, state);
     for (int day = 1; day <= DayCount(state.page); ++day) {
-        const RECT cell = DayRect(geometry, state.page, day);
+        const RECT cell = DayCellRect(geometry, state.page.firstColumn, day);
         if (PtInRect(&cell, point))
             return day;
     }
@@ -92,7 +86,7 @@ void ShowTip(ViewState &state, int day, POINT clientPoint)
 // The tooltip for the selected day, below its cell.
 void ShowSelectionTip(HWND window, ViewState &state)
 {
-    const RECT cell = DayRect(GeometryOf(window, state), state.page, state.selectedDay);
+    const RECT cell = DayCellRect(GeometryOf(window, state), state.page.firstColumn, state.selectedDay);
     ShowTip(state, state.selectedDay, {cell.left, cell.bottom});
 }
 
@@ -141,9 +135,9 @@ void StepSelection(HWND window, ViewState &state, int step)
         Select(window, state, day);
         return;
     }
-    const MonthPage before = state.page;
+    const int year = state.page.year, month = state.page.month;
     TurnPage(window, state, step);
-    if (state.page.year != before.year || state.page.month != before.month)
+    if (state.page.year != year || state.page.month != month)
         Select(window, state, step < 0 ? DayCount(state.page) : 1);
 }
 
@@ -209,7 +203,7 @@ LRESULT CopyDayRect(HWND window, const ViewState &state, WPARAM wParam, LPARAM l
     const int day = static_cast<int>(wParam);
     if (!out || day < 1 || day > DayCount(state.page))
         return FALSE;
-    *out = DayRect(GeometryOf(window, state), state.page, day);
+    *out = DayCellRect(GeometryOf(window, state), state.page.firstColumn, day);
     return TRUE;
 }
 
