@@ -12,9 +12,11 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(
   cmake ninja-build make g++ pkg-config
-  g++-mingw-w64-i686 libz-mingw-w64-dev
-  zlib1g-dev googletest libbenchmark-dev libicu-dev
-  wine wine32:i386
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  zlib1g-dev googletest libbenchmark-dev libicu-dev liberfa-dev libnova-dev
+  # wine32 installs everywhere but runs only where the machine can execute
+  # 32-bit code; wine64 runs the x86_64 build on every machine.
+  wine wine32:i386 wine64
   xvfb xauth xdotool imagemagick
   fonts-wqy-microhei locales
 )

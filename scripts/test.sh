@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds both trees and runs every test: the native ones directly, the Win32
-# ones under Wine (one persistent wineserver, a virtual display).
+# Builds every tree and runs every test: the native ones directly, the Windows
+# ones of the tree this machine can run under Wine (one persistent wineserver,
+# a virtual display).
 set -uo pipefail
 TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export TOP
 export BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
 
-"$TOP/scripts/build.sh" || { echo "test.sh: build failed" >&2; exit 1; }
-
 # shellcheck source=wine-env.sh
 . "$TOP/scripts/wine-env.sh"
+wine_select_tree test.sh || exit 1
+
+"$TOP/scripts/build.sh" || { echo "test.sh: build failed" >&2; exit 1; }
+
 trap wine_env_stop EXIT
 wine_env_start || exit 1
 
@@ -19,7 +22,7 @@ export TVDESK_ARTIFACTS="$BUILD_ROOT/artifacts"
 passed=0
 failed=0
 status=0
-for tree in native win32; do
+for tree in native "$WINDOWS_TREE"; do
   echo "== tests: $tree"
   log="$BUILD_ROOT/ctest-$tree.log"
   (cd "$BUILD_ROOT/$tree" && ctest --output-on-failure --timeout 600 </dev/null) 2>&1 | tee "$log"

@@ -1,16 +1,82 @@
-# Sourced by the build and test scripts: one 32-bit Wine prefix for the project,
-# a virtual display, and a persistent wineserver for the whole run.
-# Functions: wine_env_start, wine_env_stop.
+# Sourced by the run and test scripts: the Windows tree that this machine can
+# run, its own Wine prefix, a virtual display and a persistent wineserver.
+# Functions: wine_select_tree, wine_use_tree, wine_env_start, wine_env_stop.
+#
+# The 32-bit tree (the product) runs under the 32-bit Wine loader; machines
+# that cannot execute 32-bit code run the same sources built for x86_64 under
+# the 64-bit loader. TVDESK_WINDOWS_TREE=win32|win64 picks a tree explicitly.
 
 TOP="${TOP:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
-export WINEPREFIX="${WINEPREFIX:-$BUILD_ROOT/wineprefix}"
-export WINEARCH=win32
 export WINEDEBUG=-all
 # No Gecko or Mono installer dialog may ever block a headless run.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 
+WINE32_LOADER=/usr/lib/wine/wine
+WINE64_LOADER=/usr/lib/wine/wine64
 XVFB_PID=""
+
+# Runs the 32-bit loader: the one sure way to know whether 32-bit code runs
+# here. Sets WINE32_FAILURE to the reason when it does not.
+wine32_runs() {
+  WINE32_FAILURE=""
+  if [ ! -x "$WINE32_LOADER" ]; then
+    WINE32_FAILURE="$WINE32_LOADER is not installed"
+    return 1
+  fi
+  local out
+  if ! out="$("$WINE32_LOADER" --version 2>&1 </dev/null)"; then
+    # Keep the system's words, without the shell's "script: line N:" prefix.
+    WINE32_FAILURE="$(head -n 1 <<<"$out" | sed -E 's/^.*: line [0-9]+: //')"
+    WINE32_FAILURE="${WINE32_FAILURE:-$WINE32_LOADER exited with an error}"
+    return 1
+  fi
+  return 0
+}
+
+# wine_use_tree win32|win64: the loader, prefix and tree folder of that build.
+wine_use_tree() {
+  case "$1" in
+    win32)
+      export WINEARCH=win32 WINELOADER="$WINE32_LOADER"
+      export WINEPREFIX="$BUILD_ROOT/wineprefix" ;;
+    win64)
+      export WINEARCH=win64 WINELOADER="$WINE64_LOADER"
+      export WINEPREFIX="$BUILD_ROOT/wineprefix64" ;;
+    *)
+      echo "wine-env: unknown Windows tree '$1' (win32 or win64)" >&2
+      return 1 ;;
+  esac
+  WINDOWS_TREE="$1"
+  WINE="$WINELOADER"
+}
+
+# wine_select_tree NAME: picks the tree (the override, else win32 where 32-bit
+# code runs, else win64) and says which in one line, with the reason.
+wine_select_tree() {
+  local who="$1" tree reason
+  case "${TVDESK_WINDOWS_TREE:-}" in
+    "")
+      if wine32_runs; then
+        tree=win32 reason="this machine runs 32-bit code"
+      else
+        tree=win64 reason="this machine cannot run 32-bit code ($WINE32_FAILURE)"
+      fi ;;
+    win32)
+      if ! wine32_runs; then
+        echo "$who: TVDESK_WINDOWS_TREE=win32, but this machine cannot run 32-bit code ($WINE32_FAILURE)" >&2
+        return 1
+      fi
+      tree=win32 reason="chosen by TVDESK_WINDOWS_TREE" ;;
+    win64)
+      tree=win64 reason="chosen by TVDESK_WINDOWS_TREE" ;;
+    *)
+      echo "$who: TVDESK_WINDOWS_TREE must be win32 or win64, not '$TVDESK_WINDOWS_TREE'" >&2
+      return 1 ;;
+  esac
+  wine_use_tree "$tree" || return 1
+  echo "$who: Windows programs from build/$tree under $WINELOADER: $reason"
+}
 
 wine_env_start() {
   if [ -z "${DISPLAY:-}" ]; then
@@ -31,7 +97,10 @@ wine_env_start() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   # Helper processes inherit the first wine command's output: keep it off any pipe.
   wineserver -p >/dev/null 2>&1 </dev/null
-  wine wineboot >/dev/null 2>&1 </dev/null
+  if ! "$WINE" wineboot >/dev/null 2>&1 </dev/null; then
+    echo "wine-env: the $WINEARCH prefix $WINEPREFIX could not be started with $WINE" >&2
+    return 1
+  fi
 }
 
 wine_env_stop() {

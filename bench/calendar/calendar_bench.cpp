@@ -1,4 +1,6 @@
-// The once-a-second tick's work, and the lunar conversion over its whole range.
+// The once-a-second tick's work, the lunar conversion over its whole range,
+// and the solar terms: the table lookup tvdesk does and the astronomical
+// computation that made the table.
 #include <benchmark/benchmark.h>
 
 #include "clock_panel.h"
@@ -6,6 +8,8 @@
 #include "festival_table.h"
 #include "lunar_calendar.h"
 #include "shutdown_check.h"
+#include "solar_ephemeris.h"
+#include "solar_terms.h"
 
 namespace {
 
@@ -59,6 +63,40 @@ void BM_ConvertEveryDay1901To2100(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * days);
 }
 BENCHMARK(BM_ConvertEveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
+void BM_EveryTermFromTheTable1901To2100(benchmark::State &state)
+{
+    long terms = 0;
+    for (auto _ : state) {
+        terms = 0;
+        for (int year = tvdesk::kSolarTermFirstYear; year <= tvdesk::kSolarTermLastYear; ++year) {
+            for (int index = 0; index < tvdesk::kSolarTermCount; ++index) {
+                benchmark::DoNotOptimize(tvdesk::SolarTermDate(year, index));
+                ++terms;
+            }
+        }
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.SetItemsProcessed(state.iterations() * terms);
+}
+BENCHMARK(BM_EveryTermFromTheTable1901To2100)->Unit(benchmark::kMillisecond);
+
+void BM_EveryTermComputed1901To2100(benchmark::State &state)
+{
+    long terms = 0;
+    for (auto _ : state) {
+        terms = 0;
+        for (int year = tvdesk::kSolarTermFirstYear; year <= tvdesk::kSolarTermLastYear; ++year) {
+            for (int index = 0; index < tvdesk::kSolarTermCount; ++index) {
+                benchmark::DoNotOptimize(tvdesk::ephemeris::FindTermMoment(year, index));
+                ++terms;
+            }
+        }
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.SetItemsProcessed(state.iterations() * terms);
+}
+BENCHMARK(BM_EveryTermComputed1901To2100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The built binaries have the shape that their users rely on: 32-bit PE
-// files, purgix with its one export and KERNEL32 alone, the programs needing
+// The built binaries have the shape that their users rely on: PE files for
+// the tree's machine (PE32 i386 for the product, PE32+ x86-64 for the 64-bit
+// build), purgix with its one export and KERNEL32 alone, the programs needing
 // no DLL beyond the system's.
 #include "pe_reader.h"
 #include "wine_paths.h"
@@ -10,12 +11,31 @@
 
 namespace {
 
+struct BuildShape {
+    unsigned machine;
+    unsigned optionalMagic;
+    std::set<std::string> purgixImports;
+};
+
+#ifdef _WIN64
+// The x86_64 release stub runs from a page of its own, which costs four calls.
+const BuildShape Expected = {IMAGE_FILE_MACHINE_AMD64,
+                             IMAGE_NT_OPTIONAL_HDR64_MAGIC,
+                             {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess",
+                              "VirtualAlloc", "VirtualProtect", "FlushInstructionCache", "GetCurrentProcess"}};
+#else
+const BuildShape Expected = {IMAGE_FILE_MACHINE_I386,
+                             IMAGE_NT_OPTIONAL_HDR32_MAGIC,
+                             {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"}};
+#endif
+
 PeImage Load(const char *unixPath)
 {
     PeImage image;
     std::string error;
     EXPECT_TRUE(ReadPeImage(WinePath(unixPath), image, error)) << unixPath << ": " << error;
-    EXPECT_EQ(image.machine, unsigned(IMAGE_FILE_MACHINE_I386));
+    EXPECT_EQ(image.machine, Expected.machine) << unixPath;
+    EXPECT_EQ(image.optionalMagic, Expected.optionalMagic) << unixPath;
     return image;
 }
 
@@ -28,13 +48,12 @@ TEST(BinaryShape, PurgixExportsOneDecoratedEntryAtOrdinalOne)
     EXPECT_EQ(image.exports[0].ordinal, 1u);
 }
 
-TEST(BinaryShape, PurgixImportsFiveKernelFunctionsOnly)
+TEST(BinaryShape, PurgixImportsItsKernelFunctionsOnly)
 {
     PeImage image = Load(PURGIX_DLL);
     ASSERT_EQ(image.imports.size(), 1u);
     ASSERT_EQ(image.imports.begin()->first, "KERNEL32.DLL");
-    std::set<std::string> expected = {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"};
-    EXPECT_EQ(image.imports.begin()->second, expected);
+    EXPECT_EQ(image.imports.begin()->second, Expected.purgixImports);
 }
 
 TEST(BinaryShape, ProgramsNeedOnlySystemLibraries)

@@ -65,16 +65,31 @@ bool ReadPeImage(const std::string &path, PeImage &image, std::string &error)
         error = "no PE header";
         return false;
     }
+    // The file header and the optional header's magic sit at the same place in
+    // both forms; the data directories and the thunk width do not.
     auto nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(file.data() + dos->e_lfanew);
-    if (nt->Signature != IMAGE_NT_SIGNATURE || nt->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
-        error = "not PE32";
+    if (nt->Signature != IMAGE_NT_SIGNATURE) {
+        error = "no PE signature";
         return false;
     }
     image.machine = nt->FileHeader.Machine;
+    image.optionalMagic = nt->OptionalHeader.Magic;
     image.isDll = (nt->FileHeader.Characteristics & IMAGE_FILE_DLL) != 0;
 
+    const IMAGE_DATA_DIRECTORY *dirs;
+    bool wide;
+    if (image.optionalMagic == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
+        dirs = nt->OptionalHeader.DataDirectory;
+        wide = false;
+    } else if (image.optionalMagic == IMAGE_NT_OPTIONAL_HDR64_MAGIC &&
+               size_t(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS64) <= file.size()) {
+        dirs = reinterpret_cast<const IMAGE_NT_HEADERS64 *>(nt)->OptionalHeader.DataDirectory;
+        wide = true;
+    } else {
+        error = "neither PE32 nor PE32+";
+        return false;
+    }
     Sections sections{file, IMAGE_FIRST_SECTION(nt), nt->FileHeader.NumberOfSections};
-    const IMAGE_DATA_DIRECTORY *dirs = nt->OptionalHeader.DataDirectory;
 
     DWORD importRva = dirs[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     for (DWORD rva = importRva; rva != 0; rva += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
@@ -85,14 +100,28 @@ bool ReadPeImage(const std::string &path, PeImage &image, std::string &error)
         std::transform(dll.begin(), dll.end(), dll.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         std::set<std::string> &names = image.imports[dll];
         DWORD thunkRva = desc->OriginalFirstThunk ? desc->OriginalFirstThunk : desc->FirstThunk;
-        for (;; thunkRva += sizeof(DWORD)) {
-            auto thunk = sections.At<DWORD>(thunkRva);
-            if (!thunk || *thunk == 0)
+        for (;; thunkRva += wide ? sizeof(ULONGLONG) : sizeof(DWORD)) {
+            ULONGLONG thunk;
+            bool byOrdinal;
+            if (wide) {
+                auto entry = sections.At<ULONGLONG>(thunkRva);
+                if (!entry)
+                    break;
+                thunk = *entry;
+                byOrdinal = (thunk & IMAGE_ORDINAL_FLAG64) != 0;
+            } else {
+                auto entry = sections.At<DWORD>(thunkRva);
+                if (!entry)
+                    break;
+                thunk = *entry;
+                byOrdinal = (thunk & IMAGE_ORDINAL_FLAG32) != 0;
+            }
+            if (thunk == 0)
                 break;
-            if (*thunk & IMAGE_ORDINAL_FLAG32)
-                names.insert("#" + std::to_string(*thunk & 0xFFFF));
+            if (byOrdinal)
+                names.insert("#" + std::to_string(thunk & 0xFFFF));
             else
-                names.insert(sections.String(*thunk + 2));
+                names.insert(sections.String(DWORD(thunk) + 2));
         }
     }
 
