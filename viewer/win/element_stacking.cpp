@@ -1,5 +1,7 @@
 #include "element_stacking.h"
 
+#include <vector>
+
 #include "layout.h"
 
 namespace tvdesk {
@@ -40,15 +42,6 @@ bool Shown(HWND element)
     return element && (GetWindowLongW(element, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-bool CoveredAbove(const MainWindowState &state, std::size_t index)
-{
-    const RECT place = PlaceOf(kLayout[index]);
-    for (std::size_t above = 0; above < index; ++above)
-        if (Shown(GetDlgItem(state.window, kLayout[above].id)) && Contains(PlaceOf(kLayout[above]), place))
-            return true;
-    return false;
-}
-
 // Whether keys can reach `window`: it and every window up to the main window are enabled.
 bool Reachable(const MainWindowState &state, HWND window)
 {
@@ -80,12 +73,20 @@ void SetElementVisible(MainWindowState &state, int id, bool visible)
 
 void UpdateKeyboardReach(MainWindowState &state)
 {
+    std::vector<HWND> elements(kLayoutCount);
+    std::vector<bool> shown(kLayoutCount);
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
-        if (!TakesKeys(kLayout[i].kind))
+        elements[i] = GetDlgItem(state.window, kLayout[i].id);
+        shown[i] = Shown(elements[i]);
+    }
+    for (std::size_t i = 0; i < kLayoutCount; ++i) {
+        if (!elements[i] || !TakesKeys(kLayout[i].kind))
             continue;
-        HWND element = GetDlgItem(state.window, kLayout[i].id);
-        if (element)
-            EnableWindow(element, !CoveredAbove(state, i));
+        const RECT place = PlaceOf(kLayout[i]);
+        bool covered = false;
+        for (std::size_t above = 0; above < i && !covered; ++above)
+            covered = shown[above] && Contains(PlaceOf(kLayout[above]), place);
+        EnableWindow(elements[i], !covered);
     }
     if (GetActiveWindow() == state.window && !Reachable(state, GetFocus()))
         SetFocus(state.window);
