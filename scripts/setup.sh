@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   cmake ninja-build make g++ pkg-config
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  zlib1g-dev googletest libbenchmark-dev libicu-dev
+  zlib1g-dev googletest libbenchmark-dev libicu-dev liberfa-dev libnova-dev
   # The fuzz tree: clang with libFuzzer and the sanitizer runtimes, and the
   # symbolizer that names the lines of a finding.
   clang libclang-rt-14-dev llvm
