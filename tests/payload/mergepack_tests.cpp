@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -297,7 +298,7 @@ TEST(PackSizeTest, FilesAddingUpPastFourGigabytesAreRefusedBeforeReading)
 TEST(DeflateInPiecesTest, AnyPieceSizeMakesOneStreamOfTheWholeImage)
 {
     const Image image = SampleData(50000);
-    for (size_t piece : {size_t{1}, size_t{1000}, size_t{4096}, image.size(), size_t{1} << 40}) {
+    for (size_t piece : {size_t{1}, size_t{1000}, size_t{4096}, image.size(), SIZE_MAX}) {
         SCOPED_TRACE(piece);
         Image stream;
         ASSERT_TRUE(DeflateInPieces(image.data(), image.size(), StreamWrapper::Zlib, piece, stream));
