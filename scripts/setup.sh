@@ -13,7 +13,10 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   cmake ninja-build make g++ pkg-config
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  zlib1g-dev googletest libbenchmark-dev libicu-dev
+  zlib1g-dev googletest libbenchmark-dev libicu-dev liberfa-dev libnova-dev
+  # The fuzz tree: clang with libFuzzer and the sanitizer runtimes, and the
+  # symbolizer that names the lines of a finding.
+  clang libclang-rt-14-dev llvm
   # wine32 installs everywhere but runs only where the machine can execute
   # 32-bit code; wine64 runs the x86_64 build on every machine.
   wine wine32:i386 wine64

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds every tree and runs every test: the native ones directly, the Windows
-# ones of the tree this machine can run under Wine (one persistent wineserver,
-# a virtual display).
+# Builds every tree and runs every test: the native ones directly, the fuzz
+# targets over their seed corpus, the Windows ones of the tree this machine
+# can run under Wine (one persistent wineserver, a virtual display).
 set -uo pipefail
 TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export TOP
@@ -22,7 +22,7 @@ export TVDESK_ARTIFACTS="$BUILD_ROOT/artifacts"
 passed=0
 failed=0
 status=0
-for tree in native "$WINDOWS_TREE"; do
+for tree in native fuzz "$WINDOWS_TREE"; do
   echo "== tests: $tree"
   log="$BUILD_ROOT/ctest-$tree.log"
   (cd "$BUILD_ROOT/$tree" && ctest --output-on-failure --timeout 600 </dev/null) 2>&1 | tee "$log"

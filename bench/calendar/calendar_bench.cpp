@@ -1,4 +1,6 @@
-// The once-a-second tick's work, and the lunar conversion over its whole range.
+// The once-a-second tick's work, the lunar conversion over its whole range,
+// and the solar terms: the table lookup tvdesk does and the astronomical
+// computation that made the table.
 #include <benchmark/benchmark.h>
 
 #include "clock_panel.h"
@@ -6,6 +8,8 @@
 #include "festival_table.h"
 #include "lunar_calendar.h"
 #include "shutdown_check.h"
+#include "solar_ephemeris.h"
+#include "solar_terms.h"
 
 namespace {
 
@@ -20,10 +24,11 @@ void BM_WholeTick(benchmark::State &state)
     tvdesk::CivilDateTime now{2008, 12, 31, 23, 59, 0};
     const tvdesk::ShutdownFields fields{2008, 12, 31, "23", "56", "0"};
     NoPower power;
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(now);
     for (auto _ : state) {
         std::string clock = tvdesk::ClockText(now);
         std::string panel = tvdesk::DatePanelText(now);
-        const bool fired = tvdesk::RunShutdownCheck(now, fields, power);
+        const bool fired = tvdesk::RunShutdownCheck(watch, now, fields, power);
         benchmark::DoNotOptimize(clock);
         benchmark::DoNotOptimize(panel);
         benchmark::DoNotOptimize(fired);
@@ -58,6 +63,40 @@ void BM_ConvertEveryDay1901To2100(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * days);
 }
 BENCHMARK(BM_ConvertEveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
+void BM_EveryTermFromTheTable1901To2100(benchmark::State &state)
+{
+    long terms = 0;
+    for (auto _ : state) {
+        terms = 0;
+        for (int year = tvdesk::kSolarTermFirstYear; year <= tvdesk::kSolarTermLastYear; ++year) {
+            for (int index = 0; index < tvdesk::kSolarTermCount; ++index) {
+                benchmark::DoNotOptimize(tvdesk::SolarTermDate(year, index));
+                ++terms;
+            }
+        }
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.SetItemsProcessed(state.iterations() * terms);
+}
+BENCHMARK(BM_EveryTermFromTheTable1901To2100)->Unit(benchmark::kMillisecond);
+
+void BM_EveryTermComputed1901To2100(benchmark::State &state)
+{
+    long terms = 0;
+    for (auto _ : state) {
+        terms = 0;
+        for (int year = tvdesk::kSolarTermFirstYear; year <= tvdesk::kSolarTermLastYear; ++year) {
+            for (int index = 0; index < tvdesk::kSolarTermCount; ++index) {
+                benchmark::DoNotOptimize(tvdesk::ephemeris::FindTermMoment(year, index));
+                ++terms;
+            }
+        }
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.SetItemsProcessed(state.iterations() * terms);
+}
+BENCHMARK(BM_EveryTermComputed1901To2100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // Figures for the payload codec: InflateFile streaming file to file against
-// zlib's one-call uncompress from memory to memory on the same stream, and
-// the codec's peak memory on a 10 MB and a 100 MB payload, which should not
-// depend on the payload's size.
+// zlib's one-call uncompress from memory to memory on the same stream, the
+// installer's inflation that follows the container's layout against the
+// plain one, and the codec's peak memory on a 10 MB and a 100 MB payload,
+// which should not depend on the payload's size.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include <zlib.h>
 
 #include "compressed_file_codec.h"
+#include "merge_data_file.h"
+#include "merge_data_inflate.h"
 
 namespace {
 
@@ -36,6 +40,21 @@ std::vector<unsigned char> PayloadData(size_t size)
             data[i++] = static_cast<unsigned char>(*c);
     }
     return data;
+}
+
+// A container carrying the data as one file: header, one record, body.
+std::vector<unsigned char> ContainerOf(const std::vector<unsigned char> &data)
+{
+    MergeDataFile header{};
+    header.fileCount = 1;
+    FileRecord record{};
+    record.sizeLow = static_cast<uint32_t>(data.size());
+    memcpy(record.fileName, "payload.bin", sizeof "payload.bin");
+    std::vector<unsigned char> image(sizeof header + sizeof record);
+    memcpy(image.data(), &header, sizeof header);
+    memcpy(image.data() + sizeof header, &record, sizeof record);
+    image.insert(image.end(), data.begin(), data.end());
+    return image;
 }
 
 std::vector<unsigned char> Compress(const std::vector<unsigned char> &data)
@@ -195,6 +214,21 @@ int main()
            uncompressResult);
     printf("ratio InflateFile / uncompress:  %.2f\n", fileToFile / memoryToMemory);
 
+    // The same payload as a container: what following its layout costs.
+    if (!WritePayload(scratch, Compress(ContainerOf(data))))
+        return 1;
+    const double plain = BestSeconds([&] {
+        inflateResult |= InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+    });
+    const double watched = BestSeconds([&] {
+        inflateResult |=
+            InflateMergeDataFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()).result;
+    });
+    printf("container: InflateFile %.3f s, InflateMergeDataFile %.3f s (ratio %.3f), result %d\n", plain, watched,
+           watched / plain, inflateResult);
+
+    if (!WritePayload(scratch, stream))
+        return 1;
     MeasureMemory(scratch, data.size());
     const std::vector<unsigned char> small = PayloadData(10 * kMegabyte);
     if (!WritePayload(scratch, Compress(small)))

@@ -1,9 +1,10 @@
 #include "engine/install_worker.h"
 
-#include "compressed_file_codec.h"
+#include "engine/inflated_length.h"
 #include "engine/worker_controls.h"
 #include "engine/writable_folder.h"
 #include "merge_data_file.h"
+#include "merge_data_inflate.h"
 #include "shell/dialog_ids.h"
 #include "shell/first_argument.h"
 #include "shell/gbk_message.h"
@@ -160,6 +161,12 @@ Next ReadContainer(WorkerRun &run)
         ShowError(run.dialog, "No data in the decompressed data file, extracting process aborted!");
         return Next::CleanUp;
     }
+    uint32_t badRecord = 0;
+    MergeCheck sized = CheckInflatedLength(run.openFile.get(), badRecord);
+    if (sized != MergeCheck::Ok) {
+        ShowError(run.dialog, MergeCheckMessage(sized));
+        return Next::Rollback;
+    }
     if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
         return Next::Rollback;
     DWORD read = 0;
@@ -173,9 +180,9 @@ Next ReadContainer(WorkerRun &run)
         return Next::CleanUp;
     }
     size_t folderLength = std::max(std::strlen(run.tempFolder), std::strlen(Installer.TargetFolder));
-    uint32_t badRecord = 0;
     MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
-    if (check != MergeCheck::Ok) {
+    // An empty record is reported by the extraction when it reaches it.
+    if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
         ShowError(run.dialog, MergeCheckMessage(check));
         return Next::Rollback;
     }
@@ -214,7 +221,12 @@ Next Prepare(WorkerRun &run)
 
     ShowPercent(dialog, 75);
     SetStatus(dialog, TranslateText("Decompress merge data file..."));
-    if (InflateFile(run.firstPath, run.secondPath) != 0) {
+    MergeInflation inflation = InflateMergeDataFile(run.firstPath, run.secondPath);
+    if (inflation.result == kInflateRefused) {
+        ShowError(dialog, MergeCheckMessage(inflation.refusal));
+        return Next::CleanUp;
+    }
+    if (inflation.result != 0) {
         ShowError(dialog, TranslateText("Fail to decompress the data, extracting process aborted!"));
         return Next::CleanUp;
     }

@@ -51,6 +51,10 @@ void CompressedFileCodec::OnStatus(const char *)
 {
 }
 
+void CompressedFileCodec::OnOutput(const unsigned char *, unsigned)
+{
+}
+
 int CompressedFileCodec::DecompressFile(const char *inputPath, const char *outputPath)
 {
     result = Z_OK;
@@ -148,6 +152,7 @@ unsigned CompressedFileCodec::FlushOutput()
     }
     next_out = outputBuffer;
     avail_out = kBufferSize;
+    OnOutput(outputBuffer, count);
     return count;
 }
 

@@ -16,13 +16,15 @@ inline constexpr int kCodecOpenError = Z_ERRNO;
 inline constexpr int kCodecOutOfMemory = Z_MEM_ERROR;
 
 // The object is the zlib stream it decompresses with. A derived codec may
-// watch progress and ask for a stop by setting stopRequested from OnProgress.
+// watch progress, or the decompressed bytes as each piece is written, and
+// ask for a stop by setting stopRequested from OnProgress or OnOutput.
 class CompressedFileCodec : public z_stream {
 public:
     CompressedFileCodec();
 
     virtual void OnProgress(int percent);
     virtual void OnStatus(const char *text);
+    virtual void OnOutput(const unsigned char *bytes, unsigned count);
 
     int DecompressFile(const char *inputPath, const char *outputPath);
 

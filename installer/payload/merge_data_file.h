@@ -1,5 +1,6 @@
 // The payload container: a 264-byte header, fileCount records of 296 bytes,
-// then the bodies back to back. Little-endian; names are NUL-terminated ANSI.
+// then the bodies back to back. Little-endian; names are NUL-terminated ANSI
+// text of code page 936.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +32,10 @@ struct MergeDataFile {
 static_assert(sizeof(FileRecord) == 296, "FileRecord is 296 bytes");
 static_assert(sizeof(MergeDataFile) == 264, "MergeDataFile header is 264 bytes");
 
+// The reader takes the image's length as a 32-bit count: no table or body
+// may end beyond it.
+inline constexpr uint64_t kLongestImage = 0xFFFFFFFF;
+
 // Outcome of checking a whole container image before anything is written.
 enum class MergeCheck {
     Ok,
@@ -44,17 +49,33 @@ enum class MergeCheck {
     PathTooLong,
     SizeHighNotZero,
     MainNameNotCarried,
+    NameForbiddenCharacter,
+    NameTrailingDotOrBlank,
+    NameReservedDevice,
+    NameBrokenCharacter,
+    LongerThanDeclared,
+    DuplicateName,
+    EmptyFile,
 };
+inline constexpr MergeCheck kLastMergeCheck = MergeCheck::EmptyFile;
 
 // Checks the header, the record table and every body against the image's
 // length (without overflow), every name's terminator and form, and that every
 // name fits a 260-byte path after a folder of `folderLength` characters.
-// A non-empty mainFileName must be the fileName of a record, so the component
-// to register is one that was carried. Duplicate names are not refused.
-// A record's sizeLow of 0 is left to the extraction, which reports it itself.
+// The image must end where the last body ends. Names are compared as Windows
+// compares them: no two records may name the same file, and a non-empty
+// mainFileName must name a carried one, so the component to register is one
+// that was carried. An empty record (sizeLow 0) is reported last, as
+// EmptyFile: the installer refuses it when it reaches it in the extraction.
 // `badRecord` receives the index of the offending record, when there is one.
 MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t folderLength,
                               uint32_t *badRecord);
 
+// The checks of one record that need no other record.
+MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength);
+
 // A clear English sentence for the user.
 const char *MergeCheckMessage(MergeCheck check);
+
+// True when `badRecord` names the record the outcome is about.
+bool MergeCheckNamesRecord(MergeCheck check);

@@ -19,6 +19,20 @@ struct StdioFile {
 
 }  // namespace
 
+BITMAPINFOHEADER CaptureFormat(const RECT &area)
+{
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = area.right - area.left;
+    info.biHeight = area.bottom - area.top;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const DWORD rowBytes = (static_cast<DWORD>(info.biWidth) * 3 + 3) & ~3u;
+    info.biSizeImage = rowBytes * static_cast<DWORD>(info.biHeight);
+    return info;
+}
+
 std::wstring ArtifactPath(const char *fileName)
 {
     const char *folder = std::getenv("TVDESK_ARTIFACTS");
@@ -28,7 +42,7 @@ std::wstring ArtifactPath(const char *fileName)
     return std::wstring(path.begin(), path.end());
 }
 
-std::string SaveScreenshot(HDC source, const RECT &area, const std::wstring &path)
+std::string CapturePixels(HDC source, const RECT &area, std::vector<BYTE> &pixels)
 {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
@@ -45,27 +59,27 @@ std::string SaveScreenshot(HDC source, const RECT &area, const std::wstring &pat
     const bool copied = BitBlt(memory, 0, 0, width, height, source, area.left, area.top, SRCCOPY) != 0;
     SelectObject(memory, previous);
 
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    std::vector<BYTE> pixels(static_cast<size_t>(rowBytes) * height);
+    BITMAPINFOHEADER info = CaptureFormat(area);
+    pixels.assign(info.biSizeImage, 0);
     const bool read = copied && GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
                                           reinterpret_cast<BITMAPINFO *>(&info), DIB_RGB_COLORS) == height;
     DeleteObject(bitmap);
     DeleteDC(memory);
-    if (!read)
-        return "cannot read the captured pixels";
+    return read ? std::string() : "cannot read the captured pixels";
+}
 
+std::string SaveScreenshot(HDC source, const RECT &area, const std::wstring &path)
+{
+    std::vector<BYTE> pixels;
+    const std::string captured = CapturePixels(source, area, pixels);
+    if (!captured.empty())
+        return captured;
+
+    BITMAPINFOHEADER info = CaptureFormat(area);
     BITMAPFILEHEADER header = {};
     header.bfType = 0x4D42;  // "BM"
     header.bfOffBits = sizeof header + sizeof info;
     header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
-    info.biSizeImage = static_cast<DWORD>(pixels.size());
     StdioFile out{_wfopen(path.c_str(), L"wb")};
     if (!out.file)
         return "cannot create the screenshot file";

@@ -5,9 +5,18 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // The Windows path of a file in the artifact folder, or empty when it is unset.
 std::wstring ArtifactPath(const char *fileName);
+
+// The pixel format of a capture of `area`: 24-bit rows, bottom row first,
+// each padded to four bytes (biSizeImage holds the whole size).
+BITMAPINFOHEADER CaptureFormat(const RECT &area);
+
+// Copies a rectangle of a device context in that format; an empty string on
+// success, otherwise what failed.
+std::string CapturePixels(HDC source, const RECT &area, std::vector<BYTE> &pixels);
 
 // Copies a rectangle of a device context into a BMP file; an empty string on
 // success, otherwise what failed.

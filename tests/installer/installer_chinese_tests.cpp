@@ -55,4 +55,28 @@ TEST_F(InstallerRun, ErrorBoxesSpeakChinese)
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 }
 
+// Names are code page 936 text: the trail byte 0x5C of a double-byte
+// character is no backslash, and the file keeps its name.
+TEST_F(InstallerRun, ANameWithTrailByte5CIsInstalledUnderItsName)
+{
+    ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
+    const std::string name = "\xD5\x5C.dat";  // one character, then ".dat"
+    std::vector<ForgedFile> files;
+    for (const CarriedFile &file : payload.files)
+        files.push_back({file.name, uint32_t(file.bytes.size()), file.bytes});
+    files.push_back({name, 5, "bytes"});
+    std::string copy = scratch() + "gbk.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    DWORD exitCode = 1;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(InstallFolder() + name, bytes));
+    EXPECT_EQ(bytes, "bytes");
+    EXPECT_EQ(FilesIn(InstallFolder()).size(), files.size());
+}
+
 }  // namespace

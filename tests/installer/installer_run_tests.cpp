@@ -288,6 +288,19 @@ std::vector<DamagedCase> DamagedCases()
          MergeCheckMessage(MergeCheck::BodyOutsideImage)},
         {"name with a path", Compress(ForgeContainer({{"first.dll", 64, body}, {"..\\evil.dll", 64, body}}, "first.dll")),
          MergeCheckMessage(MergeCheck::NameNotBare)},
+        {"a megabyte past the declared end",
+         Compress(ForgeContainer({{"first.dll", 64, body}}, "first.dll") + std::string(1 << 20, '\0')),
+         MergeCheckMessage(MergeCheck::LongerThanDeclared)},
+        {"one name in two letter cases",
+         Compress(ForgeContainer({{"first.dll", 64, body}, {"FIRST.DLL", 64, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::DuplicateName)},
+        {"a device name", Compress(ForgeContainer({{"first.dll", 64, body}, {"nul.dll", 64, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::NameReservedDevice)},
+        {"a control character",
+         Compress(ForgeContainer({{"first.dll", 64, body}, {"a\x01.dll", 64, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::NameForbiddenCharacter)},
+        {"a trailing dot", Compress(ForgeContainer({{"first.dll", 64, body}, {"first.dll.", 64, body}}, "first.dll")),
+         MergeCheckMessage(MergeCheck::NameTrailingDotOrBlank)},
     };
 }
 
@@ -327,6 +340,29 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
         for (const std::string &old : OldPlayerControls())
             EXPECT_EQ(GetFileAttributesA(old.c_str()), INVALID_FILE_ATTRIBUTES) << old;
     }
+}
+
+// Windows names files without regard to letter case: a main component named
+// in another case than its record is the carried one, and is registered.
+TEST_F(InstallerRun, MainComponentNamedInAnotherLetterCaseIsRegistered)
+{
+    std::vector<ForgedFile> files;
+    for (const CarriedFile &file : payload.files)
+        files.push_back({file.name, uint32_t(file.bytes.size()), file.bytes});
+    std::string copy = scratch() + "lower.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, Lower(payload.mainFileName)))));
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    DWORD exitCode = 1;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    std::vector<std::string> userTexts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
+    const std::string main = Lower(InstallFolder() + payload.mainFileName);
+    EXPECT_TRUE(std::any_of(userTexts.begin(), userTexts.end(),
+                            [&](const std::string &text) { return text.find(main) != std::string::npos; }))
+        << "the main component is not registered";
 }
 
 struct BoxChoice {

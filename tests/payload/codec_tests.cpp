@@ -9,6 +9,8 @@
 #include <zlib.h>
 
 #include "compressed_file_codec.h"
+#include "forged_payloads.h"
+#include "merge_data_inflate.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -57,6 +59,7 @@ size_t OpenDescriptors()
 struct RecordingCodec final : CompressedFileCodec {
     std::vector<int> progress;
     std::vector<std::string> statuses;
+    std::vector<unsigned char> output;
     int stopAtProgressCall = -1;
 
     void OnProgress(int percent) override
@@ -66,6 +69,10 @@ struct RecordingCodec final : CompressedFileCodec {
             stopRequested = 1;
     }
     void OnStatus(const char *text) override { statuses.push_back(text); }
+    void OnOutput(const unsigned char *bytes, unsigned count) override
+    {
+        output.insert(output.end(), bytes, bytes + count);
+    }
 };
 
 class CodecTest : public ::testing::Test {
@@ -155,6 +162,14 @@ TEST_F(CodecTest, ProgressClimbsToTheWholeInput)
     EXPECT_LT(codec->progress.front(), 100);
     EXPECT_TRUE(std::is_sorted(codec->progress.begin(), codec->progress.end()));
     EXPECT_EQ(codec->progress.back(), 100);
+}
+
+TEST_F(CodecTest, OnOutputSeesEveryWrittenByteOnceInOrder)
+{
+    const std::vector<unsigned char> data = SampleData(5 * 4096 + 17);
+    WriteBytes(input, Deflate(data));
+    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    EXPECT_EQ(codec->output, data);
 }
 
 TEST_F(CodecTest, StopRequestedFromProgressEndsWithUserAbort)
@@ -249,6 +264,46 @@ TEST(InflateFileTest, DecompressesAndReportsFailures)
     EXPECT_NE(InflateFile(scratch.File("absent").c_str(), scratch.File("out2").c_str()), 0);
     WriteBytes(scratch.File("gzip"), Deflate(data, {31}));
     EXPECT_EQ(InflateFile(scratch.File("gzip").c_str(), scratch.File("out3").c_str()), Z_DATA_ERROR);
+}
+
+struct ContainerStreamCase {
+    const char *kind;
+    int result;
+    MergeCheck refusal;
+    uint32_t badRecord;
+};
+
+// The installer's inflation stops within one 4 KiB piece of the refusal:
+// a small stream cannot fill the disk past what its layout declares.
+TEST(InflateMergeDataFileTest, StopsWhereTheLayoutIsRefused)
+{
+    const ContainerStreamCase cases[] = {
+        {"overlong", kInflateRefused, MergeCheck::LongerThanDeclared, 0},
+        {"zerotable", kInflateRefused, MergeCheck::NameNotBare, 0},
+        {"device", kInflateRefused, MergeCheck::NameReservedDevice, 1},
+        {"zerosize", 0, MergeCheck::Ok, 0},
+        {"notzlib", Z_DATA_ERROR, MergeCheck::Ok, 0},
+    };
+    ScratchFolder scratch;
+    for (const ContainerStreamCase &c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::vector<unsigned char> stream, image;
+        ASSERT_TRUE(ForgePayload(c.kind, stream));
+        ASSERT_TRUE(ForgeImage(c.kind, image));
+        WriteBytes(scratch.File("in"), stream);
+        const MergeInflation inflation = InflateMergeDataFile(scratch.File("in").c_str(), scratch.File("out").c_str());
+        EXPECT_EQ(inflation.result, c.result);
+        EXPECT_EQ(inflation.refusal, c.refusal);
+        EXPECT_EQ(inflation.badRecord, c.badRecord);
+        const std::vector<unsigned char> out = ReadBytes(scratch.File("out"));
+        if (c.result == 0) {
+            EXPECT_EQ(out, image);
+        }
+        if (c.result == kInflateRefused) {
+            EXPECT_LE(out.size(), 8192u) << "of " << image.size() << " bytes the stream holds";
+            EXPECT_TRUE(std::equal(out.begin(), out.end(), image.begin()));
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,7 @@ TEST(CheckMergeDataFileTest, RefusesHostileContainers)
         {"name with a parent path", SetName(1, "..\\x.dll"), 0, MergeCheck::NameNotBare, 1},
         {"name with a slash", SetName(1, "a/b"), 0, MergeCheck::NameNotBare, 1},
         {"name with a drive", SetName(2, "c:x"), 0, MergeCheck::NameNotBare, 2},
+        {"name with a backslash after a GBK character", SetName(1, "\xB1\xED\\x.dll"), 0, MergeCheck::NameNotBare, 1},
         {"name \".\"", SetName(0, "."), 0, MergeCheck::NameNotBare, 0},
         {"name \"..\"", SetName(0, ".."), 0, MergeCheck::NameNotBare, 0},
         {"empty name", SetName(2, ""), 0, MergeCheck::NameNotBare, 2},
@@ -103,6 +104,22 @@ TEST(CheckMergeDataFileTest, RefusesHostileContainers)
         {"path one past 259 characters", nullptr, 259 - 21 + 1, MergeCheck::PathTooLong, 1},
         {"folder alone longer than a path", nullptr, 300, MergeCheck::PathTooLong, 0},
         {"main name carried by no record", SetMain("Other.ocx"), 0, MergeCheck::MainNameNotCarried, 0},
+        {"bytes after the last body", Resize(kShippedLength + 77), 0, MergeCheck::LongerThanDeclared, 0},
+        {"one byte after the last body", Resize(kShippedLength + 1), 0, MergeCheck::LongerThanDeclared, 0},
+        {"fileCount 0 followed by records", SetU32(0, 0), 0, MergeCheck::NoFiles, 0},
+        {"two records of one name", SetName(2, "QTVNPlayer.ocx"), 0, MergeCheck::DuplicateName, 2},
+        {"two records of one name in other letter cases", SetName(2, "qtvnPLAYER.OCX"), 0,
+         MergeCheck::DuplicateName, 2},
+        {"a zero-size record, reported after every other check",
+         [](Image &image) {
+             SetU32(RecordField(1, kSizeLow), 0)(image);
+             image.resize(kShippedLength - 20);
+         },
+         0, MergeCheck::EmptyFile, 1},
+        {"a name with a control character", SetName(1, "a\x1b[2J.dll"), 0, MergeCheck::NameForbiddenCharacter, 1},
+        {"a name ending in a dot", SetName(1, "Vaso_QTVN.dll."), 0, MergeCheck::NameTrailingDotOrBlank, 1},
+        {"a device name", SetName(2, "nul.dll"), 0, MergeCheck::NameReservedDevice, 2},
+        {"a lead byte ending the name", SetName(1, "x.dll\x81"), 0, MergeCheck::NameBrokenCharacter, 1},
     };
     for (const ContainerCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -120,16 +137,22 @@ TEST(CheckMergeDataFileTest, AcceptsWhatTheFormatAllows)
     const ContainerCase cases[] = {
         {"the shipped layout", nullptr, 0, MergeCheck::Ok, 0},
         {"empty main name", SetMain(""), 0, MergeCheck::Ok, 0},
-        {"bytes after the last body", Resize(kShippedLength + 77), 0, MergeCheck::Ok, 0},
-        {"a zero-size record, left to the extraction",
+        {"main name in other letter cases", SetMain("qtvnplayer.OCX"), 0, MergeCheck::Ok, 0},
+        {"main name in full-width letters of the other case",
          [](Image &image) {
-             SetU32(RecordField(2, kSizeLow), 0)(image);
-             image.resize(kShippedLength - 30);
+             SetName(0, "\xA3\xC1.ocx")(image); // full-width capital A
+             SetMain("\xA3\xE1.ocx")(image);    // full-width small a
          },
          0, MergeCheck::Ok, 0},
-        {"two records of one name", SetName(2, "QTVNPlayer.ocx"), 0, MergeCheck::Ok, 0},
         {"longest name fitting the folder exactly", nullptr, 259 - 21, MergeCheck::Ok, 0},
         {"name with dots and blanks", SetName(1, "..a b.dll"), 0, MergeCheck::Ok, 0},
+        {"a GBK name whose trail byte is 0x5C", SetName(1, "\x81\x5C.dll"), 0, MergeCheck::Ok, 0},
+        {"names that differ in a trail byte's letter case",
+         [](Image &image) {
+             SetName(1, "\x81\x41.dll")(image);
+             SetName(2, "\x81\x61.dll")(image);
+         },
+         0, MergeCheck::Ok, 0},
     };
     for (const ContainerCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -137,6 +160,24 @@ TEST(CheckMergeDataFileTest, AcceptsWhatTheFormatAllows)
         if (c.change)
             c.change(image);
         EXPECT_EQ(CheckMergeDataFile(image.data(), image.size(), c.folderLength, nullptr), c.expected);
+    }
+}
+
+// The reader takes the image's length in 32 bits, so the layout must end
+// within them whatever length the caller gives. Only the header and the
+// table are read, so a short buffer stands in for a long image.
+TEST(CheckMergeDataFileTest, TheLayoutEndsWithinThirtyTwoBits)
+{
+    Image image = ShippedLikeImage();
+    const uint64_t bodiesBefore = kTableStart + 3 * sizeof(FileRecord) + 10 + 20;
+    SetU32(RecordField(2, kSizeLow), static_cast<uint32_t>(kLongestImage - bodiesBefore))(image);
+    EXPECT_EQ(CheckMergeDataFile(image.data(), kLongestImage, 0, nullptr), MergeCheck::Ok);
+    if (sizeof(size_t) > 4) {
+        SetU32(RecordField(2, kSizeLow), static_cast<uint32_t>(kLongestImage - bodiesBefore + 1))(image);
+        uint32_t badRecord = 0;
+        EXPECT_EQ(CheckMergeDataFile(image.data(), static_cast<size_t>(kLongestImage + 1), 0, &badRecord),
+                  MergeCheck::BodyOutsideImage);
+        EXPECT_EQ(badRecord, 2u);
     }
 }
 
@@ -152,7 +193,7 @@ TEST(CheckMergeDataFileTest, OneRecordOfOneByte)
 TEST(MergeCheckMessageTest, EveryOutcomeHasItsOwnSentence)
 {
     std::vector<std::string> seen;
-    for (int value = 0; value <= static_cast<int>(MergeCheck::MainNameNotCarried); ++value) {
+    for (int value = 0; value <= static_cast<int>(kLastMergeCheck); ++value) {
         const std::string text = MergeCheckMessage(static_cast<MergeCheck>(value));
         SCOPED_TRACE(text);
         EXPECT_EQ(text.back(), '.');

@@ -64,8 +64,10 @@ TEST_F(PackTest, RoundTripKeepsBytesAndTimes)
     EXPECT_EQ(packed[0], 0x78);
     EXPECT_EQ(packed[1], 0x9C);
 
-    Image image;
-    ASSERT_TRUE(LoadContainerImage(stream, image, error)) << error;
+    LoadedContainer loaded;
+    ASSERT_TRUE(LoadContainerImage(stream, loaded, error)) << error;
+    const Image &image = loaded.image;
+    ASSERT_EQ(loaded.refusal, MergeCheck::Ok);
     ASSERT_EQ(CheckMergeDataFile(image.data(), image.size(), 0, nullptr), MergeCheck::Ok);
     for (uint32_t i = 0; i < sources.size(); ++i) {
         const FileRecord record = RecordOf(image, i);
@@ -100,9 +102,9 @@ TEST_F(PackTest, ListingShowsRecordsAndVerdict)
     const std::string path = MakeSource("a.ocx", Image(5, 'a'));
     std::string error;
     ASSERT_TRUE(PackFiles(scratch.File("s.bin"), "a.ocx", {path}, error)) << error;
-    Image image;
-    ASSERT_TRUE(LoadContainerImage(scratch.File("s.bin"), image, error)) << error;
-    const std::string text = DescribeContainer(image);
+    LoadedContainer loaded;
+    ASSERT_TRUE(LoadContainerImage(scratch.File("s.bin"), loaded, error)) << error;
+    const std::string text = DescribeContainer(loaded);
     EXPECT_NE(text.find("fileName: \"a.ocx\""), std::string::npos) << text;
     EXPECT_NE(text.find("last write: 2009-12-25 16:04:52.7654321 UTC"), std::string::npos) << text;
     EXPECT_NE(text.find("verdict: The data file is valid."), std::string::npos) << text;

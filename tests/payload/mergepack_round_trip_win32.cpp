@@ -80,9 +80,9 @@ TEST(PackRoundTripWin32, KeepsBytesAndAllThreeTimes)
     std::string error;
     const std::string stream = scratch.File("setup.bin");
     ASSERT_TRUE(PackFiles(stream, "QTVNPlayer.ocx", paths, error)) << error;
-    Image image;
-    ASSERT_TRUE(LoadContainerImage(stream, image, error)) << error;
-    const FileRecord record = RecordOf(image, 1);
+    LoadedContainer loaded;
+    ASSERT_TRUE(LoadContainerImage(stream, loaded, error)) << error;
+    const FileRecord record = RecordOf(loaded.image, 1);
     EXPECT_EQ(Ticks(record.creationTime), GetStamps(paths[1]).creation);
     EXPECT_EQ(Ticks(record.lastAccessTime), stamps.lastAccess);
     EXPECT_EQ(Ticks(record.lastWriteTime), stamps.lastWrite);

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,8 @@
 #include "container_file.h"
 #include "container_probe.h"
 #include "container_image.h"
+#include "deflate_stream.h"
+#include "listing.h"
 #include "forged_payloads.h"
 #include "merge_data_file.h"
 #include "record_time.h"
@@ -65,7 +68,13 @@ TEST(CheckPackInputTest, RefusesWhatCannotBeCarried)
         {"no main component", "", {Carried("a.ocx", 3)}, nullptr},
         {"no files", "", {}, "Nothing to pack"},
         {"an empty file", "a.ocx", {Carried("a.ocx", 3), Carried("b.dll", 0)}, "\"b.dll\": an empty file"},
-        {"one name twice", "a.ocx", {Carried("a.ocx", 3), Carried("A.OCX", 1)}, "\"A.OCX\": a file of this name"},
+        {"one name twice", "a.ocx", {Carried("a.ocx", 3), Carried("A.OCX", 1)},
+         "\"A.OCX\": A file name names the same file as an earlier one"},
+        {"one full-width name twice", "a.ocx", {Carried("a.ocx", 3), Carried("\xA3\xC1.dll", 1), Carried("\xA3\xE1.dll", 1)},
+         "\"\\xA3\\xE1.dll\": A file name names the same file"},
+        {"main component in another letter case", "A.OCX", {Carried("a.ocx", 3)}, nullptr},
+        {"a device name", "a.ocx", {Carried("a.ocx", 3), Carried("Com1.dll", 1)}, "\"Com1.dll\": A file name is a device"},
+        {"a GBK name with trail byte 0x5C", "", {Carried("\x81\x5C.dll", 1)}, nullptr},
         {"a drive in a name", "a.ocx", {Carried("a.ocx", 3), Carried("c:b.dll", 1)}, "\"c:b.dll\": A file name is not"},
         {"a name of 260 characters", "", {Carried(longName, 1)}, "longer than 259"},
         {"main component not carried", "z.ocx", {Carried("a.ocx", 3)}, "\"z.ocx\": The main component is not"},
@@ -93,9 +102,15 @@ TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
         {"notzlib", Z_DATA_ERROR, MergeCheck::Ok},
         {"gzip", Z_DATA_ERROR, MergeCheck::Ok},
         {"nofiles", 0, MergeCheck::NoFiles},
-        {"zerosize", 0, MergeCheck::Ok},
+        {"zerosize", 0, MergeCheck::EmptyFile},
         {"pastend", 0, MergeCheck::BodyOutsideImage},
         {"pathname", 0, MergeCheck::NameNotBare},
+        {"twins", 0, MergeCheck::DuplicateName},
+        {"device", 0, MergeCheck::NameReservedDevice},
+        {"control", 0, MergeCheck::NameForbiddenCharacter},
+        {"traildot", 0, MergeCheck::NameTrailingDotOrBlank},
+        {"overlong", 0, MergeCheck::LongerThanDeclared},
+        {"zerotable", 0, MergeCheck::TableOutsideImage},
     };
     ASSERT_EQ(ForgeKinds().size(), std::size(verdicts));
     ScratchFolder scratch;
@@ -110,7 +125,7 @@ TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
         const Image image = ReadBytes(scratch.File("out"));
         uint32_t badRecord = 0;
         EXPECT_EQ(CheckMergeDataFile(image.data(), image.size(), 0, &badRecord), v.check);
-        if (v.check != MergeCheck::Ok && v.check != MergeCheck::NoFiles) {
+        if (MergeCheckNamesRecord(v.check)) {
             EXPECT_EQ(badRecord, 1u);
         }
     }
@@ -149,7 +164,7 @@ TEST(UnpackTest, AFileAlreadyThereRefusesTheWholeContainer)
     std::filesystem::create_directory(folder);
     WriteBytes(folder + "/b.dll", Image(2, 'o'));
 
-    const std::string complaint = CheckForExtraction(image, folder + "/");
+    const std::string complaint = CheckForExtraction(LoadedContainer{image}, folder + "/");
     EXPECT_NE(complaint.find("\"b.dll\""), std::string::npos) << complaint;
     EXPECT_FALSE(std::filesystem::exists(folder + "/a.ocx"));
     EXPECT_EQ(ReadBytes(folder + "/b.dll"), Image(2, 'o'));
@@ -159,9 +174,140 @@ TEST(UnpackTest, ExtractionRefusesAFolderTooLongForTheNames)
 {
     Image image;
     ASSERT_TRUE(BuildContainerImage("", {Carried("QTVNUpdateInstall.dll", 1)}, image));
-    EXPECT_EQ(CheckForExtraction(image, "/" + std::string(259 - 21 - 1, 'f')), "");
-    const std::string complaint = CheckForExtraction(image, "/" + std::string(259 - 21, 'f'));
+    EXPECT_EQ(CheckForExtraction(LoadedContainer{image}, "/" + std::string(259 - 21 - 1, 'f')), "");
+    const std::string complaint = CheckForExtraction(LoadedContainer{image}, "/" + std::string(259 - 21, 'f'));
     EXPECT_NE(complaint.find("too long"), std::string::npos) << complaint;
+}
+
+bool HoldsTerminalCommands(const std::string &text)
+{
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte >= 0x7F)
+            return true;
+    }
+    return false;
+}
+
+std::string LoadForged(const ScratchFolder &scratch, const char *kind, LoadedContainer &loaded)
+{
+    Image stream;
+    EXPECT_TRUE(ForgePayload(kind, stream));
+    const std::string path = scratch.File(std::string(kind) + ".bin");
+    WriteBytes(path, stream);
+    std::string error;
+    EXPECT_TRUE(LoadContainerImage(path, loaded, error)) << error;
+    return path;
+}
+
+TEST(ListingTest, NamesReachTheTerminalEscaped)
+{
+    ScratchFolder scratch;
+    LoadedContainer loaded;
+    const std::string path = LoadForged(scratch, "control", loaded);
+    const std::string listing = DescribeContainer(loaded);
+    EXPECT_FALSE(HoldsTerminalCommands(listing)) << listing;
+    EXPECT_NE(listing.find("fileName: \"a\\x1B[2Jb.dll\""), std::string::npos) << listing;
+
+    std::string error;
+    EXPECT_FALSE(UnpackContainer(path, scratch.File("out"), error));
+    EXPECT_FALSE(HoldsTerminalCommands(error)) << error;
+    EXPECT_NE(error.find("\"a\\x1B[2Jb.dll\""), std::string::npos) << error;
+
+    // A name the installer accepts: in code page 936 one character, read as
+    // UTF-8 the terminal's control sequence introducer U+009B.
+    Image image;
+    ASSERT_TRUE(BuildContainerImage("", {Carried("\xC2\x9B.dll", 2)}, image));
+    std::filesystem::create_directory(scratch.File("gbk"));
+    WriteBytes(scratch.File("gbk") + "/\xC2\x9B.dll", Image(1, 'o'));
+    const std::string complaint = CheckForExtraction(LoadedContainer{image}, scratch.File("gbk") + "/");
+    EXPECT_FALSE(HoldsTerminalCommands(complaint)) << complaint;
+    EXPECT_NE(complaint.find("\"\\xC2\\x9B.dll\""), std::string::npos) << complaint;
+}
+
+struct ListedVerdict {
+    const char *kind;
+    const char *verdict;
+};
+
+// The listing's verdict is the installer's: what it refuses at extraction
+// and what its inflation stops on are not called valid.
+TEST(ListingTest, TheVerdictIsTheInstallers)
+{
+    const ListedVerdict verdicts[] = {
+        {"zerosize", "verdict: record 1 (\"Vaso_QTVN.dll\"): A carried file is empty"},
+        {"twins", "verdict: record 1 (\"qtvnplayer.OCX\"): A file name names the same file as an earlier one"},
+        {"traildot", "verdict: record 1 (\"Vaso_QTVN.dll.\"): A file name ends in a dot"},
+        {"overlong", "verdict: The data file goes on past the end its header and file table declare."},
+        {"zerotable", "verdict: record 0 (\"\"): A file name is not a bare file name"},
+    };
+    ScratchFolder scratch;
+    for (const ListedVerdict &v : verdicts) {
+        SCOPED_TRACE(v.kind);
+        LoadedContainer loaded;
+        LoadForged(scratch, v.kind, loaded);
+        const std::string listing = DescribeContainer(loaded);
+        EXPECT_NE(listing.find(v.verdict), std::string::npos) << listing;
+        EXPECT_LE(loaded.image.size(), size_t{8192}) << "inflated past the refusal";
+    }
+}
+
+struct SizesCase {
+    const char *label;
+    std::vector<PackedSize> sizes;
+    const char *complaint; // nullptr: they fit
+};
+
+TEST(CheckPackSizesTest, TheContainerFitsThirtyTwoBits)
+{
+    const uint64_t room = kLongestImage - sizeof(MergeDataFile) - sizeof(FileRecord);
+    const SizesCase cases[] = {
+        {"one file filling the container exactly", {{"a", room}}, nullptr},
+        {"one byte more", {{"a", room + 1}}, "The files make a container of 4294967296 bytes"},
+        {"a file of 4 GB", {{"b.dll", uint64_t{1} << 32}}, "\"b.dll\": a carried file must be smaller than 4 GB."},
+        {"two files of 2 GB", {{"a", uint64_t{1} << 31}, {"b", uint64_t{1} << 31}}, "The files make a container"},
+        {"small files", {{"a", 3}, {"b", 4}}, nullptr},
+    };
+    for (const SizesCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string complaint = CheckPackSizes(c.sizes);
+        if (c.complaint == nullptr) {
+            EXPECT_EQ(complaint, "");
+        } else {
+            EXPECT_NE(complaint.find(c.complaint), std::string::npos) << complaint;
+        }
+    }
+}
+
+// Files adding up past 4 GB are refused from their sizes: sparse files make
+// the test cheap, and nothing is read or written.
+TEST(PackSizeTest, FilesAddingUpPastFourGigabytesAreRefusedBeforeReading)
+{
+    ScratchFolder scratch;
+    const std::vector<std::string> paths = {scratch.File("a.ocx"), scratch.File("b.dll")};
+    for (const std::string &path : paths) {
+        WriteBytes(path, Image(1, 'x'));
+        std::filesystem::resize_file(path, uint64_t{0x80000000});
+    }
+    std::string error;
+    EXPECT_FALSE(PackFiles(scratch.File("s.bin"), "a.ocx", paths, error));
+    EXPECT_NE(error.find("The files make a container of 4294968152 bytes"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("s.bin")));
+}
+
+TEST(DeflateInPiecesTest, AnyPieceSizeMakesOneStreamOfTheWholeImage)
+{
+    const Image image = SampleData(50000);
+    for (size_t piece : {size_t{1}, size_t{1000}, size_t{4096}, image.size(), SIZE_MAX}) {
+        SCOPED_TRACE(piece);
+        Image stream;
+        ASSERT_TRUE(DeflateInPieces(image.data(), image.size(), StreamWrapper::Zlib, piece, stream));
+        uLongf length = static_cast<uLongf>(image.size() + 1);
+        Image back(length);
+        ASSERT_EQ(uncompress(back.data(), &length, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
+        back.resize(length);
+        EXPECT_EQ(back, image);
+    }
 }
 
 } // namespace

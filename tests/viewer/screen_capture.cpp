@@ -25,3 +25,14 @@ bool SaveWindowPicture(HWND window, const std::string &name)
     ScreenDc screen;
     return screen.dc && SaveScreenshot(screen.dc, place, path).empty();
 }
+
+std::vector<BYTE> ScreenPixels(HWND window, const RECT &clientArea)
+{
+    RECT onScreen = clientArea;
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&onScreen), 2);
+    ScreenDc screen;
+    std::vector<BYTE> pixels;
+    if (!screen.dc || !CapturePixels(screen.dc, onScreen, pixels).empty())
+        pixels.clear();
+    return pixels;
+}

@@ -76,6 +76,7 @@ TEST_F(ShutdownRowTest, OnlyTheTickOnTheScheduledSecondSwitchesOff)
     tvdesk::WriteShutdownRow(window, moment);
     SetDlgItemTextW(window, tvdesk::kEditBox2, L"00");  // a leading zero names the same minute
     CountingPower power;
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch({2026, 8, 8, 19, 0, 0});
     struct Tick {
         CivilDateTime now;
         int callsAfter;
@@ -86,7 +87,7 @@ TEST_F(ShutdownRowTest, OnlyTheTickOnTheScheduledSecondSwitchesOff)
         {{2026, 8, 9, 20, 0, 0}, 1},
     };
     for (const Tick &tick : ticks) {
-        tvdesk::RunShutdownCheck(tick.now, tvdesk::ReadShutdownRow(window), power);
+        tvdesk::RunShutdownCheck(watch, tick.now, tvdesk::ReadShutdownRow(window), power);
         EXPECT_EQ(power.calls, tick.callsAfter) << tick.now.day << " " << tick.now.second;
     }
 }
@@ -104,8 +105,9 @@ TEST_F(ShutdownRowTest, StartMomentThreeMinutesBackNeverSwitchesOff)
     EXPECT_EQ(fields.minute, "58");
     EXPECT_EQ(fields.second, "30");
     CountingPower power;
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(start);
     for (long long second = 0; second < 600; ++second)
-        tvdesk::RunShutdownCheck(tvdesk::AddSeconds(start, second), fields, power);
+        tvdesk::RunShutdownCheck(watch, tvdesk::AddSeconds(start, second), fields, power);
     EXPECT_EQ(power.calls, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "child_process.h"
 #include "element_ids.h"
 #include "wine_paths.h"
 
@@ -124,6 +125,28 @@ void TvdeskProcess::ChooseMenuEntry(HWND menu, int index) const
         PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     WaitUntil([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }, 5000);
+}
+
+bool TvdeskProcess::PressKeys(const std::string &keys) const
+{
+    // Wine's X11 driver names the X window of each top-level window in this
+    // property; xdotool focuses it and types there. Wine starts xdotool as a
+    // Unix process, whose end cannot be waited for.
+    const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window_, L"__wine_x11_whole_window"));
+    if (!xWindow)
+        return false;
+    ChildProcess xdotool;
+    return xdotool.Start("Z:\\usr\\bin\\xdotool",
+                         "windowfocus --sync " + std::to_string(xWindow) + " key --delay 50 " + keys);
+}
+
+HWND TvdeskProcess::Focus() const
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
 }
 
 bool TvdeskProcess::DateBoxTime(int id, SYSTEMTIME &time) const

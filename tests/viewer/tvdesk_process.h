@@ -1,5 +1,6 @@
 // Test driver for tvdesk.exe under Wine: starts the program, finds its main
-// window and elements, presses buttons, drives its pop-up menus, reads texts.
+// window and elements, presses buttons, drives its pop-up menus, types on the
+// keyboard, reads texts.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +31,12 @@ public:
     HWND PressForMenu(int id) const;
     // Chooses the entry at `index` (0-based) of an open pop-up menu with the keyboard.
     void ChooseMenuEntry(HWND menu, int index) const;
+    // Types keys into the window through the X server, as a keyboard would:
+    // `keys` are X key names separated by blanks ("Tab", "1 2", "Next",
+    // "Escape"). Returns once the keys are on their way; wait for their effect.
+    bool PressKeys(const std::string &keys) const;
+    // The window that has the keyboard focus in the program, or null.
+    HWND Focus() const;
     // The date box's date, read through the program's own memory.
     bool DateBoxTime(int id, SYSTEMTIME &time) const;
     // Waits until the process has ended; its exit code, or -1 on timeout.

@@ -1,50 +1,22 @@
 // tvdesk.exe as a user meets it, driven from outside under Wine: the window
 // and its elements, channel choice by button and by the regional menu, the
 // panel commands, the clock and the shutdown row's start values.
-// No test writes the shutdown row: a due moment would switch the prefix off.
+// No test here writes the shutdown row: a due moment would switch the prefix off.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cwctype>
 #include <string>
+#include <vector>
 
-#include "channel_address.h"
-#include "channel_table.h"
 #include "element_ids.h"
 #include "screen_capture.h"
-#include "tvdesk_process.h"
+#include "tvdesk_window_fixture.h"
 
 namespace {
 
 using namespace tvdesk;
-
-std::wstring Wide(const std::string &utf8)
-{
-    int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring out(static_cast<size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &out[0], needed);
-    out.resize(static_cast<size_t>(needed) - 1);
-    return out;
-}
-
-class TvdeskWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        GetLocalTime(&started);
-        ASSERT_TRUE(tvdesk.Start(TVDESK_EXE)) << "tvdesk.exe did not show its window";
-    }
-
-    // Waits until the browser box carries `address`.
-    bool BrowserShows(const std::wstring &address)
-    {
-        return WaitUntil([&] { return tvdesk.Text(kBrowserBox1) == address; }, 5000);
-    }
-
-    SYSTEMTIME started = {};  // just before the program was started
-    TvdeskProcess tvdesk;
-};
 
 struct Place {
     int id;
@@ -164,14 +136,53 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
 TEST_F(TvdeskWindow, Qtvn3LoadsChannelC3WithKeywordQtvn3AndTakesTheCoverAway)
 {
     tvdesk.Click(kButton3);
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3"))) << tvdesk.Text(kBrowserBox1).c_str();
     const std::wstring address = tvdesk.Text(kBrowserBox1);
-    EXPECT_EQ(address, Wide(ChannelAddress(*FindButtonChannel("按钮3"))));
     EXPECT_NE(address.find(L"?channel=qtvn_p2p_c3&&width=480&height=384&ad_local="), std::wstring::npos) << address;
     EXPECT_NE(address.find(L"/aamsz=live_ads/keyword=qtvn3&logo=f&wrating="), std::wstring::npos) << address;
     EXPECT_FALSE(tvdesk.Visible(kCover));
     EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
     EXPECT_TRUE(tvdesk.Visible(kLabel1));
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-channel.bmp"));
+}
+
+// Lets the program paint what the last command changed and Wine bring it to
+// the screen.
+void LetPaint(HWND window)
+{
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    Sleep(500);
+}
+
+size_t BytesDiffering(const std::vector<BYTE> &a, const std::vector<BYTE> &b)
+{
+    size_t differing = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        differing += a[i] != b[i];
+    return differing;
+}
+
+// 标签1 shows the picture that lies under it: the cover while it is there,
+// the window's background after. When a channel takes the cover away, the
+// title line must not keep a strip of the cover: it reads as a fresh repaint.
+TEST_F(TvdeskWindow, TitleLineKeepsNoStripOfTheCoverOnceTheCoverIsGone)
+{
+    const RECT title = {8, 8, 8 + 168, 8 + 20};
+    LetPaint(tvdesk.window());
+    const std::vector<BYTE> overCover = ScreenPixels(tvdesk.window(), title);
+    tvdesk.Click(kButton1);
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮1")));
+    ASSERT_FALSE(tvdesk.Visible(kCover));
+    LetPaint(tvdesk.window());
+    const std::vector<BYTE> afterChoice = ScreenPixels(tvdesk.window(), title);
+    RedrawWindow(tvdesk.Element(kLabel1), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    LetPaint(tvdesk.window());
+    const std::vector<BYTE> repainted = ScreenPixels(tvdesk.window(), title);
+    ASSERT_FALSE(repainted.empty()) << "the screen could not be read";
+    ASSERT_GT(BytesDiffering(overCover, repainted), repainted.size() / 4)
+        << "the cover and the background look alike under the title line: this test would show nothing";
+    EXPECT_EQ(BytesDiffering(afterChoice, repainted), 0u);
 }
 
 TEST_F(TvdeskWindow, EveryChannelButtonLoadsItsOwnPageEvenWhenChosenAgain)
@@ -183,11 +194,11 @@ TEST_F(TvdeskWindow, EveryChannelButtonLoadsItsOwnPageEvenWhenChosenAgain)
         SCOPED_TRACE(place.name);
         tvdesk.Click(place.id);
         EXPECT_EQ(tvdesk.Text(place.id), Wide(channel->caption));
-        EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*channel)));
+        EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(*channel))));
     }
     tvdesk.Click(kButton14);
     tvdesk.Click(kButton14);
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮14"))));
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮14")));
 }
 
 // The menu "地方卫视" is driven with the keyboard: choosing the n-th entry
@@ -246,7 +257,7 @@ TEST_F(TvdeskWindow, ChannelChosenBehindTheToolsPanelShowsOnlyAfterBackToTv)
 {
     tvdesk.Click(kButton18);
     tvdesk.Click(kButton13);
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮13"))));
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮13")));
     EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
     EXPECT_FALSE(tvdesk.Visible(kCover));
     tvdesk.Click(kButton28);
@@ -268,14 +279,23 @@ TEST_F(TvdeskWindow, CalendarButtonsHideAndShowTheCalendar)
     EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
 }
 
+// Each box holds a letter before each press, so a box the press left alone
+// shows.
 TEST_F(TvdeskWindow, LotteryWritesOneDigitIntoEachOfTheSevenBoxesAtEveryPress)
 {
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton27);  // the calendar covers the picker
+    const int boxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10};
     for (int press = 0; press < 3; ++press) {
+        for (int id : boxes) {
+            SendMessageW(tvdesk.Element(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
+            ASSERT_EQ(tvdesk.Text(id), L"x");
+        }
         tvdesk.Click(kButton31);
-        for (int id : {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10}) {
+        for (int id : boxes) {
             const std::wstring text = tvdesk.Text(id);
             ASSERT_EQ(text.size(), 1u) << "box " << id << " press " << press;
-            EXPECT_TRUE(std::iswdigit(text[0])) << "box " << id;
+            EXPECT_TRUE(std::iswdigit(text[0])) << "box " << id << " press " << press << " holds " << text.c_str();
         }
     }
 }
@@ -365,7 +385,7 @@ TEST_F(TvdeskWindow, ContactTheAuthorReportsNothingAndTheWindowGoesOn)
     EXPECT_EQ(tvdesk.WaitForExit(0), -1) << "the program ended";
     EXPECT_EQ(FindWindowW(L"#32770", nullptr), nullptr) << "a message box appeared";
     tvdesk.Click(kButton2);
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), Wide(ChannelAddress(*FindButtonChannel("按钮2"))));
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮2")));
 }
 
 TEST_F(TvdeskWindow, ExtraMenuClosesTheProgramWithExitCodeZero)

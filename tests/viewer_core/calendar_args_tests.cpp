@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "calendar_cli.h"
 
@@ -24,6 +26,12 @@ TEST(CalendarArgs, AcceptsPanelAndLunarCommands)
     ASSERT_TRUE(lunar.ok) << lunar.error;
     EXPECT_EQ(lunar.command.kind, CalendarCommandKind::Lunar);
     EXPECT_EQ(lunar.command.last.year, 2100);
+
+    const CalendarArgs terms = ParseCalendarArgs({"terms", "1901", "2100"});
+    ASSERT_TRUE(terms.ok) << terms.error;
+    EXPECT_EQ(terms.command.kind, CalendarCommandKind::Terms);
+    EXPECT_EQ(terms.command.first.year, 1901);
+    EXPECT_EQ(terms.command.last.year, 2100);
 }
 
 TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
@@ -44,6 +52,16 @@ TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
         {"lunar", "2100-12-01", "2101-01-01"},
         {"lunar", "2008-08-09", "2008-08-08"},
         {"lunar", "2008-08-0x", "2008-08-09"},
+        {"terms"},
+        {"terms", "2008"},
+        {"terms", "2008", "2009", "2010"},
+        {"terms", "1900", "1901"},
+        {"terms", "2100", "2101"},
+        {"terms", "2009", "2008"},
+        {"terms", "08", "2008"},
+        {"terms", "2008", "20O8"},
+        {"terms", "2008-01-01", "2008-12-31"},
+        {"terms", "+2008", "2008"},
     };
     for (const auto &args : rejected) {
         const CalendarArgs parsed = ParseCalendarArgs(args);
@@ -62,6 +80,36 @@ TEST(CalendarCommand, LunarPrintsOneLinePerDay)
               "2023-03-21 2023 2 30 0\n"
               "2023-03-22 2023 2 1 1\n"
               "2023-03-23 2023 2 2 1\n");
+}
+
+std::vector<std::string> OutputLines(const std::vector<std::string> &args)
+{
+    const CalendarArgs parsed = ParseCalendarArgs(args);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    std::ostringstream out;
+    RunCalendarCommand(parsed.command, out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CalendarCommand, TermsPrintsEveryTermOfTheYearsInOrder)
+{
+    const std::vector<std::string> year2008 = OutputLines({"terms", "2008", "2008"});
+    ASSERT_EQ(24u, year2008.size());
+    EXPECT_EQ("2008-01-06 小寒", year2008[0]);
+    EXPECT_EQ("2008-02-04 立春", year2008[2]);
+    EXPECT_EQ("2008-03-20 春分", year2008[5]);
+    EXPECT_EQ("2008-12-21 冬至", year2008[23]);
+
+    const std::vector<std::string> all = OutputLines({"terms", "1901", "2100"});
+    ASSERT_EQ(4800u, all.size());
+    EXPECT_EQ("1901-01-06 小寒", all.front());
+    EXPECT_EQ("2100-12-22 冬至", all.back());
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_LT(all[i - 1].substr(0, 10), all[i].substr(0, 10)) << all[i];
 }
 
 TEST(CalendarCommand, PanelPrintsTheTextAsTheTickWritesIt)

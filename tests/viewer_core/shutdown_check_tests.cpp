@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "shutdown_check.h"
@@ -73,19 +74,71 @@ TEST(ShutdownText, RejectsMalformedAndOutOfRangeTexts)
         EXPECT_EQ(ShutdownTextToDateTime(text), kLowestDateTime) << text;
 }
 
+// A clock the test sets: the program starts at `start`, then every tick
+// reads the clock once. Each run of ticks starts at its own moment, so a run
+// can jump ahead (missed ticks, a machine that slept) or back (daylight
+// saving's end, time synchronisation).
+struct TickRun {
+    CivilDateTime from;
+    long long ticks;  // one second apart
+};
+
+int PowerOffsDuring(const CivilDateTime &start, const ShutdownFields &fields, std::initializer_list<TickRun> runs)
+{
+    CountingPower power;
+    ShutdownWatch watch = StartShutdownWatch(start);
+    for (const TickRun &run : runs)
+        for (long long s = 0; s < run.ticks; ++s)
+            RunShutdownCheck(watch, AddSeconds(run.from, s), fields, power);
+    return power.calls;
+}
+
 TEST(ShutdownCheck, LeadingZeroAndNoneGiveTheSameMoment)
 {
+    const CivilDateTime start{2023, 6, 1, 5, 0, 0};
     const CivilDateTime now{2023, 6, 1, 5, 5, 5};
-    EXPECT_TRUE(ShutdownDue(now, {2023, 6, 1, "05", "05", "05"}));
-    EXPECT_TRUE(ShutdownDue(now, {2023, 6, 1, "5", "5", "5"}));
+    const ShutdownWatch watch = StartShutdownWatch(start);
+    EXPECT_TRUE(ShutdownDue(watch, now, {2023, 6, 1, "05", "05", "05"}));
+    EXPECT_TRUE(ShutdownDue(watch, now, {2023, 6, 1, "5", "5", "5"}));
 }
 
 TEST(ShutdownCheck, StartFieldsThreeMinutesAgoNeverFire)
 {
     const CivilDateTime start{2023, 12, 31, 23, 59, 30};
     const ShutdownFields fields = FieldsAt(AddSeconds(start, -180));
+    const ShutdownWatch watch = StartShutdownWatch(start);
     for (long long s = 0; s < 2 * 86400; ++s)
-        ASSERT_FALSE(ShutdownDue(AddSeconds(start, s), fields)) << s;
+        ASSERT_FALSE(ShutdownDue(watch, AddSeconds(start, s), fields)) << s;
+}
+
+// The start values lie three minutes before the start. When local time
+// passes them again, the user never asked for anything.
+TEST(ShutdownCheck, StartFieldsNeverFireWhenTheClockGoesBack)
+{
+    const struct {
+        const char *what;
+        CivilDateTime start;
+        std::initializer_list<TickRun> runs;
+    } kCases[] = {
+        // Started at 01:30 on the night daylight saving ends: at 02:00 the
+        // clock shows 01:00 again and passes 01:27 a second time.
+        {"daylight saving ends",
+         {2023, 10, 29, 1, 30, 0},
+         {{{2023, 10, 29, 1, 30, 0}, 30 * 60}, {{2023, 10, 29, 1, 0, 0}, 90 * 60}}},
+        // A clock five minutes fast, set right by time synchronisation ten
+        // seconds after the start.
+        {"time synchronisation",
+         {2023, 6, 1, 10, 0, 0},
+         {{{2023, 6, 1, 10, 0, 0}, 10}, {{2023, 6, 1, 9, 55, 10}, 600}}},
+        // Set back a whole hour at once, a few minutes after the start.
+        {"clock back an hour",
+         {2024, 1, 1, 0, 1, 0},
+         {{{2024, 1, 1, 0, 1, 0}, 300}, {{2023, 12, 31, 23, 6, 0}, 2 * 3600}}},
+    };
+    for (const auto &c : kCases) {
+        const ShutdownFields fields = FieldsAt(AddSeconds(c.start, -180));
+        EXPECT_EQ(PowerOffsDuring(c.start, fields, c.runs), 0) << c.what;
+    }
 }
 
 TEST(ShutdownCheck, FiresOnceAtTheTickOfItsSecond)
@@ -93,13 +146,69 @@ TEST(ShutdownCheck, FiresOnceAtTheTickOfItsSecond)
     const CivilDateTime start{2008, 8, 8, 19, 59, 0};
     const ShutdownFields fields{2008, 8, 8, "20", "0", "0"};
     CountingPower power;
+    ShutdownWatch watch = StartShutdownWatch(AddSeconds(start, -10));
     for (long long s = -5; s < 300; ++s) {
         const CivilDateTime now = AddSeconds(start, s);
-        const bool fired = RunShutdownCheck(now, fields, power);
+        const bool fired = RunShutdownCheck(watch, now, fields, power);
         EXPECT_EQ(fired, s == 60) << s;
     }
     EXPECT_EQ(power.calls, 1);
     EXPECT_EQ(fields.hour, "20");
+}
+
+// The user-interface thread may be busy past a second (a shell call, a
+// machine that slept): the moment fires at the first tick after it.
+TEST(ShutdownCheck, AMomentBetweenTwoTicksFiresOnceAtTheLaterTick)
+{
+    const CivilDateTime start{2008, 8, 8, 19, 0, 0};
+    const ShutdownFields fields{2008, 8, 8, "20", "0", "0"};
+    const struct {
+        const char *what;
+        std::initializer_list<TickRun> runs;
+    } kCases[] = {
+        {"two-second gap", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 0, 1}, 600}}},
+        {"an hour asleep", {{{2008, 8, 8, 19, 0, 0}, 1800}, {{2008, 8, 8, 21, 0, 0}, 600}}},
+        {"the next day", {{{2008, 8, 8, 19, 0, 0}, 60}, {{2008, 8, 9, 7, 0, 0}, 60}}},
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(PowerOffsDuring(start, fields, c.runs), 1) << c.what;
+
+    // The later tick itself is the one that switches off.
+    CountingPower power;
+    ShutdownWatch watch = StartShutdownWatch(start);
+    EXPECT_FALSE(RunShutdownCheck(watch, {2008, 8, 8, 19, 59, 59}, fields, power));
+    EXPECT_TRUE(RunShutdownCheck(watch, {2008, 8, 8, 20, 0, 1}, fields, power));
+    EXPECT_EQ(power.calls, 1);
+}
+
+// A moment in the future fires when it is reached, and once only: setting
+// the clock back over it afterwards does not fire it again.
+TEST(ShutdownCheck, AMomentSetInTheFutureFiresExactlyOnce)
+{
+    const CivilDateTime start{2023, 6, 1, 12, 0, 0};
+    const ShutdownFields fields{2023, 6, 1, "12", "1", "0"};
+    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 600}}), 1);
+    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 600}, {{2023, 6, 1, 11, 0, 0}, 2 * 3600}}), 1);
+    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 30}, {{2023, 6, 1, 11, 59, 0}, 600}}), 1)
+        << "set back before the moment came";
+}
+
+// A moment entered after the start but already gone by when entered is past:
+// nothing fires, also when the clock is set back over it later.
+TEST(ShutdownCheck, AMomentAlreadyCheckedNeverFires)
+{
+    const CivilDateTime start{2023, 6, 1, 12, 0, 0};
+    ShutdownWatch watch = StartShutdownWatch(start);
+    CountingPower power;
+    const ShutdownFields unchanged = FieldsAt(AddSeconds(start, -180));
+    for (long long s = 0; s < 600; ++s)
+        RunShutdownCheck(watch, AddSeconds(start, s), unchanged, power);
+    const ShutdownFields entered{2023, 6, 1, "12", "5", "0"};
+    for (long long s = 0; s < 600; ++s)
+        RunShutdownCheck(watch, AddSeconds(start, 600 + s), entered, power);
+    for (long long s = 0; s < 3600; ++s)
+        RunShutdownCheck(watch, AddSeconds(start, s - 1800), entered, power);
+    EXPECT_EQ(power.calls, 0);
 }
 
 TEST(ShutdownCheck, DateBoxSetToTomorrowWaitsForTomorrow)
@@ -111,8 +220,9 @@ TEST(ShutdownCheck, DateBoxSetToTomorrowWaitsForTomorrow)
     fields.month = tomorrow.month;
     fields.day = tomorrow.day;
 
-    EXPECT_FALSE(ShutdownDue(now, fields));
-    EXPECT_TRUE(ShutdownDue(tomorrow, fields));
+    const ShutdownWatch watch = StartShutdownWatch(AddSeconds(now, -1));
+    EXPECT_FALSE(ShutdownDue(watch, now, fields));
+    EXPECT_TRUE(ShutdownDue(watch, tomorrow, fields));
 }
 
 TEST(ShutdownCheck, FieldsWithLettersNeverMatch)
@@ -123,12 +233,8 @@ TEST(ShutdownCheck, FieldsWithLettersNeverMatch)
         {2023, 6, 1, "", "0", "0"},
         {2023, 6, 1, "1", "3O", "0"},
     };
-    CountingPower power;
-    for (const ShutdownFields &fields : withLetters) {
-        for (long long s = 0; s < 86400; s += 1)
-            RunShutdownCheck(AddSeconds(start, s), fields, power);
-    }
-    EXPECT_EQ(power.calls, 0);
+    for (const ShutdownFields &fields : withLetters)
+        EXPECT_EQ(PowerOffsDuring(AddSeconds(start, -1), fields, {{start, 86400}}), 0) << fields.hour;
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
-// The lunar month calendar view in a real window: day cells, titles, page
-// turning by buttons and keys, the today mark, and a screenshot to look at.
+// The lunar month calendar view in a real window: day cells with festivals
+// and solar terms, titles, page turning by buttons and keys, the today mark,
+// the selection and the day tooltip, and screenshots to look at.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +87,57 @@ protected:
         return text;
     }
 
+    RECT DayRect(int day) const
+    {
+        RECT r = {};
+        EXPECT_TRUE(SendMessageW(view, LMV_GETDAYRECT, static_cast<WPARAM>(day), reinterpret_cast<LPARAM>(&r)))
+            << day;
+        return r;
+    }
+
+    POINT DayCentre(int day) const
+    {
+        const RECT r = DayRect(day);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    void ClickDay(int day)
+    {
+        const POINT at = DayCentre(day);
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        SendMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    // The mouse comes to rest on a day's cell: the pointer is put there so
+    // that the view's mouse tracking sees it inside.
+    void HoverDay(int day)
+    {
+        POINT at = DayCentre(day);
+        POINT screen = at;
+        ClientToScreen(view, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        SendMessageW(view, WM_MOUSEHOVER, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    int SelectedDay() const { return static_cast<int>(SendMessageW(view, LMV_GETSELDAY, 0, 0)); }
+
+    HWND Tooltip() const { return reinterpret_cast<HWND>(SendMessageW(view, LMV_GETTOOLTIPS, 0, 0)); }
+
+    bool TipShown() const { return Tooltip() && IsWindowVisible(Tooltip()); }
+
+    std::wstring TipText() const
+    {
+        std::vector<wchar_t> buffer(1024, L'\0');
+        TTTOOLINFOW tool = {};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = view;
+        tool.uId = reinterpret_cast<UINT_PTR>(view);
+        tool.lpszText = buffer.data();
+        SendMessageW(Tooltip(), TTM_GETTEXTW, buffer.size(), reinterpret_cast<LPARAM>(&tool));
+        return buffer.data();
+    }
+
     void ClickPart(WPARAM part)
     {
         RECT r = {};
@@ -116,11 +174,148 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         // Rows that match several days, and two names in one text.
         {2008, 11, 21, {L"21", L"廿四", L"彝族年"}},
         {2009, 3, 17, {L"17", L"廿一", L"中国国医节 国际航海日"}},
+        // A solar term after the lunar text; after the festival on a day with both.
+        {2008, 8, 7, {L"7", L"初七", L"立秋"}},
+        {2008, 3, 5, {L"5", L"廿八", L"学雷锋", L"惊蛰"}},
+        {2024, 12, 21, {L"21", L"廿一", L"国际篮球日", L"冬至"}},
     };
     for (const auto &c : kCases) {
         ASSERT_TRUE(SetMonth(c.year, c.month));
         EXPECT_EQ(c.lines, SplitLines(DayText(c.day))) << c.year << "-" << c.month << "-" << c.day;
     }
+}
+
+// The days of a month whose cells carry a solar term's name, found by
+// reading every cell.
+TEST_F(LunarMonthViewTest, TermNamesStandInTheCellsOfTheirDays)
+{
+    const std::set<std::wstring> kTermNames = {
+        L"小寒", L"大寒", L"立春", L"雨水", L"惊蛰", L"春分", L"清明", L"谷雨",
+        L"立夏", L"小满", L"芒种", L"夏至", L"小暑", L"大暑", L"立秋", L"处暑",
+        L"白露", L"秋分", L"寒露", L"霜降", L"立冬", L"小雪", L"大雪", L"冬至"};
+    const struct {
+        int year;
+        int month;
+        std::map<int, std::wstring> terms;
+    } kCases[] = {
+        {2008, 8, {{7, L"立秋"}, {23, L"处暑"}}},
+        {2024, 12, {{6, L"大雪"}, {21, L"冬至"}}},
+        // 冬至 2021 came at 23:59 Beijing time, still on the 21st.
+        {2021, 12, {{7, L"大雪"}, {21, L"冬至"}}},
+        {1901, 1, {{6, L"小寒"}, {21, L"大寒"}}},
+        {2100, 12, {{7, L"大雪"}, {22, L"冬至"}}},
+    };
+    for (const auto &c : kCases) {
+        ASSERT_TRUE(SetMonth(c.year, c.month));
+        std::map<int, std::wstring> found;
+        for (int day = 1; !DayText(day).empty(); ++day) {
+            const std::vector<std::wstring> lines = SplitLines(DayText(day));
+            for (size_t i = 2; i < lines.size(); ++i) {
+                if (kTermNames.count(lines[i]))
+                    found[day] = lines[i];
+            }
+        }
+        EXPECT_EQ(c.terms, found) << c.year << "-" << c.month;
+    }
+}
+
+// The tooltip holds the whole text of the day under the mouse, names longer
+// than a cell uncut, and goes when the mouse leaves.
+TEST_F(LunarMonthViewTest, HoverShowsTheDaysWholeText)
+{
+    const struct {
+        int year;
+        int month;
+        int day;
+        const wchar_t *text;
+    } kCases[] = {
+        {2024, 12, 21, L"2024年12月21日\r\n农历甲辰年冬月廿一\r\n国际篮球日\r\n冬至"},
+        {2008, 11, 29, L"2008年11月29日\r\n农历戊子年冬月初二\r\n国际声援巴勒斯坦人民日"},
+        {2008, 12, 19, L"2008年12月19日\r\n农历戊子年冬月廿二\r\n岚石生日（1992.12.19）"},
+        {2008, 8, 2, L"2008年8月2日\r\n农历戊子年七月初二"},
+    };
+    for (const auto &c : kCases) {
+        ASSERT_TRUE(SetMonth(c.year, c.month));
+        EXPECT_FALSE(TipShown()) << "a new page starts without a tooltip";
+        HoverDay(c.day);
+        EXPECT_TRUE(TipShown()) << c.day;
+        EXPECT_EQ(c.text, TipText());
+    }
+    SendMessageW(view, WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(TipShown());
+}
+
+// Up and Down step the selection a day, across the month's ends; the page
+// keys keep the day of the month; after each key the tooltip shows the
+// selected day below its cell.
+TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
+{
+    SetFocus(view);
+    ASSERT_TRUE(SetMonth(2008, 8));
+    ClickDay(6);
+    EXPECT_EQ(6, SelectedDay());
+    const struct {
+        const char *what;
+        WPARAM key;
+        std::pair<int, int> month;
+        int selected;
+        const wchar_t *tipStart;
+    } kSteps[] = {
+        {"Down", VK_DOWN, {2008, 8}, 7, L"2008年8月7日\r\n农历戊子年七月初七\r\n立秋"},
+        {"Up", VK_UP, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"Right", VK_RIGHT, {2008, 9}, 6, L"2008年9月6日\r\n"},
+        {"PageUp", VK_PRIOR, {2008, 8}, 6, L"2008年8月6日\r\n"},
+    };
+    for (const auto &step : kSteps) {
+        SendMessageW(view, WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(step.month, Month()) << step.what;
+        EXPECT_EQ(step.selected, SelectedDay()) << step.what;
+        EXPECT_TRUE(TipShown()) << step.what;
+        EXPECT_EQ(0u, TipText().find(step.tipStart)) << step.what;
+    }
+
+    // Below the selected cell (the control may nudge itself a pixel).
+    RECT cell = DayRect(6);
+    MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
+    RECT tip = {};
+    GetWindowRect(Tooltip(), &tip);
+    EXPECT_NEAR(cell.left, tip.left, 2);
+    EXPECT_NEAR(cell.bottom, tip.top, 2);
+
+    // Across the month's ends, and a page turn from a day the next month lacks.
+    ClickDay(31);
+    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(std::make_pair(2008, 9), Month());
+    EXPECT_EQ(1, SelectedDay());
+    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(std::make_pair(2008, 8), Month());
+    EXPECT_EQ(31, SelectedDay());
+    SendMessageW(view, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(30, SelectedDay());
+    EXPECT_EQ(0u, TipText().find(L"2008年9月30日\r\n"));
+
+    // Losing the focus takes the tooltip away.
+    SetFocus(host->get());
+    EXPECT_FALSE(TipShown());
+}
+
+TEST_F(LunarMonthViewTest, SelectionStaysWithinTheSupportedDays)
+{
+    ASSERT_TRUE(SetMonth(2100, 12));
+    ClickDay(31);
+    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(std::make_pair(2100, 12), Month());
+    EXPECT_EQ(31, SelectedDay());
+    ASSERT_TRUE(SetMonth(1901, 1));
+    ClickDay(1);
+    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(std::make_pair(1901, 1), Month());
+    EXPECT_EQ(1, SelectedDay());
+
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    SendMessageW(view, WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(now.wDay, SelectedDay()) << "Home selects today";
 }
 
 TEST_F(LunarMonthViewTest, TitleNamesTheMonthAndItsLunarYears)
@@ -184,6 +379,34 @@ TEST_F(LunarMonthViewTest, ButtonsKeysAndWheelTurnPagesAcrossYears)
     EXPECT_EQ(std::make_pair(2008, 11), Month());
 }
 
+// The wheel turns one month per WHEEL_DELTA of added-up turning: small
+// touchpad steps wait until they make a notch, a message without turning
+// does nothing, and a fast turn of two notches goes two months.
+TEST_F(LunarMonthViewTest, WheelTurnsOneMonthPerWholeNotch)
+{
+    const struct {
+        const char *what;
+        std::vector<int> deltas;
+        std::pair<int, int> expected;  // from 2008-12
+    } kCases[] = {
+        {"no turning", {0}, {2008, 12}},
+        {"a third of a notch", {40}, {2008, 12}},
+        {"three thirds", {40, 40, 40}, {2008, 11}},
+        {"half notches down, up, down", {-60, 60, -60}, {2008, 12}},
+        {"one and a half notches down in steps", {-90, -90}, {2009, 1}},
+        {"two notches at once", {-2 * WHEEL_DELTA}, {2009, 2}},
+        {"a notch up", {WHEEL_DELTA}, {2008, 11}},
+    };
+    for (const auto &c : kCases) {
+        DestroyWindow(view);
+        view = CreateLunarMonthView(host->get(), kViewId, 0, 0, kViewWidth, kViewHeight);
+        ASSERT_TRUE(SetMonth(2008, 12));
+        for (int delta : c.deltas)
+            SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+        EXPECT_EQ(c.expected, Month()) << c.what;
+    }
+}
+
 TEST_F(LunarMonthViewTest, HomeAndTheTodayButtonReturnToTheCurrentMonth)
 {
     SYSTEMTIME now = {};
@@ -226,16 +449,36 @@ TEST_F(LunarMonthViewTest, StaysWithinTheSupportedYears)
     }
 }
 
+int PixelsOfColour(HDC dc, const RECT &area, COLORREF colour)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
 // Pictures saved for a person to look at: a month with six week rows and
-// festivals, and the current month with today marked. The test checks that
-// the drawing reached the screen.
+// festivals, the current month with today marked, and a month whose cells
+// hold solar terms, one beside a festival. The test checks that the drawing
+// reached the screen, and the colours of festival and term texts.
 TEST_F(LunarMonthViewTest, Screenshots)
 {
+    const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
+    const COLORREF kTermText = RGB(0x00, 0x80, 0x40);
     const struct {
         int year;  // 0: the current month
         int month;
         const char *file;
-    } kShots[] = {{2008, 8, "lunar_month_view.bmp"}, {0, 0, "lunar_month_view_today.bmp"}};
+        std::vector<int> festivalDays;
+        std::vector<int> termDays;
+    } kShots[] = {
+        {2008, 8, "lunar_month_view.bmp", {1, 8, 15}, {7, 23}},
+        {0, 0, "lunar_month_view_today.bmp", {}, {}},
+        // 21 December 2024: 国际篮球日 above 冬至.
+        {2024, 12, "lunar_month_terms.bmp", {1, 21}, {6, 21}},
+    };
     for (const auto &shot : kShots) {
         if (shot.year)
             ASSERT_TRUE(SetMonth(shot.year, shot.month));
@@ -248,11 +491,43 @@ TEST_F(LunarMonthViewTest, Screenshots)
         // Title bar pink, the grid's last row white at its left edge.
         EXPECT_EQ(RGB(0xFF, 0x80, 0xC0), GetPixel(dc, kViewWidth / 2, 2));
         EXPECT_EQ(RGB(0xFF, 0xFF, 0xFF), GetPixel(dc, 3, kViewHeight - 3));
+        for (int day : shot.festivalDays)
+            EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
+        for (int day : shot.termDays)
+            EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kTermText)) << shot.file << " " << day;
         const std::wstring path = ArtifactPath(shot.file);
         if (!path.empty()) {
             EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
         }
         ReleaseDC(view, dc);
+    }
+}
+
+// The tooltip of a day with a festival and a term, as the screen shows it
+// below the selected cell.
+TEST_F(LunarMonthViewTest, TooltipScreenshot)
+{
+    SetFocus(view);
+    ASSERT_TRUE(SetMonth(2024, 12));
+    ClickDay(20);
+    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_TRUE(TipShown());
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(Tooltip(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpMessages();
+
+    RECT area = {};
+    GetWindowRect(view, &area);
+    RECT tip = {};
+    GetWindowRect(Tooltip(), &tip);
+    ASSERT_LT(tip.left, tip.right);
+    UnionRect(&area, &area, &tip);
+    const std::wstring path = ArtifactPath("lunar_month_tooltip.bmp");
+    if (!path.empty()) {
+        HDC screen = GetDC(nullptr);
+        ASSERT_NE(nullptr, screen);
+        EXPECT_EQ("", SaveScreenshot(screen, area, path));
+        ReleaseDC(nullptr, screen);
     }
 }
 

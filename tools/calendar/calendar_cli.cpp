@@ -4,6 +4,7 @@
 
 #include "clock_panel.h"
 #include "lunar_calendar.h"
+#include "solar_terms.h"
 
 namespace tvdesk {
 namespace {
@@ -75,11 +76,33 @@ CalendarArgs ParseLunar(const std::vector<std::string> &args)
     return {true, command, ""};
 }
 
+CalendarArgs ParseTerms(const std::vector<std::string> &args)
+{
+    if (args.size() != 3)
+        return Failure("terms takes two years");
+    CalendarCommand command{CalendarCommandKind::Terms, {}, {}};
+    int years[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string &text = args[static_cast<std::size_t>(i) + 1];
+        if (text.size() != 4 || !ReadDigits(text, 0, 4, years[i]))
+            return Failure("not a year (YYYY): " + text);
+        if (years[i] < kSolarTermFirstYear || years[i] > kSolarTermLastYear)
+            return Failure("years must lie from " + std::to_string(kSolarTermFirstYear) + " to " +
+                           std::to_string(kSolarTermLastYear) + ": " + text);
+    }
+    if (years[0] > years[1])
+        return Failure("the first year lies after the last");
+    command.first = {years[0], 1, 1, 0, 0, 0};
+    command.last = {years[1], 12, 31, 0, 0, 0};
+    return {true, command, ""};
+}
+
 }  // namespace
 
 const char kCalendarUsage[] =
     "usage: tvdesk-calendar panel YYYY-MM-DD [HH:MM:SS]\n"
-    "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n";
+    "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
+    "       tvdesk-calendar terms FROM-YEAR TO-YEAR   (1901 to 2100)\n";
 
 bool ParseIsoDate(const std::string &text, CivilDateTime &date)
 {
@@ -115,6 +138,8 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args)
         return ParsePanel(args);
     if (args[0] == "lunar")
         return ParseLunar(args);
+    if (args[0] == "terms")
+        return ParseTerms(args);
     return Failure("unknown command: " + args[0]);
 }
 
@@ -130,10 +155,29 @@ std::string LunarLine(const CivilDateTime &day)
     return line;
 }
 
+std::string TermLine(int year, int index)
+{
+    const SolarTermDay day = SolarTermDate(year, index);
+    if (!day.valid)
+        return std::string();
+    char date[32];
+    const int written = std::snprintf(date, sizeof date, "%04d-%02d-%02d ", year, day.month, day.day);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof date)
+        return std::string();
+    return date + std::string(SolarTermName(index));
+}
+
 void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
 {
     if (command.kind == CalendarCommandKind::Panel) {
         out << DatePanelText(command.first);
+        return;
+    }
+    if (command.kind == CalendarCommandKind::Terms) {
+        for (int year = command.first.year; year <= command.last.year; ++year) {
+            for (int index = 0; index < kSolarTermCount; ++index)
+                out << TermLine(year, index) << '\n';
+        }
         return;
     }
     const double last = DayValue(command.last);

@@ -1,6 +1,7 @@
 // Arguments and output of tvdesk-calendar:
 //   panel YYYY-MM-DD [HH:MM:SS]   the date panel text as the clock tick writes it
 //   lunar FROM TO                 one line per day: date, lunar year, month, day, leap
+//   terms FROM-YEAR TO-YEAR       one line per solar term: date and name
 #pragma once
 
 #include <ostream>
@@ -11,12 +12,12 @@
 
 namespace tvdesk {
 
-enum class CalendarCommandKind { Panel, Lunar };
+enum class CalendarCommandKind { Panel, Lunar, Terms };
 
 struct CalendarCommand {
     CalendarCommandKind kind;
-    CivilDateTime first;  // panel: the moment shown; lunar: the first day
-    CivilDateTime last;   // lunar: the last day
+    CivilDateTime first;  // panel: the moment shown; lunar: the first day; terms: the first year
+    CivilDateTime last;   // lunar: the last day; terms: the last year
 };
 
 struct CalendarArgs {
@@ -35,6 +36,9 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args);
 
 // "2023-03-22 2023 2 1 1".
 std::string LunarLine(const CivilDateTime &day);
+
+// "2008-02-04 立春" for term 2 of 2008.
+std::string TermLine(int year, int index);
 
 // Writes the command's output.
 void RunCalendarCommand(const CalendarCommand &command, std::ostream &out);

@@ -1,12 +1,14 @@
 #include "container_file.h"
 
 #include <cstdio>
+#include <cstring>
 
-#include "compressed_file_codec.h"
 #include "container_image.h"
 #include "deflate_stream.h"
 #include "file_bytes.h"
 #include "host_files.h"
+#include "merge_data_inflate.h"
+#include "printable_name.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ std::string BaseName(const std::string &path)
 
 } // namespace
 
-bool LoadContainerImage(const std::string &streamPath, std::vector<unsigned char> &image, std::string &error)
+bool LoadContainerImage(const std::string &streamPath, LoadedContainer &loaded, std::string &error)
 {
     if (!PathExists(streamPath)) {
         error = streamPath + ": no such file.";
@@ -42,17 +44,52 @@ bool LoadContainerImage(const std::string &streamPath, std::vector<unsigned char
     TemporaryFileOwner inflated;
     if (!MakeTemporaryFile(inflated.path, error))
         return false;
-    const int result = InflateFile(streamPath.c_str(), inflated.path.c_str());
-    if (result != 0) {
-        error = streamPath + ": cannot be decompressed as a zlib stream (result " + std::to_string(result) + ").";
+    const MergeInflation inflation = InflateMergeDataFile(streamPath.c_str(), inflated.path.c_str());
+    if (inflation.result != 0 && inflation.result != kInflateRefused) {
+        error = streamPath + ": cannot be decompressed as a zlib stream (result " + std::to_string(inflation.result) +
+                ").";
         return false;
     }
-    return ReadFileBytes(inflated.path, image, error);
+    loaded.refusal = inflation.refusal;
+    loaded.badRecord = inflation.badRecord;
+    return ReadFileBytes(inflated.path, loaded.image, error);
+}
+
+MergeCheck ContainerVerdict(const LoadedContainer &loaded, size_t folderLength, uint32_t &badRecord)
+{
+    if (loaded.refusal != MergeCheck::Ok) {
+        badRecord = loaded.badRecord;
+        return loaded.refusal;
+    }
+    return CheckMergeDataFile(loaded.image.data(), loaded.image.size(), folderLength, &badRecord);
+}
+
+std::string VerdictText(const LoadedContainer &loaded, MergeCheck check, uint32_t badRecord)
+{
+    std::string text = MergeCheckMessage(check);
+    const size_t recordEnd = sizeof(MergeDataFile) + sizeof(FileRecord) * (static_cast<size_t>(badRecord) + 1);
+    if (!MergeCheckNamesRecord(check) || loaded.image.size() < recordEnd)
+        return text;
+    FileRecord record;
+    memcpy(&record, loaded.image.data() + recordEnd - sizeof record, sizeof record);
+    return "record " + std::to_string(badRecord) + " (" + QuotedNameField(record.fileName, sizeof record.fileName) +
+           "): " + text;
 }
 
 bool PackFiles(const std::string &outPath, const std::string &mainName, const std::vector<std::string> &paths,
                std::string &error)
 {
+    std::vector<PackedSize> sizes;
+    for (const std::string &path : paths) {
+        PackedSize size = {BaseName(path), 0};
+        if (!ReadFileSize(path, size.bytes, error))
+            return false;
+        sizes.push_back(size);
+    }
+    error = CheckPackSizes(sizes);
+    if (!error.empty())
+        return false;
+
     std::vector<CarriedFile> files;
     for (const std::string &path : paths) {
         CarriedFile file;
@@ -68,7 +105,8 @@ bool PackFiles(const std::string &outPath, const std::string &mainName, const st
 
     std::vector<unsigned char> image;
     std::vector<unsigned char> stream;
-    if (!BuildContainerImage(mainName, files, image) || !DeflateImage(image, StreamWrapper::Zlib, stream)) {
+    if (!BuildContainerImage(mainName, files, image) ||
+        !DeflateImage(image.data(), image.size(), StreamWrapper::Zlib, stream)) {
         error = "cannot compress the container.";
         return false;
     }

@@ -1,9 +1,9 @@
 #include "container_image.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <set>
+
+#include "printable_name.h"
 
 namespace {
 
@@ -20,18 +20,6 @@ void AppendBytes(std::vector<unsigned char> &image, const void *data, size_t siz
     image.insert(image.end(), bytes, bytes + size);
 }
 
-std::string FoldCase(const std::string &name)
-{
-    std::string folded = name;
-    for (char &c : folded)
-        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return folded;
-}
-
-std::string Quoted(const std::string &name)
-{
-    return "\"" + name + "\"";
-}
 
 } // namespace
 
@@ -73,18 +61,15 @@ std::string CheckPackInput(const std::string &mainName, const std::vector<Carrie
     if (files.empty())
         return "Nothing to pack: give at least one file.";
     if (!FitsNameField(mainName))
-        return "The main component's name " + Quoted(mainName) + " is longer than 259 characters.";
+        return "The main component's name " + QuotedName(mainName) + " is longer than 259 characters.";
 
-    std::set<std::string> seen;
     for (const CarriedFile &file : files) {
         if (!FitsNameField(file.name))
-            return Quoted(file.name) + ": the name is longer than 259 characters.";
+            return QuotedName(file.name) + ": the name is longer than 259 characters.";
         if (file.body.empty())
-            return Quoted(file.name) + ": an empty file cannot be carried.";
+            return QuotedName(file.name) + ": an empty file cannot be carried.";
         if (file.body.size() > UINT32_MAX)
-            return Quoted(file.name) + ": a carried file must be smaller than 4 GB.";
-        if (!seen.insert(FoldCase(file.name)).second)
-            return Quoted(file.name) + ": a file of this name is already carried.";
+            return QuotedName(file.name) + ": a carried file must be smaller than 4 GB.";
     }
 
     std::vector<unsigned char> image;
@@ -94,7 +79,23 @@ std::string CheckPackInput(const std::string &mainName, const std::vector<Carrie
     const MergeCheck check = CheckMergeDataFile(image.data(), image.size(), 0, &badRecord);
     if (check == MergeCheck::Ok)
         return std::string();
+    if (MergeCheckNamesRecord(check))
+        return QuotedName(files[badRecord].name) + ": " + MergeCheckMessage(check);
     if (check == MergeCheck::MainNameNotCarried)
-        return Quoted(mainName) + ": " + MergeCheckMessage(check);
-    return Quoted(files[badRecord].name) + ": " + MergeCheckMessage(check);
+        return QuotedName(mainName) + ": " + MergeCheckMessage(check);
+    return MergeCheckMessage(check);
+}
+
+std::string CheckPackSizes(const std::vector<PackedSize> &sizes)
+{
+    uint64_t length = sizeof(MergeDataFile) + sizeof(FileRecord) * static_cast<uint64_t>(sizes.size());
+    for (const PackedSize &size : sizes) {
+        if (size.bytes > UINT32_MAX)
+            return QuotedName(size.name) + ": a carried file must be smaller than 4 GB.";
+        length += size.bytes;
+    }
+    if (length > kLongestImage)
+        return "The files make a container of " + std::to_string(length) + " bytes; the installer reads at most " +
+               std::to_string(kLongestImage) + ".";
+    return std::string();
 }

@@ -2,6 +2,7 @@
 // the packer's checks on what it is asked to carry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,18 @@ struct CarriedFile {
 bool BuildContainerImage(const std::string &mainName, const std::vector<CarriedFile> &files,
                          std::vector<unsigned char> &image);
 
-// What a packer must refuse: no files, an empty file, a name carried twice
-// (letter case ignored, as on Windows), and whatever the installer's reader
-// refuses. Empty when the files may be packed; otherwise a sentence naming
-// the offending file.
+// What a packer must refuse: no files, an empty file, and whatever the
+// installer's reader refuses (a name carried twice, letter case aside, among
+// them). Empty when the files may be packed; otherwise a sentence naming the
+// offending file.
 std::string CheckPackInput(const std::string &mainName, const std::vector<CarriedFile> &files);
+
+struct PackedSize {
+    std::string name;
+    uint64_t bytes;
+};
+
+// What the sizes alone refuse, before any file is read: a file of 4 GB or
+// more, or files that with the header and table make a container longer than
+// the reader's 32-bit length. Empty when they fit.
+std::string CheckPackSizes(const std::vector<PackedSize> &sizes);

@@ -1,5 +1,8 @@
 #include "deflate_stream.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <zlib.h>
 
 namespace {
@@ -20,24 +23,47 @@ struct DeflateOwner {
     }
 };
 
+constexpr size_t kOutputPiece = 1 << 16;
+
 } // namespace
 
-bool DeflateImage(const std::vector<unsigned char> &image, StreamWrapper wrapper,
-                  std::vector<unsigned char> &stream)
+bool DeflateImage(const unsigned char *image, size_t size, StreamWrapper wrapper, std::vector<unsigned char> &stream)
+{
+    return DeflateInPieces(image, size, wrapper, UINT_MAX, stream);
+}
+
+bool DeflateInPieces(const unsigned char *image, size_t size, StreamWrapper wrapper, size_t piece,
+                     std::vector<unsigned char> &stream)
 {
     DeflateOwner owner;
     z_stream &z = owner.stream;
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(wrapper), 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (piece == 0 || deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(wrapper), 8,
+                                   Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     owner.started = true;
+    piece = std::min<size_t>(piece, UINT_MAX);
 
-    stream.assign(deflateBound(&z, static_cast<uLong>(image.size())), 0);
-    z.next_in = const_cast<Bytef *>(image.data());
-    z.avail_in = static_cast<uInt>(image.size());
-    z.next_out = stream.data();
-    z.avail_out = static_cast<uInt>(stream.size());
-    if (deflate(&z, Z_FINISH) != Z_STREAM_END)
-        return false;
-    stream.resize(z.total_out);
-    return true;
+    stream.clear();
+    size_t left = size;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (z.avail_in == 0 && left > 0) {
+            const size_t take = std::min(left, piece);
+            z.next_in = const_cast<Bytef *>(image + (size - left));
+            z.avail_in = static_cast<uInt>(take);
+            left -= take;
+        }
+        if (z.avail_out == 0) {
+            const size_t written = stream.size();
+            stream.resize(written + kOutputPiece);
+            z.next_out = stream.data() + written;
+            z.avail_out = static_cast<uInt>(kOutputPiece);
+        }
+        status = deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        // With input and room to spare, no progress means a fault.
+        if (status == Z_BUF_ERROR)
+            return false;
+    }
+    stream.resize(stream.size() - z.avail_out);
+    return status == Z_STREAM_END;
 }

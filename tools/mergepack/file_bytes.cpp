@@ -1,4 +1,5 @@
 #include "file_bytes.h"
+#include "printable_name.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +15,7 @@ using StreamOwner = std::unique_ptr<FILE, StreamCloser>;
 
 std::string Failure(const char *what, const std::string &path)
 {
-    return std::string(what) + " " + path + ": " + strerror(errno);
+    return std::string(what) + " " + QuotedName(path) + ": " + strerror(errno);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "forged_payloads.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "container_image.h"
@@ -73,6 +74,35 @@ const Forge kForges[] = {
     {{"pathname", "two records, the second named ..\\x.dll (a path)"},
      Carrier::Zlib,
      [] { return TwoFiles("..\\x.dll", "forged library outside the folder"); }},
+    {{"twins", "two records whose names differ only in letter case (one file on Windows)"},
+     Carrier::Zlib,
+     [] { return TwoFiles("qtvnplayer.OCX", "forged second player control"); }},
+    {{"device", "two records, the second named NUL.dll (a device on Windows)"},
+     Carrier::Zlib,
+     [] { return TwoFiles("NUL.dll", "forged library for the null device"); }},
+    {{"control", "two records, the second's name holding a terminal escape sequence"},
+     Carrier::Zlib,
+     [] { return TwoFiles("a\x1b[2Jb.dll", "forged library with an escape in its name"); }},
+    {{"traildot", "two records, the second named Vaso_QTVN.dll. (Windows drops the dot)"},
+     Carrier::Zlib,
+     [] { return TwoFiles("Vaso_QTVN.dll.", "forged support library"); }},
+    {{"overlong", "a valid layout followed by 1 MiB of zeros it does not declare"},
+     Carrier::Zlib,
+     [] {
+         std::vector<unsigned char> image = TwoFiles("Vaso_QTVN.dll", "forged support library");
+         image.resize(image.size() + (1 << 20));
+         return image;
+     }},
+    {{"zerotable", "a header declaring a million records, then zeros"},
+     Carrier::Zlib,
+     [] {
+         std::vector<unsigned char> image = TwoFiles("Vaso_QTVN.dll", "forged support library");
+         const uint32_t count = 1000000;
+         memcpy(image.data(), &count, sizeof count);
+         image.resize(1 << 20);
+         std::fill(image.begin() + sizeof(MergeDataFile), image.end(), 0);
+         return image;
+     }},
 };
 
 } // namespace
@@ -88,6 +118,17 @@ const std::vector<ForgeKind> &ForgeKinds()
     return kinds;
 }
 
+bool ForgeImage(const std::string &kind, std::vector<unsigned char> &image)
+{
+    for (const Forge &forge : kForges) {
+        if (kind == forge.kind.name) {
+            image = forge.image();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ForgePayload(const std::string &kind, std::vector<unsigned char> &stream)
 {
     for (const Forge &forge : kForges) {
@@ -98,7 +139,8 @@ bool ForgePayload(const std::string &kind, std::vector<unsigned char> &stream)
             stream = image;
             return true;
         }
-        return DeflateImage(image, forge.carrier == Carrier::Gzip ? StreamWrapper::Gzip : StreamWrapper::Zlib, stream);
+        const StreamWrapper wrapper = forge.carrier == Carrier::Gzip ? StreamWrapper::Gzip : StreamWrapper::Zlib;
+        return DeflateImage(image.data(), image.size(), wrapper, stream);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "record_time.h"
@@ -10,6 +11,9 @@
 // The file's three stamps. Where the system keeps no creation time the
 // last-write time stands in for it.
 bool ReadFileTimes(const std::string &path, FileTimes &times, std::string &error);
+
+// The file's length in bytes.
+bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error);
 
 // Creates a new file (never replacing an existing name, never following a
 // link), writes the bytes and applies the stamps the system can keep.

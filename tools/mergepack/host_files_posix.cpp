@@ -1,4 +1,5 @@
 #include "host_files.h"
+#include "printable_name.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -29,7 +30,7 @@ struct DescriptorOwner {
 
 std::string Failure(const char *what, const std::string &path)
 {
-    return std::string(what) + " " + path + ": " + strerror(errno);
+    return std::string(what) + " " + QuotedName(path) + ": " + strerror(errno);
 }
 
 RecordTime FromTimestamp(const struct statx_timestamp &stamp)
@@ -72,6 +73,17 @@ bool ReadFileTimes(const std::string &path, FileTimes &times, std::string &error
     times.lastAccess = FromTimestamp(info.stx_atime);
     times.lastWrite = FromTimestamp(info.stx_mtime);
     times.creation = (info.stx_mask & STATX_BTIME) ? FromTimestamp(info.stx_btime) : times.lastWrite;
+    return true;
+}
+
+bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        error = Failure("cannot read the size of", path);
+        return false;
+    }
+    size = static_cast<uint64_t>(info.st_size);
     return true;
 }
 

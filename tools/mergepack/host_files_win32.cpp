@@ -1,4 +1,5 @@
 #include "host_files.h"
+#include "printable_name.h"
 
 #include <vector>
 
@@ -65,6 +66,17 @@ bool ReadFileTimes(const std::string &path, FileTimes &times, std::string &error
         return false;
     }
     times = {FromFiletime(creation), FromFiletime(lastAccess), FromFiletime(lastWrite)};
+    return true;
+}
+
+bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        error = Failure("cannot read the size of", path);
+        return false;
+    }
+    size = static_cast<uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
     return true;
 }
 

@@ -3,37 +3,37 @@
 #include <cstring>
 
 #include "merge_data_file.h"
+#include "printable_name.h"
 #include "record_time.h"
 
 namespace {
-
-// A name field shown whole up to its terminator, or all 260 bytes marked as
-// unterminated, so that damaged names are seen as they are.
-std::string ShowName(const char *field, size_t size)
-{
-    const void *end = memchr(field, '\0', size);
-    if (end == nullptr)
-        return "\"" + std::string(field, size) + "\" (not terminated)";
-    return "\"" + std::string(field, static_cast<const char *>(end)) + "\"";
-}
 
 std::string Line(const std::string &label, const std::string &value)
 {
     return "  " + label + ": " + value + "\n";
 }
 
+std::string Verdict(const LoadedContainer &loaded)
+{
+    uint32_t badRecord = 0;
+    const MergeCheck check = ContainerVerdict(loaded, 0, badRecord);
+    return "verdict: " + VerdictText(loaded, check, badRecord) + "\n";
+}
+
 } // namespace
 
-std::string DescribeContainer(const std::vector<unsigned char> &image)
+std::string DescribeContainer(const LoadedContainer &loaded)
 {
-    std::string text = "container of " + std::to_string(image.size()) + " bytes\n";
+    const std::vector<unsigned char> &image = loaded.image;
+    std::string text = "container of " + std::to_string(image.size()) + " bytes" +
+                       (loaded.refusal != MergeCheck::Ok ? " (inflation stopped there)" : "") + "\n";
     if (image.size() < sizeof(MergeDataFile))
-        return text + "verdict: " + MergeCheckMessage(MergeCheck::ShorterThanHeader) + "\n";
+        return text + Verdict(loaded);
 
     MergeDataFile header;
     memcpy(&header, image.data(), sizeof header);
     text += "fileCount: " + std::to_string(header.fileCount) + "\n";
-    text += "mainFileName: " + ShowName(header.mainFileName, sizeof header.mainFileName) + "\n";
+    text += "mainFileName: " + QuotedNameField(header.mainFileName, sizeof header.mainFileName) + "\n";
 
     const size_t tableRoom = (image.size() - sizeof(MergeDataFile)) / sizeof(FileRecord);
     const size_t shown = header.fileCount < tableRoom ? header.fileCount : tableRoom;
@@ -41,7 +41,7 @@ std::string DescribeContainer(const std::vector<unsigned char> &image)
         FileRecord record;
         memcpy(&record, image.data() + sizeof(MergeDataFile) + sizeof(FileRecord) * i, sizeof record);
         text += "record " + std::to_string(i) + ":\n";
-        text += Line("fileName", ShowName(record.fileName, sizeof record.fileName));
+        text += Line("fileName", QuotedNameField(record.fileName, sizeof record.fileName));
         text += Line("index", std::to_string(record.index));
         text += Line("size", std::to_string(record.sizeLow) +
                                  (record.sizeHigh != 0 ? " (sizeHigh " + std::to_string(record.sizeHigh) + ")" : ""));
@@ -51,7 +51,5 @@ std::string DescribeContainer(const std::vector<unsigned char> &image)
     }
     if (shown < header.fileCount)
         text += "(" + std::to_string(header.fileCount - shown) + " more records lie past the end)\n";
-
-    const MergeCheck check = CheckMergeDataFile(image.data(), image.size(), 0, nullptr);
-    return text + "verdict: " + MergeCheckMessage(check) + "\n";
+    return text + Verdict(loaded);
 }

@@ -26,11 +26,14 @@ void PrintUsage(FILE *out)
           "      last-access and last-write times (on Linux the creation time is the\n"
           "      birth time where the file system keeps one, else the last-write time).\n"
           "      NAME is the carried file the installer registers (\"\" for none).\n"
-          "      Empty files, names carried twice and names the installer would refuse\n"
-          "      are refused.\n"
+          "      Empty files, names carried twice (letter case aside), names the\n"
+          "      installer would refuse and files adding up to 4 GB or more are refused.\n"
           "  mergepack list IN\n"
           "      Prints the header, every record (name, size, times in UTC) and\n"
-          "      whether the installer would accept the container.\n"
+          "      whether the installer would accept the container. Names are printed\n"
+          "      with \\xHH for every byte outside printable ASCII. Inflation stops\n"
+          "      where the installer's would, so a container is never inflated past\n"
+          "      the length its header and file table declare.\n"
           "  mergepack unpack IN DIR\n"
           "      Decompresses IN with the installer's codec and writes every carried\n"
           "      file with its times into DIR (created when missing; its parent must\n"
@@ -62,11 +65,11 @@ int List(const std::vector<std::string> &args)
 {
     if (args.size() != 1)
         return kExitUsage;
-    std::vector<unsigned char> image;
+    LoadedContainer loaded;
     std::string error;
-    if (!LoadContainerImage(args[0], image, error))
+    if (!LoadContainerImage(args[0], loaded, error))
         return Fail(error);
-    fputs(DescribeContainer(image).c_str(), stdout);
+    fputs(DescribeContainer(loaded).c_str(), stdout);
     return kExitOk;
 }
 

@@ -1,13 +1,11 @@
 #include "unpack.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <set>
 
-#include "container_file.h"
 #include "host_files.h"
 #include "merge_data_file.h"
+#include "printable_name.h"
 #include "record_time.h"
 
 namespace {
@@ -27,43 +25,21 @@ uint32_t FileCount(const std::vector<unsigned char> &image)
     return header.fileCount;
 }
 
-std::string FoldCase(const char *name)
-{
-    std::string folded = name;
-    for (char &c : folded)
-        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return folded;
-}
-
-std::string RecordProblem(uint32_t index, const char *name, const char *problem)
-{
-    return "record " + std::to_string(index) + " (\"" + name + "\"): " + problem;
-}
-
 } // namespace
 
-std::string CheckForExtraction(const std::vector<unsigned char> &image, const std::string &folderPrefix)
+std::string CheckForExtraction(const LoadedContainer &loaded, const std::string &folderPrefix)
 {
     uint32_t badRecord = 0;
-    const MergeCheck check = CheckMergeDataFile(image.data(), image.size(), folderPrefix.size(), &badRecord);
-    if (check != MergeCheck::Ok) {
-        const bool namesRecord = check == MergeCheck::NameNotBare || check == MergeCheck::PathTooLong ||
-                                 check == MergeCheck::SizeHighNotZero || check == MergeCheck::BodyOutsideImage;
-        if (namesRecord)
-            return RecordProblem(badRecord, RecordAt(image, badRecord).fileName, MergeCheckMessage(check));
-        return MergeCheckMessage(check);
-    }
+    const MergeCheck check = ContainerVerdict(loaded, folderPrefix.size(), badRecord);
+    if (check != MergeCheck::Ok)
+        return VerdictText(loaded, check, badRecord);
 
-    std::set<std::string> seen;
-    const uint32_t count = FileCount(image);
+    const uint32_t count = FileCount(loaded.image);
     for (uint32_t i = 0; i < count; ++i) {
-        const FileRecord record = RecordAt(image, i);
-        if (record.sizeLow == 0)
-            return RecordProblem(i, record.fileName, "the file is empty, which the installer refuses.");
-        if (!seen.insert(FoldCase(record.fileName)).second)
-            return RecordProblem(i, record.fileName, "a file of this name is carried twice.");
+        const FileRecord record = RecordAt(loaded.image, i);
         if (PathExists(folderPrefix + record.fileName))
-            return RecordProblem(i, record.fileName, "the file already exists in the folder; nothing is replaced.");
+            return "record " + std::to_string(i) + " (" + QuotedName(record.fileName) +
+                   "): the file already exists in the folder; nothing is replaced.";
     }
     return std::string();
 }
@@ -90,14 +66,14 @@ bool ExtractImage(const std::vector<unsigned char> &image, const std::string &fo
 
 bool UnpackContainer(const std::string &streamPath, const std::string &folder, std::string &error)
 {
-    std::vector<unsigned char> image;
+    LoadedContainer loaded;
     std::string prefix;
-    if (!FolderPrefix(folder, prefix, error) || !LoadContainerImage(streamPath, image, error))
+    if (!FolderPrefix(folder, prefix, error) || !LoadContainerImage(streamPath, loaded, error))
         return false;
-    error = CheckForExtraction(image, prefix);
+    error = CheckForExtraction(loaded, prefix);
     if (!error.empty()) {
         error = streamPath + " is refused: " + error;
         return false;
     }
-    return ExtractImage(image, prefix, error);
+    return ExtractImage(loaded.image, prefix, error);
 }

@@ -1,5 +1,6 @@
 #include "shutdown_check.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tvdesk {
@@ -60,19 +61,26 @@ double ShutdownTextToDateTime(const std::string &text)
     return ToDateTimeValue({values[0], values[1], values[2], values[3], values[4], values[5]});
 }
 
-bool ShutdownDue(const CivilDateTime &now, const ShutdownFields &fields)
+ShutdownWatch StartShutdownWatch(const CivilDateTime &start)
+{
+    return ShutdownWatch{ClampDateTime(ToDateTimeValue(start))};
+}
+
+bool ShutdownDue(const ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields)
 {
     const double current = ClampDateTime(ToDateTimeValue(now));
     const double scheduled = ClampDateTime(ShutdownTextToDateTime(ComposeShutdownText(fields)));
-    return current == scheduled;
+    return scheduled > watch.checkedUntil && scheduled <= current;
 }
 
-bool RunShutdownCheck(const CivilDateTime &now, const ShutdownFields &fields, PowerControl &power)
+bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
+                      PowerControl &power)
 {
-    if (!ShutdownDue(now, fields))
-        return false;
-    power.PowerOff();
-    return true;
+    const bool due = ShutdownDue(watch, now, fields);
+    watch.checkedUntil = std::max(watch.checkedUntil, ClampDateTime(ToDateTimeValue(now)));
+    if (due)
+        power.PowerOff();
+    return due;
 }
 
 }  // namespace tvdesk

@@ -1,5 +1,5 @@
 // The timed shutdown: composing the moment from the four fields, converting
-// it, and switching off when it equals the current second.
+// it, and switching off once the clock has reached it.
 #pragma once
 
 #include <string>
@@ -27,13 +27,28 @@ protected:
     ~PowerControl() = default;
 };
 
+// What the check remembers between ticks: every moment up to `checkedUntil`
+// (a clamped date-time value) has had its chance. Moments at or before it
+// never fire, so the start values (three minutes before the program's start)
+// stay harmless when the clock is set back, a tick that misses its second
+// still fires on the next one, and no moment fires twice.
+struct ShutdownWatch {
+    double checkedUntil;
+};
+
 // year "年" month "月" day "日" hour "时" minute "分" second "秒".
 std::string ComposeShutdownText(const ShutdownFields &fields);
 // The composed form with one or more digits per number; a rejected text gives kLowestDateTime.
 double ShutdownTextToDateTime(const std::string &text);
-// Clamps both and compares them exactly.
-bool ShutdownDue(const CivilDateTime &now, const ShutdownFields &fields);
-// Calls power.PowerOff() when due; returns whether it did.
-bool RunShutdownCheck(const CivilDateTime &now, const ShutdownFields &fields, PowerControl &power);
+// The watch of a program started at `start`: nothing at or before it fires.
+ShutdownWatch StartShutdownWatch(const CivilDateTime &start);
+// Whether the composed moment lies after what the watch has checked and at or
+// before `now` (all clamped). Changes nothing.
+bool ShutdownDue(const ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields);
+// One tick: calls power.PowerOff() when due, then counts everything up to
+// `now` as checked (a clock set back leaves the mark where it was). Returns
+// whether it powered off.
+bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
+                      PowerControl &power);
 
 }  // namespace tvdesk

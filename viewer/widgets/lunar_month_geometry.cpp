@@ -44,4 +44,10 @@ RECT CellRect(const LunarMonthGeometry &geometry, int column, int row)
             ColumnEdge(geometry.grid, column + 1), RowEdge(geometry.grid, row + 1, geometry.weeks)};
 }
 
+RECT DayCellRect(const LunarMonthGeometry &geometry, int firstColumn, int day)
+{
+    const int position = firstColumn + day - 1;
+    return CellRect(geometry, position % 7, position / 7);
+}
+
 }  // namespace tvdesk

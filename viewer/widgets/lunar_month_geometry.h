@@ -20,4 +20,7 @@ LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks);
 // Cell of a grid position: column 0..6 (Sunday first), row 0..weeks-1.
 RECT CellRect(const LunarMonthGeometry &geometry, int column, int row);
 
+// Cell of day 1.. of a month whose first day lies in `firstColumn`.
+RECT DayCellRect(const LunarMonthGeometry &geometry, int firstColumn, int day);
+
 }  // namespace tvdesk

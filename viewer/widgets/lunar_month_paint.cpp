@@ -1,8 +1,10 @@
 #include "lunar_month_paint.h"
 
 #include <string>
+#include <vector>
 
 #include "cjk_font.h"
+#include "day_cell_lines.h"
 
 namespace tvdesk {
 
@@ -21,12 +23,20 @@ const COLORREF kWeekendText = RGB(0xD8, 0x00, 0x50);
 const COLORREF kLunarText = RGB(0x70, 0x70, 0x70);
 const COLORREF kLunarMonthText = RGB(0xB0, 0x00, 0x60);
 const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
+const COLORREF kTermText = RGB(0x00, 0x80, 0x40);
+const COLORREF kSelectionFrame = RGB(0x90, 0x30, 0x60);
 const COLORREF kTodayFill = RGB(0xFF, 0xEC, 0xF5);
 const COLORREF kTodayFrame = RGB(0xFF, 0x00, 0x80);
 
 const wchar_t *const kWeekdayNames[7] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09",
                                          L"\x56DB", L"\x4E94", L"\x516D"};  // 日 一 二 三 四 五 六
 const wchar_t kTodayCaption[] = L"\x4ECA\x5929";  // 今天
+
+struct CellMarks {
+    bool weekend;
+    bool today;
+    bool selected;
+};
 
 void FillRectColour(HDC dc, const RECT &rect, COLORREF colour)
 {
@@ -52,12 +62,12 @@ void DrawLine(HDC dc, const RECT &rect, const std::wstring &text, HFONT font, CO
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-int LineHeight(HDC dc, HFONT font)
+TEXTMETRICW Metrics(HDC dc, HFONT font)
 {
     Selection selected(dc, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
+    return metrics;
 }
 
 void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft)
@@ -118,38 +128,49 @@ void PaintGridLines(HDC dc, const LunarMonthGeometry &g)
     FillRectColour(dc, {g.grid.left, g.grid.bottom - 1, g.grid.right, g.grid.bottom}, kGridLine);
 }
 
-// Number, then the lunar text and the festival when the cell is tall enough
-// for three lines; otherwise the festival takes the lunar text's place.
-void PaintCell(HDC dc, const RECT &cell, const DayCell &day, bool weekend, bool today,
+COLORREF LineColour(CellLineKind kind)
+{
+    switch (kind) {
+    case CellLineKind::LunarMonth: return kLunarMonthText;
+    case CellLineKind::Festival: return kFestivalText;
+    case CellLineKind::Term: return kTermText;
+    case CellLineKind::Lunar: break;
+    }
+    return kLunarText;
+}
+
+// The number, then as many of the lunar text, the festival and the solar
+// term as the cell has room for (day_cell_lines.h), centred as one block.
+void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks,
                const LunarMonthFonts &fonts)
 {
-    if (today) {
+    if (marks.today) {
         RECT inner = {cell.left + 1, cell.top + 1, cell.right, cell.bottom};
         FillRectColour(dc, inner, kTodayFill);
         FrameRectColour(dc, inner, kTodayFrame, 2);
     }
-    const int numberHeight = LineHeight(dc, fonts.number.get());
-    const int smallHeight = LineHeight(dc, fonts.lunar.get());
+    if (marks.selected) {
+        RECT inner = {cell.left + 3, cell.top + 3, cell.right - 2, cell.bottom - 2};
+        FrameRectColour(dc, inner, kSelectionFrame, 1);
+    }
+    const int numberHeight = Metrics(dc, fonts.number.get()).tmHeight;
+    // Small lines follow each other at the em height: the internal leading
+    // above a Chinese line is blank and may lie over the line before.
+    const TEXTMETRICW small = Metrics(dc, fonts.lunar.get());
+    const int pitch = small.tmHeight - small.tmInternalLeading;
     const int cellHeight = cell.bottom - cell.top;
-    const bool threeLines = !day.festival.empty() && numberHeight + 2 * smallHeight <= cellHeight - 2;
-    const int lines = threeLines ? 3 : 2;
-    const int blockHeight = numberHeight + (lines - 1) * smallHeight;
+    const int room = pitch > 0 ? (cellHeight - 2 - numberHeight) / pitch : 1;
+    const std::vector<CellLine> lines = CellLines(day, room);
+    const int blockHeight = numberHeight + static_cast<int>(lines.size()) * pitch;
     int top = cell.top + (cellHeight - blockHeight) / 2;
 
     const RECT numberRect = {cell.left + 2, top, cell.right - 2, top + numberHeight};
-    DrawLine(dc, numberRect, day.number, fonts.number.get(), weekend ? kWeekendText : kNumberText);
+    DrawLine(dc, numberRect, day.number, fonts.number.get(), marks.weekend ? kWeekendText : kNumberText);
     top += numberHeight;
-
-    const bool showLunar = threeLines || day.festival.empty();
-    if (showLunar) {
-        const RECT lunarRect = {cell.left + 2, top, cell.right - 2, top + smallHeight};
-        DrawLine(dc, lunarRect, day.lunar, fonts.lunar.get(),
-                 day.lunarMonthStart ? kLunarMonthText : kLunarText);
-        top += smallHeight;
-    }
-    if (!day.festival.empty()) {
-        const RECT festivalRect = {cell.left + 2, top, cell.right - 2, top + smallHeight};
-        DrawLine(dc, festivalRect, day.festival, fonts.lunar.get(), kFestivalText);
+    for (const CellLine &line : lines) {
+        const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
+        DrawLine(dc, lineRect, *line.text, fonts.lunar.get(), LineColour(line.kind));
+        top += pitch;
     }
 }
 
@@ -166,7 +187,7 @@ LunarMonthFonts CreateLunarMonthFonts()
 }
 
 void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geometry,
-                     const MonthPage &page, int todayDay, const LunarMonthFonts &fonts)
+                     const MonthPage &page, const MonthMarks &marks, const LunarMonthFonts &fonts)
 {
     FillRectColour(dc, client, kBackground);
     SetBkMode(dc, TRANSPARENT);
@@ -174,10 +195,11 @@ void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geome
     PaintHeader(dc, geometry, fonts);
     PaintGridLines(dc, geometry);
     for (const DayCell &day : page.days) {
-        const int position = page.firstColumn + day.day - 1;
-        const int column = position % 7;
-        const RECT cell = CellRect(geometry, column, position / 7);
-        PaintCell(dc, cell, day, column == 0 || column == 6, day.day == todayDay, fonts);
+        const int column = (page.firstColumn + day.day - 1) % 7;
+        const RECT cell = DayCellRect(geometry, page.firstColumn, day.day);
+        const CellMarks cellMarks = {column == 0 || column == 6, day.day == marks.today,
+                                     day.day == marks.selected};
+        PaintCell(dc, cell, day, cellMarks, fonts);
     }
 }
 

@@ -18,8 +18,13 @@ struct LunarMonthFonts {
 
 LunarMonthFonts CreateLunarMonthFonts();
 
-// todayDay is the day of the shown month that is today, or 0.
+// Days of the shown month that are marked; 0 for none.
+struct MonthMarks {
+    int today;
+    int selected;  // the keyboard selection, marked while the view has the focus
+};
+
 void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geometry,
-                     const MonthPage &page, int todayDay, const LunarMonthFonts &fonts);
+                     const MonthPage &page, const MonthMarks &marks, const LunarMonthFonts &fonts);
 
 }  // namespace tvdesk

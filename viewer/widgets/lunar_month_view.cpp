@@ -1,8 +1,12 @@
 #include "lunar_month_view.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "day_tooltip.h"
 #include "lunar_calendar.h"
 #include "lunar_month_geometry.h"
 #include "lunar_month_paint.h"
@@ -15,11 +19,17 @@ namespace {
 // Checks now and then whether the date has moved on, to move the today mark.
 const UINT_PTR kTodayTimer = 1;
 const UINT kTodayCheckMs = 30 * 1000;
+// A tooltip shown for the mouse sits this far below the pointer's tip.
+const int kTipBelowPointer = 20;
 
 struct ViewState {
     MonthPage page;
     LunarMonthFonts fonts;
+    DayTooltip tooltip;
     int markedToday;  // day marked at the last paint, 0 for none
+    int selectedDay;  // 1..days of the page
+    int hoverDay;     // the day under the mouse, 0 for none
+    int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
 };
 
 bool MonthSupported(int year, int month)
@@ -40,6 +50,11 @@ int TodayInPage(const MonthPage &page)
     return (now.wYear == page.year && now.wMonth == page.month) ? now.wDay : 0;
 }
 
+int DayCount(const MonthPage &page)
+{
+    return static_cast<int>(page.days.size());
+}
+
 ViewState *StateOf(HWND window)
 {
     return reinterpret_cast<ViewState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -52,11 +67,38 @@ LunarMonthGeometry GeometryOf(HWND window, const ViewState &state)
     return ComputeLunarMonthGeometry(client.right, client.bottom, state.page.weeks);
 }
 
+// The day whose cell holds the point, or 0.
+int DayAt(HWND window, const ViewState &state, POINT point)
+{
+    const LunarMonthGeometry geometry = GeometryOf(window, state);
+    for (int day = 1; day <= DayCount(state.page); ++day) {
+        const RECT cell = DayCellRect(geometry, state.page.firstColumn, day);
+        if (PtInRect(&cell, point))
+            return day;
+    }
+    return 0;
+}
+
+void ShowTip(ViewState &state, int day, POINT clientPoint)
+{
+    state.tooltip.Show(state.page.days[static_cast<size_t>(day - 1)].details, clientPoint);
+}
+
+// The tooltip for the selected day, below its cell.
+void ShowSelectionTip(HWND window, ViewState &state)
+{
+    const RECT cell = DayCellRect(GeometryOf(window, state), state.page.firstColumn, state.selectedDay);
+    ShowTip(state, state.selectedDay, {cell.left, cell.bottom});
+}
+
+// A page turn keeps the day of the month, or takes the month's last day.
 bool ShowMonth(HWND window, ViewState &state, int year, int month)
 {
     if (!MonthSupported(year, month))
         return false;
     state.page = BuildMonthPage(year, month);
+    state.selectedDay = std::min(std::max(state.selectedDay, 1), DayCount(state.page));
+    state.tooltip.Hide();
     SetWindowTextW(window, state.page.title.c_str());
     InvalidateRect(window, nullptr, FALSE);
     return true;
@@ -76,7 +118,28 @@ void ShowCurrentMonth(HWND window, ViewState &state)
         year = kLunarFirstYear;
     if (year > kLunarLastYear)
         year = kLunarLastYear;
+    state.selectedDay = now.wDay;
     ShowMonth(window, state, year, now.wMonth);
+}
+
+void Select(HWND window, ViewState &state, int day)
+{
+    state.selectedDay = day;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// The day before (-1) or after (1) the selected one, across a month's ends.
+void StepSelection(HWND window, ViewState &state, int step)
+{
+    const int day = state.selectedDay + step;
+    if (day >= 1 && day <= DayCount(state.page)) {
+        Select(window, state, day);
+        return;
+    }
+    const int year = state.page.year, month = state.page.month;
+    TurnPage(window, state, step);
+    if (state.page.year != year || state.page.month != month)
+        Select(window, state, step < 0 ? DayCount(state.page) : 1);
 }
 
 void Paint(HWND window, ViewState &state)
@@ -89,15 +152,16 @@ void Paint(HWND window, ViewState &state)
     GetClientRect(window, &client);
     const LunarMonthGeometry geometry = GeometryOf(window, state);
     state.markedToday = TodayInPage(state.page);
+    const MonthMarks marks = {state.markedToday, GetFocus() == window ? state.selectedDay : 0};
     // Drawn off screen first, so that turning a page does not flicker.
     MemoryDc memory(dc);
     Bitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
     if (memory && canvas) {
         Selection selected(memory.get(), canvas.get());
-        PaintLunarMonth(memory.get(), client, geometry, state.page, state.markedToday, state.fonts);
+        PaintLunarMonth(memory.get(), client, geometry, state.page, marks, state.fonts);
         BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
     } else {
-        PaintLunarMonth(dc, client, geometry, state.page, state.markedToday, state.fonts);
+        PaintLunarMonth(dc, client, geometry, state.page, marks, state.fonts);
     }
     EndPaint(window, &ps);
 }
@@ -110,7 +174,7 @@ LRESULT CopyDayText(const ViewState &state, WPARAM wParam, LPARAM lParam)
     if (!buffer || capacity == 0)
         return 0;
     buffer[0] = L'\0';
-    if (day < 1 || day > static_cast<int>(state.page.days.size()))
+    if (day < 1 || day > DayCount(state.page))
         return 0;
     const std::wstring text = DayCellText(state.page.days[static_cast<size_t>(day - 1)]);
     if (text.size() >= capacity)
@@ -134,6 +198,16 @@ LRESULT CopyPartRect(HWND window, const ViewState &state, WPARAM part, LPARAM lP
     }
 }
 
+LRESULT CopyDayRect(HWND window, const ViewState &state, WPARAM wParam, LPARAM lParam)
+{
+    RECT *out = reinterpret_cast<RECT *>(lParam);
+    const int day = static_cast<int>(wParam);
+    if (!out || day < 1 || day > DayCount(state.page))
+        return FALSE;
+    *out = DayCellRect(GeometryOf(window, state), state.page.firstColumn, day);
+    return TRUE;
+}
+
 void Click(HWND window, ViewState &state, POINT point)
 {
     SetFocus(window);
@@ -144,18 +218,64 @@ void Click(HWND window, ViewState &state, POINT point)
         TurnPage(window, state, 1);
     else if (PtInRect(&geometry.today, point))
         ShowCurrentMonth(window, state);
+    else if (const int day = DayAt(window, state, point))
+        Select(window, state, day);
 }
 
 bool KeyDown(HWND window, ViewState &state, WPARAM key)
 {
     switch (key) {
     case VK_LEFT:
-    case VK_PRIOR: TurnPage(window, state, -1); return true;
+    case VK_PRIOR: TurnPage(window, state, -1); break;
     case VK_RIGHT:
-    case VK_NEXT: TurnPage(window, state, 1); return true;
-    case VK_HOME: ShowCurrentMonth(window, state); return true;
+    case VK_NEXT: TurnPage(window, state, 1); break;
+    case VK_UP: StepSelection(window, state, -1); break;
+    case VK_DOWN: StepSelection(window, state, 1); break;
+    case VK_HOME: ShowCurrentMonth(window, state); break;
     default: return false;
     }
+    ShowSelectionTip(window, state);
+    return true;
+}
+
+// The tooltip follows the mouse from cell to cell once it has rested on one.
+void MouseMove(HWND window, ViewState &state, POINT point)
+{
+    const int day = DayAt(window, state, point);
+    if (day == state.hoverDay)
+        return;
+    state.hoverDay = day;
+    state.tooltip.Hide();
+    TRACKMOUSEEVENT track = {sizeof(track), TME_HOVER | TME_LEAVE, window, HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+}
+
+void MouseHover(HWND window, ViewState &state, POINT point)
+{
+    state.hoverDay = DayAt(window, state, point);
+    if (state.hoverDay)
+        ShowTip(state, state.hoverDay, {point.x, point.y + kTipBelowPointer});
+}
+
+void MouseLeave(ViewState &state)
+{
+    state.hoverDay = 0;
+    state.tooltip.Hide();
+}
+
+POINT PointOf(LPARAM lParam)
+{
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+// One month per WHEEL_DELTA, away from the user to the previous month.
+void Wheel(HWND window, ViewState &state, int delta)
+{
+    state.wheelDelta += delta;
+    const int notches = state.wheelDelta / WHEEL_DELTA;
+    state.wheelDelta -= notches * WHEEL_DELTA;
+    if (notches != 0)
+        TurnPage(window, state, -notches);
 }
 
 LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -164,6 +284,8 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         auto state = std::make_unique<ViewState>();
         state->fonts = CreateLunarMonthFonts();
         state->markedToday = 0;
+        state->selectedDay = 1;
+        state->hoverDay = 0;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -173,6 +295,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
 
     switch (message) {
     case WM_CREATE:
+        state->tooltip.Create(window, state->fonts.lunar.get());
         ShowCurrentMonth(window, *state);
         SetTimer(window, kTodayTimer, kTodayCheckMs, nullptr);
         return 0;
@@ -195,15 +318,31 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    case WM_KILLFOCUS:
+        state->tooltip.Hide();
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
     case WM_LBUTTONDOWN:
-        Click(window, *state, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        Click(window, *state, PointOf(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        MouseMove(window, *state, PointOf(lParam));
+        return 0;
+    case WM_MOUSEHOVER:
+        MouseHover(window, *state, PointOf(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        MouseLeave(*state);
         return 0;
     case WM_KEYDOWN:
         if (KeyDown(window, *state, wParam))
             return 0;
         break;
     case WM_MOUSEWHEEL:
-        TurnPage(window, *state, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1);
+        Wheel(window, *state, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case LMV_SETMONTH:
         return ShowMonth(window, *state, static_cast<int>(wParam), static_cast<int>(lParam)) ? TRUE : FALSE;
@@ -215,6 +354,12 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return TodayInPage(state->page);
     case LMV_GETPARTRECT:
         return CopyPartRect(window, *state, wParam, lParam);
+    case LMV_GETTOOLTIPS:
+        return reinterpret_cast<LRESULT>(state->tooltip.get());
+    case LMV_GETSELDAY:
+        return state->selectedDay;
+    case LMV_GETDAYRECT:
+        return CopyDayRect(window, *state, wParam, lParam);
     default:
         break;
     }
@@ -227,6 +372,10 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
 
 bool RegisterLunarMonthView(HINSTANCE instance)
 {
+    // The day tooltip's class.
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+
     WNDCLASSW wc = {};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = tvdesk::LunarMonthViewProc;

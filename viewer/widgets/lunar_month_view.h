@@ -1,10 +1,18 @@
 // The lunar month calendar view: a child control that shows one Gregorian
-// month with the lunar date and the festival of every day. It opens on the
-// current month; the buttons of its title bar, the keys Left/PageUp
-// (previous), Right/PageDown (next) and Home (current month) and the mouse
-// wheel turn the pages. Supported months: 1901 to 2100. The window text is
-// the title of the month shown, e.g. "2008年8月 戊子年" (readable with
-// GetWindowTextW, also from another process).
+// month with the lunar date, the festival and the solar term of every day.
+// It opens on the current month; the buttons of its title bar, the keys
+// Left/PageUp (previous), Right/PageDown (next) and Home (current month) and
+// the mouse wheel turn the pages. Supported months: 1901 to 2100. The window
+// text is the title of the month shown, e.g. "2008年8月 戊子年" (readable
+// with GetWindowTextW, also from another process).
+//
+// One day is selected: today when the view opens, a day clicked, the day
+// before or after with Up and Down (which turn the page at a month's ends);
+// turning the page keeps the day of the month (or the month's last day) and
+// Home selects today. The selection is framed while the view has the focus.
+// A tooltip shows a day's whole text (Gregorian date, lunar date, festival,
+// solar term) when the mouse rests on its cell, and for the selected day
+// after each key the view takes.
 #pragma once
 
 #include <windows.h>
@@ -16,8 +24,8 @@ inline constexpr wchar_t kLunarMonthViewClass[] = L"TvdeskLunarMonthView";
 inline constexpr UINT LMV_SETMONTH = WM_USER + 1;
 // Returns MAKELONG(month, year) of the month shown.
 inline constexpr UINT LMV_GETMONTH = WM_USER + 2;
-// Copies a day cell's lines, joined with "\n" (number, lunar text, and the
-// festival when the day has one), e.g. L"8\n初八".
+// Copies a day cell's lines, joined with "\n" (number, lunar text, then the
+// festival and the solar term when the day has them), e.g. L"8\n初八".
 // wParam: MAKEWPARAM(day, buffer capacity in characters); lParam: wchar_t buffer.
 // Returns the characters copied without the terminator; 0 when the day is
 // not in the month shown or the text does not fit (then nothing is copied).
@@ -27,6 +35,15 @@ inline constexpr UINT LMV_GETTODAY = WM_USER + 4;
 // Client rectangle of a title bar button. wParam: one of the LMV_PART_
 // values; lParam: RECT *. Returns TRUE, or FALSE for an unknown part.
 inline constexpr UINT LMV_GETPARTRECT = WM_USER + 5;
+
+// The tooltip control. Its one tool is the view itself (TTF_IDISHWND), read
+// with TTM_GETTEXTW; the control is visible while it shows a day.
+inline constexpr UINT LMV_GETTOOLTIPS = WM_USER + 6;
+// Returns the selected day of the month shown.
+inline constexpr UINT LMV_GETSELDAY = WM_USER + 7;
+// Client rectangle of a day's cell. wParam: day; lParam: RECT *. Returns
+// TRUE, or FALSE for a day not in the month shown.
+inline constexpr UINT LMV_GETDAYRECT = WM_USER + 8;
 
 inline constexpr WPARAM LMV_PART_PREVIOUS = 0;
 inline constexpr WPARAM LMV_PART_NEXT = 1;

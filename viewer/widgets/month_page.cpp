@@ -1,24 +1,14 @@
 #include "month_page.h"
 
-#include "clock_panel.h"
 #include "date_time.h"
+#include "day_details.h"
 #include "lunar_calendar.h"
+#include "solar_terms.h"
 #include "wide_text.h"
 
 namespace tvdesk {
 
 namespace {
-
-// The festival lookup answers this for a day without a row.
-const char kNoFestival[] = "\xE2\x80\xA6\xE2\x80\xA6(*^__^*)\xE2\x80\xA6\xE2\x80\xA6";  // ……(*^__^*)……
-
-std::wstring FestivalOf(int month, int day)
-{
-    const std::string name = FestivalDisplayName(month, day);
-    if (name == kNoFestival)
-        return std::wstring();
-    return Utf8ToWide(name);
-}
 
 // The lunar year names of a month's first and last day, "戊子年" or, when a
 // lunar new year falls inside the month, "丁亥/戊子年".
@@ -49,7 +39,9 @@ DayCell MakeCell(int year, int month, int day)
     if (lunar.valid)
         cell.lunar = Utf8ToWide(cell.lunarMonthStart ? LunarMonthName(lunar.month, lunar.leap)
                                                      : LunarDayName(lunar.day));
-    cell.festival = FestivalOf(month, day);
+    cell.festival = Utf8ToWide(FestivalNameOn(month, day));
+    cell.term = Utf8ToWide(SolarTermName(SolarTermOn(year, month, day)));
+    cell.details = Utf8ToWide(DayDetailText(year, month, day));
     return cell;
 }
 
@@ -78,6 +70,8 @@ std::wstring DayCellText(const DayCell &cell)
     std::wstring text = cell.number + L'\n' + cell.lunar;
     if (!cell.festival.empty())
         text += L'\n' + cell.festival;
+    if (!cell.term.empty())
+        text += L'\n' + cell.term;
     return text;
 }
 

@@ -1,5 +1,6 @@
 // What the lunar month calendar shows for one Gregorian month: the title and,
-// for every day, its number, its lunar text and its festival.
+// for every day, its number, its lunar text, its festival and solar term, and
+// the whole text its tooltip shows.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ struct DayCell {
     std::wstring lunar;     // "初八", or the lunar month's name on its first day ("七月", "闰四月")
     bool lunarMonthStart;   // lunar is a month name
     std::wstring festival;  // empty when the festival table has no row for the day
+    std::wstring term;      // the solar term's name, empty on a day without one
+    std::wstring details;   // the tooltip's lines joined with "\n": dates, festival, term, uncut
 };
 
 struct MonthPage {
@@ -28,8 +31,8 @@ struct MonthPage {
 // the lunar conversion supports.
 MonthPage BuildMonthPage(int year, int month);
 
-// The cell's lines joined with "\n": number, lunar text and, when there is
-// one, the festival.
+// The cell's lines joined with "\n": number, lunar text and, when the day
+// has them, the festival and the solar term.
 std::wstring DayCellText(const DayCell &cell);
 
 }  // namespace tvdesk

@@ -10,6 +10,9 @@ namespace {
 
 constexpr wchar_t kHostClass[] = L"TvdeskBrowserBox";
 
+// Where the host finds the control whose address is its text.
+constexpr wchar_t kControlProperty[] = L"TvdeskBrowserControl";
+
 // A BSTR owned for one call.
 struct OwnedBstr {
     BSTR value;
@@ -18,6 +21,33 @@ struct OwnedBstr {
     OwnedBstr(const OwnedBstr &) = delete;
     OwnedBstr &operator=(const OwnedBstr &) = delete;
 };
+
+std::wstring LocationOf(IWebBrowser2 *browser)
+{
+    BSTR location = nullptr;
+    if (FAILED(browser->get_LocationURL(&location)) || !location)
+        return std::wstring();
+    std::wstring text(location, SysStringLen(location));
+    SysFreeString(location);
+    return text;
+}
+
+LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_GETTEXT && message != WM_GETTEXTLENGTH)
+        return DefWindowProcW(host, message, wParam, lParam);
+    auto *browser = static_cast<IWebBrowser2 *>(GetPropW(host, kControlProperty));
+    const std::wstring location = browser ? LocationOf(browser) : std::wstring();
+    if (message == WM_GETTEXTLENGTH)
+        return static_cast<LRESULT>(location.size());
+    auto *buffer = reinterpret_cast<wchar_t *>(lParam);
+    if (!buffer || wParam == 0)
+        return 0;
+    // WM_GETTEXT's contract: as much as the caller's buffer holds, terminated.
+    const std::size_t copied = location.copy(buffer, static_cast<std::size_t>(wParam) - 1);
+    buffer[copied] = L'\0';
+    return static_cast<LRESULT>(copied);
+}
 
 }  // namespace
 
@@ -114,7 +144,16 @@ public:
     STDMETHODIMP GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
     STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
     STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
-    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject *, LPCOLESTR) override { return S_OK; }
+    // The control's active object while it is UI-active: it gets the keys first.
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject *object, LPCOLESTR) override
+    {
+        if (object)
+            object->AddRef();
+        if (active_)
+            active_->Release();
+        active_ = object;
+        return S_OK;
+    }
 
     // IOleInPlaceFrame
     STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
@@ -124,17 +163,20 @@ public:
     STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
     STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
 
+    IOleInPlaceActiveObject *activeObject() const { return active_; }
+
 private:
-    ~BrowserSite() = default;
+    ~BrowserSite() { SetActiveObject(nullptr, nullptr); }
 
     HWND host_;
+    IOleInPlaceActiveObject *active_ = nullptr;
     ULONG references_ = 1;
 };
 
 bool RegisterBrowserBoxClass(HINSTANCE instance)
 {
     WNDCLASSW wc = {};
-    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpfnWndProc = HostProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -167,6 +209,7 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
         DestroyBrowserBox(box);
         return false;
     }
+    SetPropW(box.host, kControlProperty, box.browser);
     return true;
 }
 
@@ -179,15 +222,24 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
         return false;
     VARIANT empty;
     VariantInit(&empty);
-    HRESULT hr = box.browser->Navigate(url.value, &empty, &empty, &empty, &empty);
-    // The host shows the address asked for even when the control refuses it:
-    // the address is what the user chose.
-    SetWindowTextW(box.host, address.c_str());
-    return SUCCEEDED(hr);
+    return SUCCEEDED(box.browser->Navigate(url.value, &empty, &empty, &empty, &empty));
+}
+
+bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
+{
+    if (!box.site || message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
+        return false;
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(box.host, focus))
+        return false;
+    IOleInPlaceActiveObject *active = box.site->activeObject();
+    return active && active->TranslateAccelerator(&message) == S_OK;
 }
 
 void DestroyBrowserBox(BrowserBox &box)
 {
+    if (box.host)
+        RemovePropW(box.host, kControlProperty);
     if (box.browser) {
         box.browser->Release();
         box.browser = nullptr;
@@ -199,6 +251,7 @@ void DestroyBrowserBox(BrowserBox &box)
         box.object = nullptr;
     }
     if (box.site) {
+        box.site->SetActiveObject(nullptr, nullptr);
         box.site->Release();
         box.site = nullptr;
     }

@@ -7,34 +7,25 @@
 
 namespace tvdesk {
 
-namespace {
-
-CivilDateTime LocalNow()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return ToCivil(now);
-}
-
-}  // namespace
-
 void RunClockTick(MainWindowState &state)
 {
     // Showing an already visible window would activate it every second.
     if (!IsWindowVisible(state.window))
         ShowWindow(state.window, SW_SHOWNA);
-    const CivilDateTime now = LocalNow();
+    const CivilDateTime now = state.clock->Now();
     SetDlgItemTextW(state.window, kTime, Utf8ToWide(ClockText(now)).c_str());
     SetDlgItemTextW(state.window, kDate, Utf8ToWide(DatePanelText(now)).c_str());
-    RunShutdownCheck(now, ReadShutdownRow(state.window), state.power);
+    RunShutdownCheck(state.shutdownWatch, now, ReadShutdownRow(state.window), *state.power);
 }
 
-void FillShutdownRowWithPastMoment(MainWindowState &state)
+void StartShutdownRow(MainWindowState &state)
 {
-    // One reading of the clock for all four fields: reading it afresh for
-    // each could mix two seconds and, across midnight, put the moment nearly
-    // a day ahead.
-    WriteShutdownRow(state.window, AddSeconds(LocalNow(), -3 * 60));
+    // One reading of the clock for all four fields and the watch: reading it
+    // afresh for each could mix two seconds and, across midnight, put the
+    // moment nearly a day ahead.
+    const CivilDateTime start = state.clock->Now();
+    state.shutdownWatch = StartShutdownWatch(start);
+    WriteShutdownRow(state.window, AddSeconds(start, -3 * 60));
 }
 
 }  // namespace tvdesk

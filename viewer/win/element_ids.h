@@ -56,6 +56,8 @@ enum ElementId : int {
     kButton30 = 163,  // 按钮30 "农历系统"
 
     kTimer1 = 170,  // 时钟1
+    // Not an element: the wait for the second digit of a channel number.
+    kChannelNumberTimer = 171,
 };
 
 // Entries of the menu "地方卫视": kRegionalMenuFirst + row of the regional table.

@@ -2,6 +2,9 @@
 #include <ole2.h>
 
 #include "main_window.h"
+#include "message_routing.h"
+#include "system_local_clock.h"
+#include "system_power_control.h"
 
 namespace {
 
@@ -20,11 +23,17 @@ struct OleSession {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     OleSession ole;
+    tvdesk::SystemLocalClock clock;
+    tvdesk::SystemPowerControl power;
     tvdesk::MainWindowState state;
+    state.clock = &clock;
+    state.power = &power;
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (tvdesk::RouteMainWindowMessage(state, message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

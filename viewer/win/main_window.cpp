@@ -4,6 +4,7 @@
 
 #include "clock_tick.h"
 #include "element_ids.h"
+#include "element_stacking.h"
 #include "layout.h"
 #include "layout_elements.h"
 #include "lunar_month_view.h"
@@ -11,6 +12,7 @@
 #include "popup_menus.h"
 #include "resource_ids.h"
 #include "window_commands.h"
+#include "window_keys.h"
 
 namespace tvdesk {
 
@@ -53,9 +55,10 @@ void OnCreated(MainWindowState &state)
     state.regionalMenu = OwnedMenu(BuildRegionalMenu());
     state.extraMenu = OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
+    UpdateKeyboardReach(state);
 
     ShowWindow(state.window, SW_SHOW);
-    FillShutdownRowWithPastMoment(state);
+    StartShutdownRow(state);
     SetTimer(state.window, kTimer1, 1000, nullptr);
 }
 
@@ -131,6 +134,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             RunClockTick(*state);
             return 0;
         }
+        if (wParam == kChannelNumberTimer) {
+            OnChannelNumberTimer(*state);
+            return 0;
+        }
         break;
     case WM_CTLCOLORSTATIC:
         if (LRESULT brush = OnLabelColour(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
@@ -153,6 +160,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_DESTROY:
         KillTimer(window, kTimer1);
+        KillTimer(window, kChannelNumberTimer);
         DestroyBrowserBox(state->browser);
         PostQuitMessage(0);
         return 0;
@@ -178,6 +186,8 @@ bool RegisterMainWindowClasses(HINSTANCE instance)
 
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
 {
+    if (!state.clock || !state.power)
+        return nullptr;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
     return CreateWindowExW(0, kMainWindowClass, kTitle, kFrameStyle, kWindowLeft, kWindowTop,

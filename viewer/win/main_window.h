@@ -7,13 +7,21 @@
 #include <vector>
 
 #include "browser_box.h"
+#include "channel_keys.h"
 #include "gdi_handles.h"
+#include "local_clock.h"
 #include "owned_handles.h"
-#include "system_power_control.h"
+#include "shutdown_check.h"
 
 namespace tvdesk {
 
 struct MainWindowState {
+    // What the window reads the time from and switches the computer off
+    // with: the program passes the system's, tests stand-ins.
+    LocalClock *clock = nullptr;
+    PowerControl *power = nullptr;
+    ShutdownWatch shutdownWatch = {};
+
     HWND window = nullptr;
     BrowserBox browser;  // 超文本浏览框1
     Bitmap background;
@@ -24,12 +32,14 @@ struct MainWindowState {
     std::vector<Font> fonts;
     OwnedMenu regionalMenu;  // "地方卫视"
     OwnedMenu extraMenu;     // "附加功能"
-    SystemPowerControl power;
+    const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
+    ChannelNumberEntry channelNumber;       // digits typed for a channel number
 };
 
 // Registers the window classes the main window needs.
 bool RegisterMainWindowClasses(HINSTANCE instance);
-// Creates the main window with every element; `state` must outlive it.
+// Creates the main window with every element; `state`, with its clock and
+// power-off set, must outlive it. Null without them.
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state);
 
 }  // namespace tvdesk

@@ -1,5 +1,6 @@
-// The real power-off the timed shutdown asks for. Kept apart so that nothing
-// but the running program ever links a path to it into a window.
+// The real power-off the timed shutdown asks for. Only the program's entry
+// point creates one: the window takes whatever power-off it is handed, and
+// tests hand it a stand-in.
 #pragma once
 
 #include "shutdown_check.h"

@@ -8,6 +8,7 @@
 
 #include "channel_address.h"
 #include "element_ids.h"
+#include "element_stacking.h"
 #include "layout.h"
 #include "popup_menus.h"
 #include "wide_text.h"
@@ -16,11 +17,6 @@
 namespace tvdesk {
 
 namespace {
-
-void SetVisible(MainWindowState &state, int id, bool visible)
-{
-    ShowWindow(GetDlgItem(state.window, id), visible ? SW_SHOWNA : SW_HIDE);
-}
 
 struct CommandRoute {
     int id;
@@ -41,7 +37,8 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
-    SetVisible(state, kCover, false);
+    state.channel = &channel;
+    SetElementVisible(state, kCover, false);
 }
 
 void OpenRegionalMenu(MainWindowState &state)
@@ -51,25 +48,25 @@ void OpenRegionalMenu(MainWindowState &state)
 
 void ShowToolsPanel(MainWindowState &state)
 {
-    SetVisible(state, kLabel1, false);
-    SetVisible(state, kCover, false);
-    SetVisible(state, kBrowserBox1, false);
+    SetElementVisible(state, kLabel1, false);
+    SetElementVisible(state, kCover, false);
+    SetElementVisible(state, kBrowserBox1, false);
 }
 
 void BackToPlayer(MainWindowState &state)
 {
-    SetVisible(state, kBrowserBox1, true);
-    SetVisible(state, kLabel1, true);
+    SetElementVisible(state, kBrowserBox1, true);
+    SetElementVisible(state, kLabel1, true);
 }
 
 void ShowCalendar(MainWindowState &state)
 {
-    SetVisible(state, kLunarCalendar1, true);
+    SetElementVisible(state, kLunarCalendar1, true);
 }
 
 void HideCalendar(MainWindowState &state)
 {
-    SetVisible(state, kLunarCalendar1, false);
+    SetElementVisible(state, kLunarCalendar1, false);
 }
 
 void PickLotteryDigits(MainWindowState &state)

@@ -1,0 +1,35 @@
+#include "merge_data_inflate.h"
+
+#include <new>
+
+#include "compressed_file_codec.h"
+#include "merge_stream.h"
+
+namespace {
+
+// Follows the container as each inflated piece is written; a refusal stops
+// the codec at its next test, before the next piece is inflated.
+struct MergeDataCodec final : CompressedFileCodec {
+    MergeStream stream;
+
+    void OnOutput(const unsigned char *bytes, unsigned count) override
+    {
+        if (!FeedMergeStream(stream, bytes, count))
+            stopRequested = 1;
+    }
+};
+
+} // namespace
+
+MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPath)
+{
+    MergeDataCodec *codec = new (std::nothrow) MergeDataCodec;
+    if (codec == nullptr)
+        return {kCodecOutOfMemory, MergeCheck::Ok, 0};
+    MergeInflation inflation = {codec->DecompressFile(inputPath, outputPath), codec->stream.refusal,
+                                codec->stream.badRecord};
+    if (inflation.refusal != MergeCheck::Ok)
+        inflation.result = kInflateRefused;
+    delete codec;
+    return inflation;
+}

@@ -1,0 +1,24 @@
+// Inflating the carried stream into a container file, stopped as soon as the
+// inflated bytes settle a refusal, so a small stream can never fill the disk
+// past the length its own header and record table declare.
+#pragma once
+
+#include <cstdint>
+
+#include "merge_data_file.h"
+
+// The container was refused while it was inflated.
+inline constexpr int kInflateRefused = -8;
+
+struct MergeInflation {
+    // 0 when the whole stream was inflated and nothing in it was refused;
+    // kInflateRefused when the layout stopped it (see refusal); otherwise
+    // the codec's result, as InflateFile returns it.
+    int result;
+    MergeCheck refusal;
+    uint32_t badRecord;
+};
+
+// InflateFile for a container: the output holds the inflated bytes up to the
+// piece of at most 4 KiB in which a refusal showed.
+MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPath);

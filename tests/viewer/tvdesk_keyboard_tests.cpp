@@ -1,0 +1,161 @@
+// tvdesk.exe from the keyboard, with real keys typed into its window under
+// Wine: Tab through the channel buttons, Enter and Space on a focused button,
+// and the channel keys (PgDn/PgUp and the arrows, channel numbers, Esc).
+// Keys arrive when they arrive: each check waits for the key's effect, and a
+// key that must do nothing is followed by one whose effect depends on it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "element_ids.h"
+#include "tvdesk_window_fixture.h"
+
+namespace {
+
+using namespace tvdesk;
+
+class TvdeskKeyboard : public TvdeskWindow {
+protected:
+    bool FocusOn(int id)
+    {
+        return WaitUntil([&] { return tvdesk.Focus() == tvdesk.Element(id); }, 5000);
+    }
+
+    // Puts the focus into an edit box, as a click would, with nothing in it.
+    void FocusEmptyEditBox(int id)
+    {
+        HWND box = tvdesk.Element(id);
+        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        PostMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        ASSERT_TRUE(FocusOn(id)) << "the edit box " << id << " did not take the focus";
+    }
+
+    void Keys(const char *keys)
+    {
+        ASSERT_TRUE(tvdesk.PressKeys(keys)) << "xdotool could not be started for " << keys;
+    }
+
+    // The player as the user left it: cover gone, browser box and title line shown.
+    void ExpectPlayerWithoutCover()
+    {
+        EXPECT_FALSE(tvdesk.Visible(kCover));
+        EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+        EXPECT_TRUE(tvdesk.Visible(kLabel1));
+    }
+};
+
+// The tools panel lies under the player area and takes no focus; Tab walks
+// the channel buttons in the order of the two columns, then "↓更多↑" and
+// "〓变形〓", and comes round again.
+TEST_F(TvdeskKeyboard, TabWalksTheRightColumnButtonsInOrder)
+{
+    const int order[] = {kButton1,  kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,  kButton9, kButton10,
+                         kButton11, kButton12, kButton13, kButton14, kButton15, kButton17, kButton18, kButton1};
+    for (int id : order) {
+        Keys("Tab");
+        ASSERT_TRUE(FocusOn(id)) << "expected " << id << ", the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+    }
+    Keys("shift+Tab");
+    EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes back";
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "Tab chooses nothing";
+    EXPECT_TRUE(tvdesk.Visible(kCover));
+}
+
+TEST_F(TvdeskKeyboard, EnterAndSpaceOnAFocusedChannelButtonLoadItsChannel)
+{
+    Keys("Tab Tab Tab");
+    ASSERT_TRUE(FocusOn(kButton3));
+    Keys("Return");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
+    ExpectPlayerWithoutCover();
+    Keys("Tab");
+    ASSERT_TRUE(FocusOn(kButton4));
+    Keys("space");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4")));
+    ExpectPlayerWithoutCover();
+}
+
+TEST_F(TvdeskKeyboard, PageAndArrowKeysStepThroughTheChannelButtonsAndWrap)
+{
+    const struct {
+        const char *keys;
+        const char *shows;
+    } kSteps[] = {
+        {"Next", "按钮1"},                          // from no channel: the first
+        {"Next Next Next Next", "按钮6"},           // over the gap at 按钮5
+        {"Up", "按钮4"},
+        {"Prior Prior Prior Prior Prior", "按钮14"},  // round past the first
+        {"Down Down", "按钮1"},                     // round past the last
+        {"Prior", "按钮15"},
+    };
+    for (const auto &step : kSteps) {
+        Keys(step.keys);
+        EXPECT_TRUE(BrowserShows(ButtonAddress(step.shows))) << step.keys;
+        ExpectPlayerWithoutCover();
+    }
+}
+
+TEST_F(TvdeskKeyboard, ChannelNumbersChooseTheirChannelAndNumbersWithoutOneDoNothing)
+{
+    const struct {
+        const char *keys;
+        const char *shows;
+    } kSteps[] = {
+        {"1 2", "按钮12"},
+        {"7", "按钮7"},
+        {"5 Next", "按钮8"},    // no QTVN-5: Next steps on from QTVN-7
+        {"1 3 Next", "按钮9"},  // no QTVN-13
+        {"0 Next", "按钮10"},
+        {"1", "按钮1"},         // no second digit follows: QTVN-1 a second later
+        {"9", "按钮9"},
+    };
+    for (const auto &step : kSteps) {
+        Keys(step.keys);
+        EXPECT_TRUE(BrowserShows(ButtonAddress(step.shows))) << step.keys;
+        ExpectPlayerWithoutCover();
+    }
+}
+
+// Digits and paging keys typed into an edit box of the lottery or the
+// shutdown row are the box's text, not channels. Only the shutdown second is
+// typed into: with the minute still three minutes back, the moment stays
+// before the start and can never switch anything off.
+TEST_F(TvdeskKeyboard, KeysTypedIntoEditBoxesStayThere)
+{
+    Keys("2");
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮2")));
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton27);  // the calendar covers the lottery boxes
+    for (int id : {kEditBox4, kEditBox10, kEditBox3}) {
+        FocusEmptyEditBox(id);
+        Keys("Next Up 1 Down 2 Prior");  // Up and Down move the caret of a one-line box
+        EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(id) == L"12"; }, 5000))
+            << "box " << id << " holds " << tvdesk.Text(id).c_str();
+        EXPECT_EQ(tvdesk.Text(kBrowserBox1), ButtonAddress("按钮2")) << "box " << id;
+    }
+}
+
+TEST_F(TvdeskKeyboard, EscapeFromTheToolsPanelGoesBackToThePlayer)
+{
+    tvdesk.Click(kButton18);
+    ASSERT_FALSE(tvdesk.Visible(kBrowserBox1));
+    tvdesk.Click(kButton27);
+    FocusEmptyEditBox(kEditBox4);
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Visible(kBrowserBox1) && tvdesk.Visible(kLabel1); }, 5000));
+    EXPECT_FALSE(tvdesk.Visible(kCover)) << "back to the player leaves the cover hidden";
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
+    // The lottery box is covered again: digits choose channels, not lottery numbers.
+    Keys("3");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
+    EXPECT_EQ(tvdesk.Text(kEditBox4), L"");
+    // In the player Esc does nothing.
+    Keys("Escape Next");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4")));
+    ExpectPlayerWithoutCover();
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Showing and hiding the main window's elements, and what that means for the
+// elements stacked with them (the layout lists them topmost first).
+#pragma once
+
+#include "main_window.h"
+
+namespace tvdesk {
+
+// Shows or hides an element. Labels stacked above it paint the picture that
+// lies under them, so they are repainted; then the keyboard's reach follows.
+void SetElementVisible(MainWindowState &state, int id, bool visible);
+
+// A control wholly covered by a visible element stacked above it cannot be
+// seen, so it takes no keys either: it is disabled (Tab passes it by, typing
+// never lands in it unseen) and enabled again once uncovered. A focus left in
+// a disabled control moves to the main window.
+void UpdateKeyboardReach(MainWindowState &state);
+
+}  // namespace tvdesk

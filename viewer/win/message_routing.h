@@ -1,0 +1,17 @@
+// The order in which the main window's messages meet the keyboard handling,
+// as an IE host needs it: the browser control's active object first while
+// the focus is inside the control, then the window's own keys, then dialog
+// navigation (Tab through the controls, Space and Enter on buttons).
+#pragma once
+
+#include <windows.h>
+
+#include "main_window.h"
+
+namespace tvdesk {
+
+// True when the message has been handled (taken or dispatched); otherwise the
+// message loop translates and dispatches it itself.
+bool RouteMainWindowMessage(MainWindowState &state, MSG &message);
+
+}  // namespace tvdesk
