@@ -61,9 +61,7 @@ TEST_F(InstallerRun, ANameWithTrailByte5CIsInstalledUnderItsName)
 {
     ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
     const std::string name = "\xD5\x5C.dat";  // one character, then ".dat"
-    std::vector<ForgedFile> files;
-    for (const CarriedFile &file : payload.files)
-        files.push_back({file.name, uint32_t(file.bytes.size()), file.bytes});
+    std::vector<ForgedFile> files = CarriedAsForged();
     files.push_back({name, 5, "bytes"});
     std::string copy = scratch() + "gbk.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));

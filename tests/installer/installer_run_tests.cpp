@@ -346,9 +346,7 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
 // in another case than its record is the carried one, and is registered.
 TEST_F(InstallerRun, MainComponentNamedInAnotherLetterCaseIsRegistered)
 {
-    std::vector<ForgedFile> files;
-    for (const CarriedFile &file : payload.files)
-        files.push_back({file.name, uint32_t(file.bytes.size()), file.bytes});
+    std::vector<ForgedFile> files = CarriedAsForged();
     std::string copy = scratch() + "lower.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, Lower(payload.mainFileName)))));
     ChildProcess child;

@@ -40,6 +40,16 @@ protected:
 
     const std::string &scratch() const { return scratch_->path(); }
 
+    // The carried files as records of a forged container, for a payload that
+    // differs from the built one in one point.
+    std::vector<ForgedFile> CarriedAsForged() const
+    {
+        std::vector<ForgedFile> files;
+        for (const CarriedFile &file : payload.files)
+            files.push_back({file.name, uint32_t(file.bytes.size()), file.bytes});
+        return files;
+    }
+
     std::string program;
     Payload payload;
 
