@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string TempFolder()
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
-
 struct LengthCase {
     const char *label;
     std::string image;

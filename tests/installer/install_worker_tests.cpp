@@ -42,15 +42,7 @@ void operator delete(void *block, std::size_t) noexcept
 
 namespace {
 
-constexpr DWORD kRunMs = 30000;
 const std::string kOldContent = "old";
-
-std::string TempFolder()
-{
-    char folder[MAX_PATH] = "";
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
 
 // Where the worker stops, and how many files it has copied by then.
 struct StopCase {

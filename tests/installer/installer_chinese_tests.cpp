@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr DWORD kRunMs = 30000;
-
 TEST_F(InstallerRun, DialogAndWorkerShowTheChineseTexts)
 {
     ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
@@ -65,12 +63,7 @@ TEST_F(InstallerRun, ANameWithTrailByte5CIsInstalledUnderItsName)
     files.push_back({name, 5, "bytes"});
     std::string copy = scratch() + "gbk.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
-    ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
-    DWORD exitCode = 1;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    RunWithoutBoxes(copy, "");
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(InstallFolder() + name, bytes));
     EXPECT_EQ(bytes, "bytes");

@@ -91,6 +91,13 @@ void PressButton(HWND dialog, int id)
         PostMessageW(button, BM_CLICK, 0, 0);
 }
 
+std::string TempFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, folder);
+    return folder;
+}
+
 std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode)
 {
     std::vector<std::wstring> texts;

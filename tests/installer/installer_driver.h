@@ -27,6 +27,13 @@ std::wstring MessageBoxText(HWND box);
 // Presses a button of a dialog by its id, as a click would.
 void PressButton(HWND dialog, int id);
 
+// The system's temporary folder, ending in a backslash: where plugsetup
+// keeps its temporary files.
+std::string TempFolder();
+
+// How long a whole install or uninstall run may take under Wine.
+constexpr DWORD kRunMs = 30000;
+
 // Waits for the process to end, answering every message box it shows with
 // its first button; returns the texts of the boxes answered.
 std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);

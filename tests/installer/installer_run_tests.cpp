@@ -13,15 +13,6 @@
 
 namespace {
 
-constexpr DWORD kRunMs = 30000;
-
-std::string TempFolder()
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
-
 // The self-removal that follows a complete uninstall runs on for about a
 // second (its library sits in the temporary folder meanwhile): let it end
 // before anything looks at that folder.
@@ -211,12 +202,7 @@ TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
 
 TEST_F(InstallerRun, SwitchAFinishesTwiceAndLeavesOneEntry)
 {
-    ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "-a", scratch()));
-    DWORD exitCode = 0;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    RunWithoutBoxes(program, "-a");
     ExpectInstalledFiles(payload);
     ExpectUninstallEntry(program);
 }
@@ -349,12 +335,7 @@ TEST_F(InstallerRun, MainComponentNamedInAnotherLetterCaseIsRegistered)
     std::vector<ForgedFile> files = CarriedAsForged();
     std::string copy = scratch() + "lower.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, Lower(payload.mainFileName)))));
-    ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
-    DWORD exitCode = 1;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    RunWithoutBoxes(copy, "");
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     std::vector<std::string> userTexts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
     const std::string main = Lower(InstallFolder() + payload.mainFileName);

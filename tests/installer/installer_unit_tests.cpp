@@ -25,13 +25,6 @@ std::string ApplicationData()
     return folder;
 }
 
-std::string TempFolder()
-{
-    char folder[MAX_PATH] = "";
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
-
 // The folder of this test program, ending in a backslash.
 std::string ProgramFolder()
 {

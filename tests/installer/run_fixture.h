@@ -40,6 +40,18 @@ protected:
 
     const std::string &scratch() const { return scratch_->path(); }
 
+    // Runs a program to its end and expects a clean run: exit code 0 and no
+    // message box.
+    void RunWithoutBoxes(const std::string &exe, const std::string &arguments) const
+    {
+        ChildProcess child;
+        ASSERT_TRUE(child.Start(exe, arguments, scratch()));
+        DWORD exitCode = 1;
+        std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+    }
+
     // The carried files as records of a forged container, for a payload that
     // differs from the built one in one point.
     std::vector<ForgedFile> CarriedAsForged() const
