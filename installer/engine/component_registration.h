@@ -2,6 +2,9 @@
 // sequences that the dialog's OK command runs.
 #pragma once
 
+#include "engine/run_questions.h"
+#include "shell/run_log.h"
+
 #include <windows.h>
 
 // (code AND 0xFFFF) OR 0x80070000 for a nonzero Win32 error code; 0 stays 0.
@@ -11,5 +14,9 @@ HRESULT ToHResult(DWORD code);
 HRESULT RegisterComponent(HWND owner, const char *path, BOOL unregister);
 void ReportRegistrationError(HWND owner, HRESULT result);
 
-void FinishInstall(HWND dialog);
-void FinishUninstall(HWND dialog);
+// Registers the components and writes the uninstall entry; false when a
+// registration failure ended it (the questions' choice) or the entry could
+// not be written.
+bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log);
+// Unregisters and removes; true when the uninstall was complete.
+bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log);

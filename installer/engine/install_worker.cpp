@@ -4,16 +4,16 @@
 #include "engine/worker_controls.h"
 #include "engine/writable_folder.h"
 #include "merge_data_file.h"
+#include "compressed_file_codec.h"
 #include "merge_data_inflate.h"
 #include "shell/dialog_ids.h"
 #include "shell/first_argument.h"
-#include "shell/gbk_message.h"
 #include "shell/handle_owners.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
-#include "shell/message_catalogue.h"
 #include "shell/path_text.h"
 #include "shell/translate_text.h"
+#include "shell/wide_text.h"
 
 #include <commctrl.h>
 #include <imagehlp.h>
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -56,6 +55,9 @@ struct WorkerRun {
     // must not need memory.
     bool uninstallSwitch = false;
     bool twiceSwitch = false;
+    RunQuestions *questions = nullptr;
+    RunLog *log = nullptr;
+    WorkerOutcome outcome;
 
     const FileRecord &Record(uint32_t i) const
     {
@@ -77,6 +79,33 @@ void DeleteIfExists(const char *path)
 HANDLE CreateForWriting(const char *path)
 {
     return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// An error that ends the run, logged and told to whoever answers the run.
+void Fail(WorkerRun &run, const char *text)
+{
+    run.log->AnsiLine(L"error: ", text);
+    run.questions->ReportError(text);
+}
+
+// A payload that fails a check: nothing of it is installed.
+void Refuse(WorkerRun &run, const char *text)
+{
+    run.outcome.result = WorkerResult::Refused;
+    run.log->AnsiLine(L"payload refused: ", text);
+    run.questions->ReportError(text);
+}
+
+// A codec result that tells of this machine (files, memory), not of the stream.
+bool IsMachineFault(int result)
+{
+    return result == kCodecWriteError || result == kCodecOpenError || result == kCodecOutOfMemory ||
+           result == kCodecStopped;
+}
+
+std::wstring ContainerName(const char *fileName)
+{
+    return WideFrom(fileName, 936);
 }
 
 // A differently named player control of older versions, in the system's folders.
@@ -133,12 +162,12 @@ Next WritePayloadFile(WorkerRun &run)
     HGLOBAL loaded = found ? LoadResource(Installer.instance, found) : nullptr;
     const void *bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes || size == 0) {
-        ShowError(run.dialog, TranslateText("Fail to extract the data, extracting process aborted!"));
+        Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
     }
     run.openFile.Reset(CreateForWriting(run.firstPath));
     if (!run.openFile.valid()) {
-        ShowError(run.dialog, TranslateText(kCreateTemporaryFailed));
+        Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
     DWORD written = 0;
@@ -153,18 +182,18 @@ Next ReadContainer(WorkerRun &run)
     run.openFile.Reset(
         CreateFileA(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!run.openFile.valid()) {
-        ShowError(run.dialog, "Fail to read temporary data file, updating extracting aborted!");
+        Fail(run, "Fail to read temporary data file, updating extracting aborted!");
         return Next::CleanUp;
     }
     run.imageLength = GetFileSize(run.openFile.get(), nullptr);
     if (run.imageLength == 0) {
-        ShowError(run.dialog, "No data in the decompressed data file, extracting process aborted!");
+        Refuse(run, "No data in the decompressed data file, extracting process aborted!");
         return Next::CleanUp;
     }
     uint32_t badRecord = 0;
     MergeCheck sized = CheckInflatedLength(run.openFile.get(), badRecord);
     if (sized != MergeCheck::Ok) {
-        ShowError(run.dialog, MergeCheckMessage(sized));
+        Refuse(run, MergeCheckMessage(sized));
         return Next::Rollback;
     }
     if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
@@ -176,14 +205,14 @@ Next ReadContainer(WorkerRun &run)
 
     std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
     if (run.header.fileCount == 0) {
-        ShowError(run.dialog, TranslateText("No file require to extract, process aborted!"));
+        Refuse(run, TranslateText("No file require to extract, process aborted!"));
         return Next::CleanUp;
     }
     size_t folderLength = std::max(std::strlen(run.tempFolder), std::strlen(Installer.TargetFolder));
     MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
     // An empty record is reported by the extraction when it reaches it.
     if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
-        ShowError(run.dialog, MergeCheckMessage(check));
+        Refuse(run, MergeCheckMessage(check));
         return Next::Rollback;
     }
     // The check has kept the table inside the image, so the size cannot wrap.
@@ -191,6 +220,7 @@ Next ReadContainer(WorkerRun &run)
         return Next::Rollback;
     std::memcpy(run.table.bytes(), run.image.bytes() + sizeof(MergeDataFile),
                 size_t(run.header.fileCount) * sizeof(FileRecord));
+    run.log->Line(L"payload accepted: " + std::to_wstring(run.header.fileCount) + L" files");
     return Next::Go;
 }
 
@@ -207,7 +237,7 @@ Next Prepare(WorkerRun &run)
     ShowPercent(dialog, 25);
 
     if (!ChooseTemporaryFolder(run) || !NameTemporaryFiles(run)) {
-        ShowError(dialog, TranslateText(kCreateTemporaryFailed));
+        Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
     if (CancelRequested())
@@ -223,11 +253,17 @@ Next Prepare(WorkerRun &run)
     SetStatus(dialog, TranslateText("Decompress merge data file..."));
     MergeInflation inflation = InflateMergeDataFile(run.firstPath, run.secondPath);
     if (inflation.result == kInflateRefused) {
-        ShowError(dialog, MergeCheckMessage(inflation.refusal));
+        Refuse(run, MergeCheckMessage(inflation.refusal));
         return Next::CleanUp;
     }
     if (inflation.result != 0) {
-        ShowError(dialog, TranslateText("Fail to decompress the data, extracting process aborted!"));
+        // A container file that cannot be written is this machine's fault,
+        // anything else the stream's.
+        const char *text = TranslateText("Fail to decompress the data, extracting process aborted!");
+        if (IsMachineFault(inflation.result))
+            Fail(run, text);
+        else
+            Refuse(run, text);
         return Next::CleanUp;
     }
     DeleteFileA(run.firstPath);
@@ -254,23 +290,23 @@ Next Extract(WorkerRun &run)
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
         if (!ComposePath(run.firstPath, run.tempFolder, record.fileName)) {
-            ShowError(run.dialog, kCreateDataFileFailed);
+            Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
         run.openFile.Reset(CreateForWriting(run.firstPath));
         if (!run.openFile.valid()) {
-            ShowError(run.dialog, kCreateDataFileFailed);
+            Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
         run.extracted = i + 1;
         if (record.sizeLow == 0) {
-            ShowError(run.dialog, "Invalid data file size, extracting process aborted!");
+            Refuse(run, "Invalid data file size, extracting process aborted!");
             return Next::Rollback;
         }
         DWORD written = 0;
         if (!WriteFile(run.openFile.get(), image + bodyOffset, record.sizeLow, &written, nullptr) ||
             written < record.sizeLow) {
-            ShowError(run.dialog, TranslateText("Writing data error, extracting process aborted!"));
+            Fail(run, TranslateText("Writing data error, extracting process aborted!"));
             return Next::Rollback;
         }
         FILETIME created = {record.creationTime.low, record.creationTime.high};
@@ -278,6 +314,8 @@ Next Extract(WorkerRun &run)
         FILETIME modified = {record.lastWriteTime.low, record.lastWriteTime.high};
         SetFileTime(run.openFile.get(), &created, &accessed, &modified);
         run.openFile.Close();
+        run.log->Line(L"extracted " + ContainerName(record.fileName) + L" (" + std::to_wstring(record.sizeLow) +
+                      L" bytes)");
         bodyOffset += record.sizeLow;
         ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
         if (CancelRequested())
@@ -295,21 +333,35 @@ bool IsUpdateLibrary(const char *fileName)
     return std::strcmp(lowered, kUpdateLibraryLower) == 0;
 }
 
-// Asks the user what to do about a file that could not be replaced; true to
-// try again, false to go on without it. Abort ends the process here.
-bool AskAfterFailedCopy(HWND dialog, const char *fileName)
+// Copies one extracted file over the one in TargetFolder, asking what to do
+// while that one cannot be replaced; false when the run is to be given up.
+bool CopyRecord(WorkerRun &run, const FileRecord &record)
 {
-    char prompt[kCopyPromptCapacity];
-    // Cannot fail for a checked container's name; never show a cut prompt.
-    if (FAILED(StringCchPrintfA(prompt, sizeof prompt, kCopyPromptFormat, fileName)))
-        return false;
-    switch (GbkMessageBox(dialog, prompt, kCopyPromptCaption, MB_ABORTRETRYIGNORE)) {
-    case IDRETRY:
-        return true;
-    case IDABORT:
-        std::exit(0);
-    default:
-        return false;
+    std::wstring name = ContainerName(record.fileName);
+    for (int retries = 0;; ++retries) {
+        if (CopyFileA(run.firstPath, run.secondPath, FALSE)) {
+            run.outcome.copied.push_back(WideFrom(run.secondPath, CP_ACP));
+            run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
+                          run.outcome.copied.back());
+            return true;
+        }
+        // The update library may be in use by the running player; the
+        // copy that is there will do.
+        if (IsUpdateLibrary(record.fileName)) {
+            run.log->Line(L"kept the " + name + L" in use");
+            return true;
+        }
+        run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(GetLastError()) + L")");
+        switch (run.questions->AskAfterFailedCopy(record.fileName, retries)) {
+        case CopyAnswer::Retry:
+            break;
+        case CopyAnswer::Ignore:
+            run.log->Line(L"kept the " + name + L" in use");
+            return true;
+        case CopyAnswer::Abort:
+            run.log->Line(L"gave up replacing " + name + L" after " + std::to_wstring(retries) + L" retries");
+            return false;
+        }
     }
 }
 
@@ -332,16 +384,11 @@ Next CopyToTarget(WorkerRun &run)
             SetStatus(run.dialog, status);
         if (!ComposePath(run.firstPath, run.tempFolder, record.fileName) ||
             !ComposePath(run.secondPath, Installer.TargetFolder, record.fileName)) {
-            ShowError(run.dialog, kCreateDataFileFailed);
+            Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
-        for (;;) {
-            bool copied = CopyFileA(run.firstPath, run.secondPath, FALSE) != FALSE;
-            // The update library may be in use by the running player; the
-            // copy that is there will do.
-            if (copied || IsUpdateLibrary(record.fileName) || !AskAfterFailedCopy(run.dialog, record.fileName))
-                break;
-        }
+        if (!CopyRecord(run, record))
+            return Next::Rollback;
         DeleteFileA(run.firstPath);
         if (CancelRequested())
             return Next::Rollback;
@@ -359,13 +406,17 @@ void RecordComponents(WorkerRun &run)
     if (!ComposePath(player, Installer.TargetFolder, run.header.mainFileName) ||
         !ComposePath(support, Installer.TargetFolder, kSupportLibraryName) ||
         !ComposePath(update, Installer.TargetFolder, kUpdateLibraryName)) {
-        ShowError(run.dialog, kCreateDataFileFailed);
+        Fail(run, kCreateDataFileFailed);
         return;
     }
     lstrcpynA(Installer.HelperLibraryPath, support, MAX_PATH);
     lstrcpynA(Installer.UpdateHelperPath, update, MAX_PATH);
     lstrcpynA(Installer.PlayerControlPath, player, MAX_PATH);
     OutputDebugStringA(Installer.PlayerControlPath);
+    ULONGLONG carried = 0;
+    for (uint32_t i = 0; i < run.header.fileCount; ++i)
+        carried += run.Record(i).sizeLow;
+    Installer.CarriedKiB = DWORD((carried + 1023) / 1024);
 }
 
 Next Complete(WorkerRun &run)
@@ -378,6 +429,7 @@ Next Complete(WorkerRun &run)
     ShowPercent(run.dialog, 100);
     SetStatus(run.dialog, TranslateText("Update completed."));
     SetStatus(run.dialog, TranslateText("All files successfully ready."));
+    run.outcome.result = WorkerResult::Done;
     RecordComponents(run);
     return Next::CleanUp;
 }
@@ -414,6 +466,9 @@ void CleanUp(WorkerRun &run)
     SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
     SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
     UpdateWindow(run.dialog);
+    // Without a dialog the caller finishes the run itself.
+    if (!run.dialog)
+        return;
     if (run.uninstallSwitch) {
         CheckDlgButton(run.dialog, IDC_INSTALL, BST_UNCHECKED);
         CheckDlgButton(run.dialog, IDC_UNINSTALL, BST_CHECKED);
@@ -439,10 +494,12 @@ Next RunPhases(WorkerRun &run)
 
 }  // namespace
 
-DWORD WINAPI InstallWorker(LPVOID dialog)
+WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log)
 {
     WorkerRun run;
-    run.dialog = static_cast<HWND>(dialog);
+    run.dialog = dialog;
+    run.questions = &questions;
+    run.log = &log;
     RemoveOldPlayerControl();
 
     Next next;
@@ -454,5 +511,13 @@ DWORD WINAPI InstallWorker(LPVOID dialog)
     if (next == Next::Rollback)
         Rollback(run);
     CleanUp(run);
+    return run.outcome;
+}
+
+DWORD WINAPI InstallWorker(LPVOID setup)
+{
+    const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
+    DialogQuestions questions(given.dialog);
+    RunInstallWorker(given.dialog, questions, *given.log);
     return 0;
 }

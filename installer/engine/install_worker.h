@@ -1,9 +1,34 @@
 // The install worker: unpacks the carried container into the temporary
 // folder, copies its files into TargetFolder, records the component paths
-// and presses OK on the dialog, whatever the outcome.
+// and, in an ordinary run, presses OK on the dialog, whatever the outcome.
 #pragma once
+
+#include "engine/run_questions.h"
+#include "shell/run_log.h"
 
 #include <windows.h>
 
-// Thread entry; the argument is the dialog's window handle. Always 0.
-DWORD WINAPI InstallWorker(LPVOID dialog);
+#include <string>
+#include <vector>
+
+enum class WorkerResult { Done, Failed, Refused };
+
+struct WorkerOutcome {
+    // Refused: the payload failed a check; Failed: anything else that ended
+    // the run early, a cancellation included.
+    WorkerResult result = WorkerResult::Failed;
+    // The files this run copied into TargetFolder.
+    std::vector<std::wstring> copied;
+};
+
+// One run. `dialog` may be null (no window to update or press OK on).
+WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log);
+
+// What the dialog hands its worker thread; it outlives the thread.
+struct WorkerSetup {
+    HWND dialog;
+    RunLog *log;
+};
+
+// Thread entry of an ordinary run; the argument is a WorkerSetup. Always 0.
+DWORD WINAPI InstallWorker(LPVOID setup);

@@ -25,23 +25,25 @@ void SetNumber(HKEY key, const char *name, DWORD number)
 
 }  // namespace
 
-void WriteUninstallEntry()
+bool WriteUninstallEntry(const char *installFolder, DWORD carriedKiB)
 {
     char program[MAX_PATH];
     DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
     // A cut-short path would make a wrong uninstall command: write nothing.
     if (length == 0 || length >= MAX_PATH)
-        return;
+        return false;
     char icon[kValueCapacity];
     char command[kValueCapacity];
+    char quietCommand[kValueCapacity];
     if (FAILED(StringCchPrintfA(icon, kValueCapacity, "\"%s,-0\"", program)) ||
-        FAILED(StringCchPrintfA(command, kValueCapacity, "\"%s\" /u", program)))
-        return;
+        FAILED(StringCchPrintfA(command, kValueCapacity, "\"%s\" /u", program)) ||
+        FAILED(StringCchPrintfA(quietCommand, kValueCapacity, "\"%s\" /u /S", program)))
+        return false;
 
     RegistryKeyOwner key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                         nullptr, key.out(), nullptr) != ERROR_SUCCESS)
-        return;
+        return false;
     SetText(key.get(), "DisplayName", "QTVNBox Uninstall");
     SetText(key.get(), "DisplayIcon", icon);
     SetText(key.get(), "UninstallString", command);
@@ -49,9 +51,15 @@ void WriteUninstallEntry()
     SetText(key.get(), "URLInfoAbout", PLUGSETUP_PUBLISHER_URL);
     SetNumber(key.get(), "NoModify", 1);
     SetNumber(key.get(), "NoRepair", 1);
+    // What deployment tools read beside the values above.
+    SetText(key.get(), "QuietUninstallString", quietCommand);
+    SetText(key.get(), "DisplayVersion", PLUGSETUP_PLUGIN_VERSION);
+    SetText(key.get(), "InstallLocation", installFolder);
+    SetNumber(key.get(), "EstimatedSize", carriedKiB);
+    return true;
 }
 
-void DeleteUninstallEntry()
+bool DeleteUninstallEntry()
 {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kUninstallEntryKey);
+    return RegDeleteKeyA(HKEY_CURRENT_USER, kUninstallEntryKey) == ERROR_SUCCESS;
 }

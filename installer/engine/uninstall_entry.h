@@ -1,8 +1,13 @@
 // The installer's entry in the current user's list of installed programs.
 #pragma once
 
+#include <windows.h>
+
 inline constexpr char kUninstallEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
 
-// Creates or rewrites the entry's seven values for the running program.
-void WriteUninstallEntry();
-void DeleteUninstallEntry();
+// Creates or rewrites the entry's values for the running program, installed
+// in `installFolder` with `carriedKiB` of files; false when the key cannot
+// be made or the program's path does not fit.
+bool WriteUninstallEntry(const char *installFolder, DWORD carriedKiB);
+// False when there was no entry to delete, or it could not be deleted.
+bool DeleteUninstallEntry();

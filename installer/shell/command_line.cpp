@@ -1,6 +1,9 @@
 #include "shell/command_line.h"
 
-std::string PickCommandLineToken(const std::string &text, int wanted, int current)
+namespace {
+
+template <typename Text>
+Text PickToken(const Text &text, int wanted, int current)
 {
     size_t pos = 0;
     for (;;) {
@@ -8,20 +11,20 @@ std::string PickCommandLineToken(const std::string &text, int wanted, int curren
         while (pos < text.size() && text[pos] == ' ')
             ++pos;
         if (pos >= text.size())
-            return std::string();
+            return Text();
         size_t next;
         if (text[pos] == '"') {
             size_t close = text.find('"', pos + 1);
-            if (close == std::string::npos)
-                return std::string();
+            if (close == Text::npos)
+                return Text();
             if (wanted == current)
                 return text.substr(pos, close - pos + 1);
             // Whatever follows the closing quote begins the next token.
             next = close + 1;
         } else {
             size_t blank = text.find(' ', pos);
-            if (blank == std::string::npos)
-                return wanted == current ? text.substr(pos) : std::string();
+            if (blank == Text::npos)
+                return wanted == current ? text.substr(pos) : Text();
             if (wanted == current)
                 return text.substr(pos, blank - pos);
             next = blank + 1;
@@ -29,6 +32,18 @@ std::string PickCommandLineToken(const std::string &text, int wanted, int curren
         pos = next;
         ++current;
     }
+}
+
+}  // namespace
+
+std::string PickCommandLineToken(const std::string &text, int wanted, int current)
+{
+    return PickToken(text, wanted, current);
+}
+
+std::wstring PickCommandLineToken(const std::wstring &text, int wanted, int current)
+{
+    return PickToken(text, wanted, current);
 }
 
 bool IsSwitch(const std::string &loweredPrefix, char letter)

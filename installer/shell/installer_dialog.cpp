@@ -34,8 +34,15 @@ const ControlText kInitialTexts[] = {
     {IDC_HINT, "Please Close Internet Explorer"},
 };
 
-void InitialiseDialog(HWND dialog)
+DialogRun &RunOf(HWND dialog)
 {
+    return *reinterpret_cast<DialogRun *>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+void InitialiseDialog(HWND dialog, DialogRun &run)
+{
+    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&run));
+    run.worker = {dialog, run.log};
     Installer.dialog = dialog;
     SetWindowTextA(dialog, kInstallerCaption);
     Installer.bigIcon = LoadIconA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER));
@@ -44,7 +51,8 @@ void InitialiseDialog(HWND dialog)
     if (PrepareTargetFolder() > 0) {
         Installer.CancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         if (Installer.CancelEvent)
-            Installer.workerThread = CreateThread(nullptr, 0, InstallWorker, dialog, 0, &Installer.workerThreadId);
+            Installer.workerThread =
+                CreateThread(nullptr, 0, InstallWorker, &run.worker, 0, &Installer.workerThreadId);
     } else {
         PostMessageA(dialog, kTargetFolderTooLong, 0, 0);
     }
@@ -102,10 +110,12 @@ void HandleClose()
 void HandleOk(HWND dialog)
 {
     if (ComponentsReady()) {
+        DialogQuestions questions(dialog);
+        RunLog &log = *RunOf(dialog).log;
         if (IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED)
-            FinishInstall(dialog);
+            FinishInstall(dialog, questions, log);
         else
-            FinishUninstall(dialog);
+            FinishUninstall(dialog, questions, log);
     }
     PostMessageA(dialog, WM_DESTROY, 0, 0);
 }
@@ -140,11 +150,11 @@ INT_PTR HandleCommand(HWND dialog, int id)
 
 }  // namespace
 
-INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
-        InitialiseDialog(dialog);
+        InitialiseDialog(dialog, *reinterpret_cast<DialogRun *>(lParam));
         return TRUE;
     case WM_COMMAND:
         return HandleCommand(dialog, LOWORD(wParam));

@@ -1,6 +1,16 @@
 // Dialog 1100: its initialisation, commands and close handling.
 #pragma once
 
+#include "engine/install_worker.h"
+#include "shell/run_log.h"
+
 #include <windows.h>
+
+// What the entry point hands the dialog as its creation parameter; it
+// outlives the dialog and the dialog's worker.
+struct DialogRun {
+    RunLog *log;
+    WorkerSetup worker;
+};
 
 INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -13,6 +13,8 @@ struct InstallerState {
     char PlayerControlPath[MAX_PATH];
     char HelperLibraryPath[MAX_PATH];
     char UpdateHelperPath[MAX_PATH];
+    // KiB of the carried files, recorded with the component paths.
+    DWORD CarriedKiB;
     // Manual-reset; signalled only by the dialog's close handling.
     HANDLE CancelEvent;
     // Read for its exit code, never closed.

@@ -3,9 +3,9 @@
 #include "engine/component_registration.h"
 #include "engine/writable_folder.h"
 #include "shell/dialog_ids.h"
-#include "shell/gbk_message.h"
 #include "shell/installer_state.h"
-#include "uninstall/uninstall_messages.h"
+#include "shell/wide_text.h"
+#include "uninstall/removal_log.h"
 #include "uninstall/uninstall_paths.h"
 #include "uninstall/uninstall_progress.h"
 #include "uninstall/window_closing.h"
@@ -46,35 +46,46 @@ private:
     int steps_ = 0;
 };
 
-void DeleteDesktopShortcut()
+// Removes a file, or a tree, and logs it; true when it is gone.
+bool RemoveLogged(RunLog &log, const char *path, bool tree)
+{
+    bool present = PathPresent(path);
+    bool removed = tree ? DeleteTree(path) != 0 : (DeleteFileA(path) != FALSE || !present);
+    LogRemoval(log, path, present, removed);
+    return removed;
+}
+
+void DeleteDesktopShortcut(RunLog &log)
 {
     char desktop[MAX_PATH];
     char shortcut[MAX_PATH];
     // Without a desktop folder the name would be taken relative to the current folder.
     if (SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != '\0' &&
         JoinPath(shortcut, sizeof shortcut, desktop, "qtvn box.lnk"))
-        DeleteFileA(shortcut);
+        RemoveLogged(log, shortcut, false);
 }
 
 // The per-user tree, retried while something (typically a browser holding the
 // player control) keeps a file open.
-bool RemoveQtvnFolder(const std::string &base)
+bool RemoveQtvnFolder(const std::string &base, RunLog &log)
 {
     char folder[MAX_PATH];
     if (!JoinPath(folder, sizeof folder, base.c_str(), "QTVN"))
         return false;
+    bool present = PathPresent(folder);
     bool removed = DeleteTree(folder) != 0;
     for (int retry = 0; !removed && retry < kRemovalRetries; ++retry) {
         Sleep(kRetryPauseMs);
         removed = DeleteTree(folder) != 0;
     }
+    LogRemoval(log, folder, present, removed);
     return removed;
 }
 
-bool RemoveDrmFolder(const std::string &base)
+bool RemoveDrmFolder(const std::string &base, RunLog &log)
 {
     char folder[MAX_PATH];
-    return JoinPath(folder, sizeof folder, base.c_str(), "safenetdrm") && DeleteTree(folder) != 0;
+    return JoinPath(folder, sizeof folder, base.c_str(), "safenetdrm") && RemoveLogged(log, folder, true);
 }
 
 bool FileExists(const char *path)
@@ -95,53 +106,60 @@ bool FindClientLayout(ClientLayout &layout)
     return JoinPath(program, sizeof program, layout.clientFolder, kClientProgram) && FileExists(program);
 }
 
-void RemoveClientItem(const char *clientFolder, const ClientItem &item)
+void RemoveClientItem(const char *clientFolder, const ClientItem &item, RunLog &log)
 {
     char path[MAX_PATH];
-    if (!JoinPath(path, sizeof path, clientFolder, item.name))
-        return;
-    if (item.tree)
-        DeleteTree(path);
-    else
-        DeleteFileA(path);
+    if (JoinPath(path, sizeof path, clientFolder, item.name))
+        RemoveLogged(log, path, item.tree);
+}
+
+void LogUnclosedWindow(RunLog &log, bool closed, const wchar_t *title)
+{
+    if (!closed)
+        log.Line(L"a window titled " + std::wstring(title) + L" did not close in time");
 }
 
 }  // namespace
 
-bool UninstallSteps(HWND dialog, const std::string &baseFolder)
+bool UninstallSteps(HWND dialog, const std::string &baseFolder, RunLog &log)
 {
     ProgressBar bar(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
 
-    RegisterComponent(nullptr, Installer.PlayerControlPath, TRUE);
+    HRESULT unregistered = RegisterComponent(nullptr, Installer.PlayerControlPath, TRUE);
+    log.Line(L"unregistered " + WideFrom(Installer.PlayerControlPath, CP_ACP) + L": " + HResultText(unregistered));
     bar.Step();
     bar.Step();
 
-    bool timedOut = !CloseFirstWindow("QTVN Box", kProcessWaitPolls);
+    bool boxClosed = CloseFirstWindow("QTVN Box", kProcessWaitPolls);
+    LogUnclosedWindow(log, boxClosed, L"QTVN Box");
     bar.Step();
 
-    DeleteDesktopShortcut();
+    DeleteDesktopShortcut(log);
     bar.Step();
 
-    timedOut = !CloseEveryWindow("QTVN Live", kProcessWaitPolls) || timedOut;
+    bool liveClosed = CloseEveryWindow("QTVN Live", kProcessWaitPolls);
+    LogUnclosedWindow(log, liveClosed, L"QTVN Live");
+    bool timedOut = !boxClosed || !liveClosed;
     bar.Step();
 
     // Without a base folder nothing is removed relative to the current
     // folder, and the uninstall cannot be complete.
-    bool removed = !baseFolder.empty() && RemoveQtvnFolder(baseFolder);
+    bool removed = !baseFolder.empty() && RemoveQtvnFolder(baseFolder, log);
     bar.Step();
-    removed = !baseFolder.empty() && RemoveDrmFolder(baseFolder) && removed;
+    removed = !baseFolder.empty() && RemoveDrmFolder(baseFolder, log) && removed;
     bar.Step();
 
     ClientLayout layout;
     bool clientLayout = FindClientLayout(layout);
+    // The running program's own file stays; the self-removal takes it.
     if (clientLayout)
-        DeleteTree(layout.installerFolder);
+        RemoveLogged(log, layout.installerFolder, true);
     bar.Step();
 
     for (const ClientItem &item : kClientItems) {
         if (clientLayout)
-            RemoveClientItem(layout.clientFolder, item);
+            RemoveClientItem(layout.clientFolder, item, log);
         bar.Step();
     }
 
@@ -149,25 +167,24 @@ bool UninstallSteps(HWND dialog, const std::string &baseFolder)
         return false;
     if (clientLayout) {
         ClientItem program = {kClientProgram, false};
-        RemoveClientItem(layout.clientFolder, program);
+        RemoveClientItem(layout.clientFolder, program, log);
     }
     bar.Set(kBarEnd);
     return true;
 }
 
-int RunUninstall(int)
+bool RunUninstall(RunQuestions &questions, RunLog &log)
 {
     // Called from the dialog procedure: nothing may escape into the system's
     // dispatch. A failure part-way ends the run without a message.
     try {
-        HWND dialog = Installer.dialog;
-        if (!UninstallSteps(dialog, GetWritableBaseFolder())) {
-            GbkMessageBox(dialog, kIncompleteText, kIncompleteCaption, MB_OK);
-            return 0;
-        }
-        Installer.SelfRemovalRequested = true;
-        GbkMessageBox(dialog, kCompleteText, kCompleteCaption, MB_OK);
+        bool complete = UninstallSteps(Installer.dialog, GetWritableBaseFolder(), log);
+        if (complete)
+            Installer.SelfRemovalRequested = true;
+        questions.ReportUninstallOutcome(complete);
+        return complete;
     } catch (...) {
+        log.Line(L"error: the uninstall ended part-way");
+        return false;
     }
-    return 0;
 }

@@ -1,18 +1,21 @@
 // Removing what the installer and the desktop client placed on the machine.
 #pragma once
 
+#include "engine/run_questions.h"
+#include "shell/run_log.h"
+
 #include <windows.h>
 
 #include <string>
 
-// Always 0; the outcome reaches the user as a message box and the entry
-// point through Installer.SelfRemovalRequested.
-int RunUninstall(int reserved);
+// True when the uninstall was complete. The outcome reaches the user through
+// the questions and the entry point through Installer.SelfRemovalRequested.
+bool RunUninstall(RunQuestions &questions, RunLog &log);
 // Every step of the uninstall but the outcome message, with the per-user
 // folders below `baseFolder`; true when the uninstall is complete. An empty
 // base folder removes nothing relative to the current folder and makes the
 // uninstall incomplete.
-bool UninstallSteps(HWND dialog, const std::string &baseFolder);
+bool UninstallSteps(HWND dialog, const std::string &baseFolder, RunLog &log);
 
 // How the tree removal treats what it meets. A link is known by the reparse
 // bit alone: a link that points to a folder need not carry the folder bit.

@@ -1,6 +1,7 @@
 // plugsetup.exe run as a user would run it: it unpacks, copies, registers
 // per user and writes its uninstall entry, shows its progress, refuses
-// damaged payloads cleanly and always ends with exit code 0.
+// damaged payloads cleanly and always ends with exit code 0; and run as an
+// administrator would, with /S: no window, an exit code, and a log.
 #include "run_fixture.h"
 #include "shell/installer_config.h"
 
@@ -25,7 +26,21 @@ void WaitForSelfRemoval(const std::string &program)
         Sleep(50);
 }
 
-void ExpectUninstallEntry(const std::string &path)
+// KiB of the carried files, as the entry's "EstimatedSize" counts them.
+DWORD CarriedKiB(const std::vector<ForgedFile> &files)
+{
+    unsigned long long bytes = 0;
+    for (const ForgedFile &file : files)
+        bytes += file.sizeLow;
+    return DWORD((bytes + 1023) / 1024);
+}
+
+std::string DwordBytes(DWORD value)
+{
+    return std::string(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+void ExpectUninstallEntry(const std::string &path, DWORD carriedKiB)
 {
     struct Expected {
         const char *name;
@@ -41,6 +56,10 @@ void ExpectUninstallEntry(const std::string &path)
         {"URLInfoAbout", REG_SZ, PLUGSETUP_PUBLISHER_URL},
         {"NoModify", REG_DWORD, one},
         {"NoRepair", REG_DWORD, one},
+        {"QuietUninstallString", REG_SZ, "\"" + path + "\" /u /S"},
+        {"DisplayVersion", REG_SZ, PLUGSETUP_PLUGIN_VERSION},
+        {"InstallLocation", REG_SZ, InstallFolder()},
+        {"EstimatedSize", REG_DWORD, DwordBytes(carriedKiB)},
     };
     for (const Expected &expected : values) {
         RegistryValue value = ReadValue(HKEY_CURRENT_USER, kEntryKey, expected.name);
@@ -131,7 +150,7 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
         EXPECT_FALSE(std::any_of(machineTexts.begin(), machineTexts.end(), mentions))
             << file.name << " registered for the machine";
     }
-    ExpectUninstallEntry(program);
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
@@ -204,7 +223,7 @@ TEST_F(InstallerRun, SwitchAFinishesTwiceAndLeavesOneEntry)
 {
     RunWithoutBoxes(program, "-a");
     ExpectInstalledFiles(payload);
-    ExpectUninstallEntry(program);
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
@@ -403,7 +422,7 @@ TEST_F(InstallerRun, EnterAndEscDoNothing)
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     // The run goes on to its end and finishes the install.
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    ExpectUninstallEntry(program);
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
 }
 
 struct LockedCase {
@@ -488,7 +507,7 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
     EXPECT_TRUE(RegisteredPerUser(payload.mainFileName));
     EXPECT_TRUE(RegisteredPerUser("QTVNUpdateInstall.dll"));
     EXPECT_FALSE(RegisteredPerUser("Vaso_QTVN.dll"));
-    ExpectUninstallEntry(copy);
+    ExpectUninstallEntry(copy, CarriedKiB(files));
 }
 
 // A writable base folder so long that the install folder below it does not
@@ -553,6 +572,272 @@ TEST_F(InstallerRun, ClosingWhileExtractingLeavesNoTemporaryFile)
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
     EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+}
+
+struct WindowSearch {
+    DWORD processId;
+    std::vector<std::string> classes;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter)
+{
+    auto *search = reinterpret_cast<WindowSearch *>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[64] = "";
+    if (owner == search->processId) {
+        GetClassNameA(window, className, sizeof className);
+        search->classes.push_back(className);
+    }
+    return TRUE;
+}
+
+// Every top-level window of the process, hidden ones included.
+std::vector<std::string> ProcessWindowClasses(DWORD processId)
+{
+    WindowSearch search{processId, {}};
+    EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.classes;
+}
+
+struct SilentOutcome {
+    DWORD exitCode = STILL_ACTIVE;
+    // The classes of the windows the process had while it ran.
+    std::set<std::string> windows;
+};
+
+// Runs the program to its end, looking for its windows all the while.
+SilentOutcome RunWatched(const std::string &exe, const std::string &arguments, const std::string &folder)
+{
+    SilentOutcome outcome;
+    ChildProcess child;
+    if (!child.Start(exe, arguments, folder))
+        return outcome;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kRunMs;) {
+        for (const std::string &window : ProcessWindowClasses(child.id()))
+            outcome.windows.insert(window);
+        outcome.exitCode = child.WaitForExit(5);
+        if (outcome.exitCode != STILL_ACTIVE)
+            break;
+    }
+    return outcome;
+}
+
+// The log's lines without their time stamps; a line without a stamp of the
+// form "YYYY-MM-DD HH:MM:SS  " is kept whole, so that it fails every match.
+std::vector<std::string> LogSteps(const std::string &path)
+{
+    std::string bytes;
+    std::vector<std::string> steps;
+    if (!ReadWholeFile(path, bytes))
+        return steps;
+    const std::string stampForm = "dddd-dd-dd dd:dd:dd  ";
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::string line = bytes.substr(start, end - start);
+        bool stamped = line.size() > stampForm.size();
+        for (size_t i = 0; stamped && i < stampForm.size(); ++i)
+            stamped = stampForm[i] == 'd' ? isdigit(static_cast<unsigned char>(line[i])) != 0 : line[i] == stampForm[i];
+        steps.push_back(stamped ? line.substr(stampForm.size()) : line);
+    }
+    EXPECT_EQ(start, bytes.size()) << "the log's last line is not ended";
+    return steps;
+}
+
+// Each expected step is the start of a line of the log, in this order.
+void ExpectStepsInOrder(const std::vector<std::string> &steps, const std::vector<std::string> &expected)
+{
+    auto at = steps.begin();
+    for (const std::string &step : expected) {
+        at = std::find_if(at, steps.end(), [&](const std::string &line) { return line.rfind(step, 0) == 0; });
+        ASSERT_NE(at, steps.end()) << "missing, or out of order: [" << step << "] in " << Join(steps);
+        ++at;
+    }
+}
+
+std::string Quoted(const std::string &text)
+{
+    return "\"" + text + "\"";
+}
+
+// "<application data>\QTVN", the per-user folder the uninstaller removes.
+std::string PerUserFolder()
+{
+    std::string install = InstallFolder();
+    return install.substr(0, install.size() - std::string("\\tv\\").size());
+}
+
+TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
+{
+    std::vector<std::string> tempBefore = FilesIn(TempFolder());
+    std::string installLog = scratch() + "install log.txt";
+    SilentOutcome install = RunWatched(program, "/S " + Quoted("/LOG=" + installLog), scratch());
+    EXPECT_EQ(install.exitCode, 0u);
+    EXPECT_TRUE(install.windows.empty()) << Join({install.windows.begin(), install.windows.end()});
+    EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
+    ExpectInstalledFiles(payload);
+    for (const std::string &component : Components(payload))
+        EXPECT_TRUE(RegisteredPerUser(component)) << component << " not registered per user";
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+
+    std::vector<std::string> expected = {"silent install: ",
+                                         "payload accepted: " + std::to_string(payload.files.size()) + " files"};
+    for (const CarriedFile &file : payload.files)
+        expected.push_back("extracted " + file.name + " (" + std::to_string(file.bytes.size()) + " bytes)");
+    for (const CarriedFile &file : payload.files)
+        expected.push_back("copied " + file.name + " (" + std::to_string(file.bytes.size()) + " bytes) to " +
+                           InstallFolder() + file.name);
+    for (const std::string &component : Components(payload))
+        expected.push_back("registered " + InstallFolder() + component + ": 0x00000000");
+    expected.push_back("uninstall entry written: HKCU\\" + std::string(kEntryKey));
+    expected.push_back("outcome: success, exit code 0");
+    ExpectStepsInOrder(LogSteps(installLog), expected);
+
+    std::string uninstallLog = scratch() + "uninstall.log";
+    SilentOutcome uninstall = RunWatched(program, "/u /S /LOG=" + Quoted(uninstallLog), scratch());
+    EXPECT_EQ(uninstall.exitCode, 0u);
+    EXPECT_TRUE(uninstall.windows.empty()) << Join({uninstall.windows.begin(), uninstall.windows.end()});
+    // The self-removal follows a complete silent uninstall as it follows any.
+    WaitForSelfRemoval(program);
+    EXPECT_EQ(GetFileAttributesA(program.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    for (const std::string &component : Components(payload))
+        EXPECT_FALSE(RegisteredPerUser(component)) << component << " still registered";
+    ExpectStepsInOrder(LogSteps(uninstallLog),
+                       {"silent uninstall: ", "payload accepted: ",
+                        "unregistered " + InstallFolder() + "Vaso_QTVN.dll: 0x00000000",
+                        "removed " + InstallFolder() + "Vaso_QTVN.dll",
+                        "unregistered " + InstallFolder() + "QTVNUpdateInstall.dll: 0x00000000",
+                        "removed " + InstallFolder() + "QTVNUpdateInstall.dll",
+                        "unregistered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
+                        "removed " + PerUserFolder(), "uninstall entry removed: HKCU\\" + std::string(kEntryKey),
+                        "outcome: success, exit code 0"});
+}
+
+TEST_F(InstallerRun, SilentRunRefusesADamagedPayloadWithCodeFourAndWritesNothing)
+{
+    std::string tempFolder = TempFolder();
+    for (const DamagedCase &damaged : DamagedCases()) {
+        SCOPED_TRACE(damaged.kind);
+        std::string copy = scratch() + "damaged.exe";
+        ASSERT_TRUE(CopyWithPayload(program, copy, damaged.payload));
+        std::vector<std::string> tempBefore = FilesIn(tempFolder);
+        std::string log = scratch() + "damaged.log";
+
+        SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
+        EXPECT_EQ(outcome.exitCode, 4u);
+        EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
+        EXPECT_EQ(FilesIn(tempFolder), tempBefore);
+        EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+        ExpectStepsInOrder(LogSteps(log), {"payload refused: " + damaged.message,
+                                           "outcome: the payload was refused, exit code 4"});
+    }
+}
+
+// A carried file in use: tried again three times, a second apart, then the
+// install is given up; what it had copied is taken back.
+TEST_F(InstallerRun, SilentRunGivesUpOnAFileInUseWithCodeTwoAndLeavesNothing)
+{
+    CreateDirectoryA(PerUserFolder().c_str(), nullptr);
+    CreateDirectoryA(InstallFolder().c_str(), nullptr);
+    const std::string locked = payload.mainFileName;
+    std::string target = InstallFolder() + locked;
+    HANDLE inUse =
+        CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(inUse, "old", 3, &written, nullptr);
+    std::vector<std::string> tempBefore = FilesIn(TempFolder());
+    std::string log = scratch() + "locked.log";
+
+    SilentOutcome outcome = RunWatched(program, "/S /LOG=" + log, scratch());
+    CloseHandle(inUse);
+    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
+    EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
+    EXPECT_EQ(FilesIn(InstallFolder()), std::vector<std::string>{locked});
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(target, bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    EXPECT_FALSE(RegisteredPerUser(locked));
+
+    std::vector<std::string> steps = LogSteps(log);
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                            [&](const std::string &line) { return line.rfind("could not replace " + locked, 0) == 0; }),
+              4);
+    ExpectStepsInOrder(steps, {"gave up replacing " + locked + " after 3 retries",
+                               "outcome: install failed and rolled back, exit code 2"});
+}
+
+// A registration failure ends a silent install: the components are
+// unregistered, the copies removed and no entry is written.
+TEST_F(InstallerRun, SilentRunEndsAtAFailedRegistrationWithCodeTwo)
+{
+    std::string failing;
+    ASSERT_TRUE(ReadWholeFile(WinePath(FAILING_COMPONENT), failing));
+    std::vector<ForgedFile> files;
+    for (const CarriedFile &file : payload.files) {
+        const std::string &body = file.name == "Vaso_QTVN.dll" ? failing : file.bytes;
+        files.push_back({file.name, uint32_t(body.size()), body});
+    }
+    std::string copy = scratch() + "failing component.exe";
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+    std::string log = scratch() + "failing.log";
+
+    SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
+    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
+    for (const std::string &component : Components(payload))
+        EXPECT_FALSE(RegisteredPerUser(component)) << component << " still registered";
+    ExpectStepsInOrder(LogSteps(log), {"registered " + InstallFolder() + "Vaso_QTVN.dll: 0x8004DEAD",
+                                       "outcome: install failed and rolled back, exit code 2"});
+}
+
+TEST_F(InstallerRun, SilentRunRefusesABadCommandLineWithCodeFive)
+{
+    const char *const commandLines[] = {
+        "/S /x", "/S /LOG=", "/S /?", "/S word", "/S /u", "/S /LOG /LOG", "/S /LOG=Z:\\no such folder\\x\\run.log",
+    };
+    for (const char *arguments : commandLines) {
+        SCOPED_TRACE(arguments);
+        SilentOutcome outcome = RunWatched(program, arguments, scratch());
+        EXPECT_EQ(outcome.exitCode, 5u);
+        EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
+        EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    }
+}
+
+// An ordinary run with /LOG: the same run, and its steps in the log.
+TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
+{
+    std::string log = scratch() + "ordinary.log";
+    RunWithoutBoxes(program, "/LOG=" + Quoted(log));
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectStepsInOrder(LogSteps(log), {"run: ", "payload accepted: ",
+                                       "registered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
+                                       "uninstall entry written: ", "run ended, exit code 0"});
+}
+
+TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "/?", scratch()));
+    HWND box = WaitForMessageBox(child.id(), 10000);
+    ASSERT_NE(box, nullptr);
+    std::string text = Narrow(MessageBoxText(box));
+    for (const char *item : {"/u", "/S", "/LOG", "/LOG=path", "/?", "0\tsuccess", "2\tinstall failed and rolled back",
+                             "3\tuninstall incomplete", "4\tthe payload was refused", "5\tbad command line"})
+        EXPECT_NE(text.find(item), std::string::npos) << item << " missing from: " << text;
+    PressButton(box, IDOK);
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
 

@@ -87,7 +87,8 @@ void WorkerHarness::Record(const ControlUpdate &update)
 
 bool WorkerHarness::Run(DWORD timeoutMs)
 {
-    HANDLE worker = CreateThread(nullptr, 0, InstallWorker, dialog_, CREATE_SUSPENDED, &workerThreadId_);
+    setup_ = {dialog_, &noLog_};
+    HANDLE worker = CreateThread(nullptr, 0, InstallWorker, &setup_, CREATE_SUSPENDED, &workerThreadId_);
     if (!worker)
         return false;
     ResumeThread(worker);

@@ -3,6 +3,9 @@
 // acts at an exact point of the run, while the worker waits for it.
 #pragma once
 
+#include "engine/install_worker.h"
+#include "shell/run_log.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -45,6 +48,8 @@ public:
 
 private:
     HWND dialog_ = nullptr;
+    RunLog noLog_;
+    WorkerSetup setup_ = {};
     HANDLE cancelEvent_ = nullptr;
     DWORD workerThreadId_ = 0;
     std::vector<ControlUpdate> updates_;

@@ -25,7 +25,8 @@ bool UninstallStepsIn(const std::string &folder, const std::string &base)
     char before[MAX_PATH] = {};
     GetCurrentDirectoryA(sizeof before, before);
     EXPECT_TRUE(SetCurrentDirectoryA(folder.c_str()));
-    bool complete = UninstallSteps(nullptr, base);
+    RunLog noLog;
+    bool complete = UninstallSteps(nullptr, base, noLog);
     SetCurrentDirectoryA(before);
     return complete;
 }

@@ -1,0 +1,21 @@
+// The exit codes of a silent run; an ordinary run always ends with 0.
+#pragma once
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitInstallFailed = 2;
+inline constexpr int kExitUninstallIncomplete = 3;
+inline constexpr int kExitPayloadRefused = 4;
+inline constexpr int kExitBadCommandLine = 5;
+
+struct ExitCodeMeaning {
+    int code;
+    const wchar_t *meaning;
+};
+
+inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
+    {kExitSuccess, L"success"},
+    {kExitInstallFailed, L"install failed and rolled back"},
+    {kExitUninstallIncomplete, L"uninstall incomplete"},
+    {kExitPayloadRefused, L"the payload was refused"},
+    {kExitBadCommandLine, L"bad command line"},
+};
