@@ -716,6 +716,28 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
                         "outcome: success, exit code 0"});
 }
 
+// A file of the per-user folder held open: the uninstall cannot complete,
+// says what remains, removes the entry all the same and does not remove
+// itself.
+TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
+{
+    ASSERT_EQ(RunWatched(program, "/S", scratch()).exitCode, 0u);
+    std::string held = InstallFolder() + "held.bin";
+    HANDLE open = CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    std::string log = scratch() + "incomplete.log";
+
+    SilentOutcome outcome = RunWatched(program, "/u /S /LOG=" + log, scratch());
+    CloseHandle(open);
+    EXPECT_EQ(outcome.exitCode, 3u);
+    EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    Sleep(1500);
+    EXPECT_NE(GetFileAttributesA(program.c_str()), INVALID_FILE_ATTRIBUTES) << "removed itself after an incomplete uninstall";
+    ExpectStepsInOrder(LogSteps(log), {"could not remove " + held, "could not remove " + PerUserFolder(),
+                                       "uninstall entry removed: ", "outcome: uninstall incomplete, exit code 3"});
+}
+
 TEST_F(InstallerRun, SilentRunRefusesADamagedPayloadWithCodeFourAndWritesNothing)
 {
     std::string tempFolder = TempFolder();
