@@ -19,6 +19,7 @@ public:
 
     // Creates the file, or empties it; false when it cannot be created.
     bool Open(const std::wstring &path);
+    bool open() const { return file_.valid(); }
     void Line(const std::wstring &text);
     // A text of the process code page, such as the catalogue returns.
     void AnsiLine(const std::wstring &prefix, const char *text);

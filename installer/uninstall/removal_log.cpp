@@ -7,8 +7,13 @@
 
 namespace {
 
-// Depth first, as the removal walked; links are named and not followed.
-void LogWhatRemains(RunLog &log, const std::wstring &path)
+bool Present(const std::wstring &path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Links are listed and not followed, as the removal treats them.
+void ListTree(const std::wstring &path, std::vector<std::wstring> &entries)
 {
     DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -20,29 +25,23 @@ void LogWhatRemains(RunLog &log, const std::wstring &path)
             do {
                 std::wstring name = entry.cFileName;
                 if (name != L"." && name != L"..")
-                    LogWhatRemains(log, path + L"\\" + name);
+                    ListTree(path + L"\\" + name, entries);
             } while (FindNextFileW(find.get(), &entry));
         }
     }
-    log.Line(L"could not remove " + path);
+    entries.push_back(path);
 }
 
 }  // namespace
 
-bool PathPresent(const char *path)
+RemovalWatch::RemovalWatch(RunLog &log, const char *path) : log_(log)
 {
-    return GetFileAttributesW(WideFrom(path, CP_ACP).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (log_.open())
+        ListTree(WideFrom(path, CP_ACP), entries_);
 }
 
-void LogRemoval(RunLog &log, const char *path, bool wasPresent, bool removed)
+void RemovalWatch::LogOutcome() const
 {
-    std::wstring wide = WideFrom(path, CP_ACP);
-    if (removed) {
-        if (wasPresent)
-            log.Line(L"removed " + wide);
-    } else if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        LogWhatRemains(log, wide);
-    } else {
-        log.Line(L"could not remove " + wide);
-    }
+    for (const std::wstring &entry : entries_)
+        log_.Line((Present(entry) ? L"could not remove " : L"removed ") + entry);
 }

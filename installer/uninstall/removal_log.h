@@ -1,12 +1,22 @@
-// The uninstaller's lines in the run's log: what it removed, and when a
-// removal failed, every file and folder that is still there.
+// The uninstaller's lines in the run's log: every file and folder it removed
+// or could not remove.
 #pragma once
 
 #include "shell/run_log.h"
 
-// Paths are ANSI text of the process code page, as the uninstaller builds them.
-// Whether the path names anything now.
-bool PathPresent(const char *path);
-// Logs the removal of `path`: removed when it was there before, or else
-// what remains of it. Nothing when it was never there.
-void LogRemoval(RunLog &log, const char *path, bool wasPresent, bool removed);
+#include <string>
+#include <vector>
+
+// What lies at a path before its removal; after it, each entry is logged as
+// removed or not. Nothing is listed when the log is not open.
+class RemovalWatch {
+public:
+    // `path` is ANSI text of the process code page, as the uninstaller builds it.
+    RemovalWatch(RunLog &log, const char *path);
+    void LogOutcome() const;
+
+private:
+    RunLog &log_;
+    // Depth first: a folder after what it holds, as the removal goes.
+    std::vector<std::wstring> entries_;
+};

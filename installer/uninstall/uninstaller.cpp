@@ -49,9 +49,9 @@ private:
 // Removes a file, or a tree, and logs it; true when it is gone.
 bool RemoveLogged(RunLog &log, const char *path, bool tree)
 {
-    bool present = PathPresent(path);
-    bool removed = tree ? DeleteTree(path) != 0 : (DeleteFileA(path) != FALSE || !present);
-    LogRemoval(log, path, present, removed);
+    RemovalWatch watch(log, path);
+    bool removed = tree ? DeleteTree(path) != 0 : DeleteFileA(path) != FALSE;
+    watch.LogOutcome();
     return removed;
 }
 
@@ -72,13 +72,13 @@ bool RemoveQtvnFolder(const std::string &base, RunLog &log)
     char folder[MAX_PATH];
     if (!JoinPath(folder, sizeof folder, base.c_str(), "QTVN"))
         return false;
-    bool present = PathPresent(folder);
+    RemovalWatch watch(log, folder);
     bool removed = DeleteTree(folder) != 0;
     for (int retry = 0; !removed && retry < kRemovalRetries; ++retry) {
         Sleep(kRetryPauseMs);
         removed = DeleteTree(folder) != 0;
     }
-    LogRemoval(log, folder, present, removed);
+    watch.LogOutcome();
     return removed;
 }
 

@@ -712,7 +712,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
                         "unregistered " + InstallFolder() + "QTVNUpdateInstall.dll: 0x00000000",
                         "removed " + InstallFolder() + "QTVNUpdateInstall.dll",
                         "unregistered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
-                        "removed " + PerUserFolder(), "uninstall entry removed: HKCU\\" + std::string(kEntryKey),
+                        "removed " + InstallFolder() + payload.mainFileName, "removed " + PerUserFolder(), "uninstall entry removed: HKCU\\" + std::string(kEntryKey),
                         "outcome: success, exit code 0"});
 }
 
