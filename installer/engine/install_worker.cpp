@@ -339,7 +339,9 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record)
 {
     std::wstring name = ContainerName(record.fileName);
     for (int retries = 0;; ++retries) {
-        if (CopyFileA(run.firstPath, run.secondPath, FALSE)) {
+        bool copied = CopyFileA(run.firstPath, run.secondPath, FALSE) != FALSE;
+        DWORD error = GetLastError();
+        if (copied) {
             run.outcome.copied.push_back(WideFrom(run.secondPath, CP_ACP));
             run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
                           run.outcome.copied.back());
@@ -351,7 +353,7 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record)
             run.log->Line(L"kept the " + name + L" in use");
             return true;
         }
-        run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(GetLastError()) + L")");
+        run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(error) + L")");
         switch (run.questions->AskAfterFailedCopy(record.fileName, retries)) {
         case CopyAnswer::Retry:
             break;
