@@ -94,9 +94,16 @@ wine_env_start() {
     export DISPLAY=":$(head -n 1 "$fdfile")"
     rm -f "$fdfile"
   fi
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  # wineserver needs the prefix folder to exist; wineboot fills an empty one.
+  if ! mkdir -p "$WINEPREFIX"; then
+    echo "wine-env: cannot make the prefix folder $WINEPREFIX" >&2
+    return 1
+  fi
   # Helper processes inherit the first wine command's output: keep it off any pipe.
-  wineserver -p >/dev/null 2>&1 </dev/null
+  if ! wineserver -p >/dev/null 2>&1 </dev/null; then
+    echo "wine-env: wineserver would not start for the prefix $WINEPREFIX" >&2
+    return 1
+  fi
   if ! "$WINE" wineboot >/dev/null 2>&1 </dev/null; then
     echo "wine-env: the $WINEARCH prefix $WINEPREFIX could not be started with $WINE" >&2
     return 1
