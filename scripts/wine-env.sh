@@ -100,8 +100,11 @@ wine_env_start() {
     return 1
   fi
   # Helper processes inherit the first wine command's output: keep it off any pipe.
-  if ! wineserver -p >/dev/null 2>&1 </dev/null; then
-    echo "wine-env: wineserver would not start for the prefix $WINEPREFIX" >&2
+  # Exit status 2: a server already holds this prefix, which serves as well.
+  local rc=0
+  wineserver -p >/dev/null 2>&1 </dev/null || rc=$?
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then
+    echo "wine-env: wineserver would not start for the prefix $WINEPREFIX (exit status $rc)" >&2
     return 1
   fi
   if ! "$WINE" wineboot >/dev/null 2>&1 </dev/null; then
