@@ -46,7 +46,8 @@ private:
     int steps_ = 0;
 };
 
-// Removes a file, or a tree, and logs it; true when it is gone.
+// Removes a file, or a tree, logging what went and what stayed; the
+// removal's own result.
 bool RemoveLogged(RunLog &log, const char *path, bool tree)
 {
     RemovalWatch watch(log, path);

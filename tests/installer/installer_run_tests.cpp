@@ -823,10 +823,12 @@ TEST_F(InstallerRun, SilentRunEndsAtAFailedRegistrationWithCodeTwo)
 
 TEST_F(InstallerRun, SilentRunRefusesABadCommandLineWithCodeFive)
 {
-    const char *const commandLines[] = {
-        "/S /x", "/S /LOG=", "/S /?", "/S word", "/S /u", "/S /LOG /LOG", "/S /LOG=Z:\\no such folder\\x\\run.log",
+    const std::string commandLines[] = {
+        "/S /x", "/S /LOG=", "/S /?", "/S word", "/S /u", "/S /LOG /LOG",
+        // A log in a folder that does not exist cannot be made.
+        "/S " + Quoted("/LOG=" + scratch() + "no such folder\\run.log"),
     };
-    for (const char *arguments : commandLines) {
+    for (const std::string &arguments : commandLines) {
         SCOPED_TRACE(arguments);
         SilentOutcome outcome = RunWatched(program, arguments, scratch());
         EXPECT_EQ(outcome.exitCode, 5u);
@@ -845,6 +847,23 @@ TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
     ExpectStepsInOrder(LogSteps(log), {"run: ", "payload accepted: ",
                                        "registered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
                                        "uninstall entry written: ", "run ended, exit code 0"});
+}
+
+// An ordinary run whose log cannot be made says so, then installs as always.
+TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
+{
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, Quoted("/LOG=" + scratch() + "no such folder\\run.log"), scratch()));
+    HWND box = WaitForMessageBox(child.id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
+    EXPECT_EQ(Narrow(MessageBoxText(box)), "The log file cannot be created; the run goes on without it.");
+    PressButton(box, IDOK);
+    DWORD exitCode = STILL_ACTIVE;
+    std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(later.empty()) << Narrow(later.front());
+    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
