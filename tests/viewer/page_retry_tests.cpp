@@ -82,6 +82,16 @@ TEST(PageRetry, ARetryIsTakenOnlyOnceItsTimeHasComeAndThenOnlyOnce)
     EXPECT_EQ(retry.made, 1);
 }
 
+// Another report of the same failure must not push the waiting retry back.
+TEST(PageRetry, AFailureWhileARetryWaitsLeavesItsTime)
+{
+    PageRetry retry;
+    ASSERT_TRUE(tvdesk::SchedulePageRetry(retry, 0));
+    EXPECT_TRUE(tvdesk::SchedulePageRetry(retry, 4000));
+    EXPECT_EQ(retry.dueAt, 5000u);
+    EXPECT_TRUE(tvdesk::TakePageRetry(retry, 5000));
+}
+
 // A page that loads, a channel choice or leaving the player ends the
 // retries; the next failure starts again from five seconds.
 TEST(PageRetry, AResetDropsTheWaitingRetryAndStartsTheScheduleAgain)

@@ -19,6 +19,8 @@ std::uint32_t PageRetryDelayMs(int retry)
 
 bool SchedulePageRetry(PageRetry &retry, std::uint64_t now)
 {
+    if (retry.waiting)
+        return true;
     if (retry.made >= kMostPageRetries) {
         retry.waiting = false;
         return false;

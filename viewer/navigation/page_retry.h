@@ -30,7 +30,8 @@ struct PageRetry {
 };
 
 // The page failed to load at `now`: schedules the next retry. False when the
-// retries are used up; the page then stays as it is.
+// retries are used up; the page then stays as it is. A failure while a retry
+// already waits changes nothing.
 bool SchedulePageRetry(PageRetry &retry, std::uint64_t now);
 // Milliseconds until the scheduled retry is due; 0 when it is due or none waits.
 std::uint32_t PageRetryWait(const PageRetry &retry, std::uint64_t now);
