@@ -8,6 +8,7 @@
 #include <exdisp.h>
 #include <ole2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -216,6 +217,24 @@ bool Topmost(HWND window)
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+BOOL CALLBACK CollectOwned(HWND window, LPARAM parameter)
+{
+    auto *owned = reinterpret_cast<std::vector<HWND> *>(parameter);
+    if (GetWindow(window, GW_OWNER) == owned->front())
+        owned->push_back(window);
+    return TRUE;
+}
+
+// The windows `owner` owns (the date box's drop-down calendar, the calendar's tooltip).
+std::vector<HWND> OwnedBy(HWND owner)
+{
+    std::vector<HWND> owned = {owner};
+    EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&owned));
+    owned.erase(owned.begin());
+    std::sort(owned.begin(), owned.end());
+    return owned;
+}
+
 // The items follow a separator at the end of the system menu.
 TEST_F(MainWindowTest, TheSystemMenuEndsWithAlwaysOnTopWhichChecksAndSetsTopmostAndFullScreen)
 {
@@ -242,10 +261,13 @@ TEST_F(MainWindowTest, TheSystemMenuEndsWithAlwaysOnTopWhichChecksAndSetsTopmost
     };
     EXPECT_FALSE(checked());
     EXPECT_FALSE(Topmost(window));
+    const std::vector<HWND> owned = OwnedBy(window);
+    EXPECT_FALSE(owned.empty());
     for (bool on : {true, false, true}) {
         SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemAlwaysOnTop, 0);
         EXPECT_EQ(checked(), on);
         EXPECT_EQ(Topmost(window), on);
+        EXPECT_EQ(OwnedBy(window), owned) << "the window keeps what it owns";
     }
 }
 

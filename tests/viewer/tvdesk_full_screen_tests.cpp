@@ -209,10 +209,11 @@ TEST_F(TvdeskFullScreen, F11FillsTheMonitorWithThePlayerAndEscapePutsEveryElemen
     ExpectSameShape(before, ShapeOf(tvdesk.window()));
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-after-full-screen.bmp"));
 
-    // F11 leaves it too, and Esc outside full screen does what it did before.
+    // F11 leaves it too. Shift alone does nothing here: it keeps the second
+    // F11 from following the first straight on (see the recall test).
     Keys("F11");
     ExpectFullScreen();
-    Keys("F11");
+    Keys("shift F11");
     EXPECT_TRUE(BackTo(before));
     ExpectSameShape(before, ShapeOf(tvdesk.window()));
 }
@@ -230,7 +231,7 @@ TEST_F(TvdeskFullScreen, AltEnterGoesFromTheToolsPanelToThePlayerAndBack)
 
     Keys("alt+Return");
     ExpectFullScreen();
-    Keys("alt+Return");
+    Keys("shift alt+Return");
     ASSERT_TRUE(BackTo(before));
     ExpectSameShape(before, ShapeOf(tvdesk.window()));
     EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
@@ -333,7 +334,10 @@ TEST_F(TvdeskFullScreen, BackspaceGoesBackToThePreviousChannelAndThenReturns)
     ASSERT_TRUE(BrowserShows(ButtonAddress("按钮7")));
     Keys("BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
-    Keys("BackSpace");
+    // The same key twice in a row, from two xdotool runs, now and then loses
+    // the second under Wine; another key between (Esc does nothing in the
+    // player) keeps it.
+    Keys("Escape BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮7")));
 
     HWND menu = tvdesk.ClickForMenu(kButton17);
@@ -342,12 +346,12 @@ TEST_F(TvdeskFullScreen, BackspaceGoesBackToThePreviousChannelAndThenReturns)
     ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
     Keys("BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮7")));
-    Keys("BackSpace");
+    Keys("Escape BackSpace");
     EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
     // The same channel again changes nothing to go back to.
     tvdesk.Click(kButton1);
     tvdesk.Click(kButton1);
-    Keys("BackSpace");
+    Keys("Escape BackSpace");
     EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
 }
 
