@@ -271,6 +271,42 @@ TEST_F(MainWindowTest, TheSystemMenuEndsWithAlwaysOnTopWhichChecksAndSetsTopmost
     }
 }
 
+RECT ScreenRect(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// A monitor that changes while the window is full: the window and the player
+// fill what the monitor is now.
+TEST_F(MainWindowTest, FullScreenFillsTheMonitorAgainWhenTheDisplayChanges)
+{
+    const RECT before = ScreenRect(window);
+    SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemFullScreen, 0);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT full = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &full));
+
+    // As if the resolution had changed under the window.
+    SetWindowPos(window, nullptr, 10, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    tvdesk::PlaceBrowserBox(state.browser, RECT{0, 0, 300, 200});
+    SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(monitor.rcMonitor.right, monitor.rcMonitor.bottom));
+    const RECT filled = ScreenRect(window);
+    const RECT player = ScreenRect(Element(tvdesk::kBrowserBox1));
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &filled));
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &player));
+
+    SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemFullScreen, 0);
+    const RECT after = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(monitor.rcMonitor.right, monitor.rcMonitor.bottom));
+    const RECT still = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&before, &still)) << "outside full screen a display change moves nothing";
+}
+
 // The real control fails every page here (no network): its reports come from
 // the message queue, and the test's clock says when a retry is due.
 class PageRetryTest : public MainWindowTest {
