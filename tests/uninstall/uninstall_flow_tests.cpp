@@ -68,6 +68,7 @@ protected:
 
     void ClearUserFolders()
     {
+        RemoveAll(appData + "\\victim");
         RemoveAll(appData + "\\QTVN");
         RemoveAll(appData + "\\safenetdrm");
         DeleteFileA(shortcut.c_str());
@@ -248,6 +249,54 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         Sleep(1500);
         EXPECT_TRUE(Exists(installer));
         EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
+    }
+}
+
+// Folders of the QTVN tree named with look-alikes of separators, which the A
+// calls of a Western system hand back as "\\" or "/": read that way, each
+// names the folder "victim" beside the tree. Walked by their real names they
+// are folders of the tree like any other, the folder beside keeps its file,
+// and the outcome depends on the tree's own content alone.
+TEST_F(UninstallFlowTest, LookAlikeNamesInTheTreeReachNothingOutsideIt)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the look-alikes need the Western code page that the test run sets";
+    struct Case {
+        const char *name;
+        bool withReadOnlyFile;
+        const wchar_t *caption;
+    } cases[] = {
+        {"nothing else in the way", false, kComplete},
+        {"a read-only file of the tree", true, kIncomplete},
+    };
+    const wchar_t *const lookAlikes[] = {L"x\uFF3C..\uFF3C..\uFF3Cvictim", L"x\u2216..\u2216..\u2216victim",
+                                         L"x\uFF0F..\uFF0F..\uFF0Fvictim"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const wchar_t *name : lookAlikes) {
+            std::wstring folder = Wide(appData + "\\QTVN\\") + name;
+            ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+            HANDLE file = CreateFileW((folder + L"\\inner.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0,
+                                      nullptr);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE);
+            CloseHandle(file);
+        }
+        if (c.withReadOnlyFile) {
+            MakeFile(appData + "\\QTVN\\cache\\locked.dat");
+            SetFileAttributesA((appData + "\\QTVN\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+        }
+        MakeFolder(appData + "\\victim");
+        MakeFile(appData + "\\victim\\precious.txt");
+        std::string installer = LayOutClient(scratch / c.name, "tv");
+
+        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, c.caption);
+        EXPECT_TRUE(Exists(appData + "\\victim\\precious.txt"));
+        for (const wchar_t *name : lookAlikes)
+            EXPECT_EQ(GetFileAttributesW((Wide(appData + "\\QTVN\\") + name).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
+        if (!c.withReadOnlyFile) {
+            EXPECT_TRUE(WaitUntilGone(installer, 5000));
+        }
     }
 }
 
