@@ -252,14 +252,15 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
     }
 }
 
-// Folders of the QTVN tree named with look-alikes of separators, which the A
-// calls of a Western system hand back as "\\" or "/": read that way, each
-// names the folder "victim" beside the tree. Walked by their real names they
-// are folders of the tree like any other, the folder beside keeps its file,
-// and the outcome depends on the tree's own content alone.
-TEST_F(UninstallFlowTest, LookAlikeNamesInTheTreeReachNothingOutsideIt)
+// Folders of the QTVN tree named with characters that a Western system's
+// code page lacks. The A calls hand back look-alikes of separators as "\\"
+// or "/", so that the first three name the folder "victim" beside the tree,
+// and Chinese characters as "?", which names no file at all. Walked by their
+// real names they are folders of the tree like any other, the folder beside
+// keeps its file, and the outcome depends on the tree's own content alone.
+TEST_F(UninstallFlowTest, NamesTheCodePageLacksStayInsideTheTree)
 {
-    ASSERT_EQ(GetACP(), 1252u) << "the look-alikes need the Western code page that the test run sets";
+    ASSERT_EQ(GetACP(), 1252u) << "these names need the Western code page that the test run sets";
     struct Case {
         const char *name;
         bool withReadOnlyFile;
@@ -268,12 +269,12 @@ TEST_F(UninstallFlowTest, LookAlikeNamesInTheTreeReachNothingOutsideIt)
         {"nothing else in the way", false, kComplete},
         {"a read-only file of the tree", true, kIncomplete},
     };
-    const wchar_t *const lookAlikes[] = {L"x\uFF3C..\uFF3C..\uFF3Cvictim", L"x\u2216..\u2216..\u2216victim",
-                                         L"x\uFF0F..\uFF0F..\uFF0Fvictim"};
+    const wchar_t *const names[] = {L"x\uFF3C..\uFF3C..\uFF3Cvictim", L"x\u2216..\u2216..\u2216victim",
+                                    L"x\uFF0F..\uFF0F..\uFF0Fvictim", L"\u64AD\u653E\u5668"};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        for (const wchar_t *name : lookAlikes) {
+        for (const wchar_t *name : names) {
             std::wstring folder = Wide(appData + "\\QTVN\\") + name;
             ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
             HANDLE file = CreateFileW((folder + L"\\inner.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0,
@@ -291,7 +292,7 @@ TEST_F(UninstallFlowTest, LookAlikeNamesInTheTreeReachNothingOutsideIt)
 
         EXPECT_EQ(RunUninstall(Wide(installer), elsewhere.path()).caption, c.caption);
         EXPECT_TRUE(Exists(appData + "\\victim\\precious.txt"));
-        for (const wchar_t *name : lookAlikes)
+        for (const wchar_t *name : names)
             EXPECT_EQ(GetFileAttributesW((Wide(appData + "\\QTVN\\") + name).c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
         if (!c.withReadOnlyFile) {
