@@ -25,7 +25,7 @@ bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log)
         if (result != S_OK && !questions.GoOnAfterRegistrationFailure(result))
             return false;
     }
-    bool written = WriteUninstallEntry(Installer.TargetFolder, Installer.CarriedKiB);
+    bool written = WriteUninstallEntry(WideFrom(Installer.TargetFolder, CP_ACP).c_str(), Installer.CarriedKiB);
     log.Line((written ? L"uninstall entry written: " : L"uninstall entry could not be written: ") +
              std::wstring(kEntryName));
     return written;

@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-inline constexpr char kUninstallEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
+inline constexpr wchar_t kUninstallEntryKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
 
 // Creates or rewrites the entry's values for the running program, installed
 // in `installFolder` with `carriedKiB` of files; false when the key cannot
 // be made or the program's path does not fit.
-bool WriteUninstallEntry(const char *installFolder, DWORD carriedKiB);
+bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB);
 // False when there was no entry to delete, or it could not be deleted.
 bool DeleteUninstallEntry();

@@ -1,7 +1,6 @@
 #include "uninstall/removal_log.h"
 
 #include "shell/handle_owners.h"
-#include "shell/wide_text.h"
 
 #include <windows.h>
 
@@ -34,10 +33,10 @@ void ListTree(const std::wstring &path, std::vector<std::wstring> &entries)
 
 }  // namespace
 
-RemovalWatch::RemovalWatch(RunLog &log, const char *path) : log_(log)
+RemovalWatch::RemovalWatch(RunLog &log, const wchar_t *path) : log_(log)
 {
     if (log_.open())
-        ListTree(WideFrom(path, CP_ACP), entries_);
+        ListTree(path, entries_);
 }
 
 void RemovalWatch::LogOutcome() const

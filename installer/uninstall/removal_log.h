@@ -11,8 +11,7 @@
 // removed or not. Nothing is listed when the log is not open.
 class RemovalWatch {
 public:
-    // `path` is ANSI text of the process code page, as the uninstaller builds it.
-    RemovalWatch(RunLog &log, const char *path);
+    RemovalWatch(RunLog &log, const wchar_t *path);
     void LogOutcome() const;
 
 private:

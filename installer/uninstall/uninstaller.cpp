@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr char kClientProgram[] = "qtvnbox.exe";
+constexpr wchar_t kClientProgram[] = L"qtvnbox.exe";
 constexpr int kRemovalRetries = 51;
 constexpr DWORD kRetryPauseMs = 100;
 
 // What the desktop client keeps beside the installer's folder, in removal order.
 struct ClientItem {
-    const char *name;
+    const wchar_t *name;
     bool tree;
 };
 constexpr ClientItem kClientItems[] = {
-    {"default.kss", false}, {"FlashPlayer.exe", false}, {"dxva_sig.txt", false}, {"update", true}, {"data", true},
+    {L"default.kss", false}, {L"FlashPlayer.exe", false}, {L"dxva_sig.txt", false}, {L"update", true}, {L"data", true},
 };
 
 class ProgressBar {
@@ -48,30 +48,30 @@ private:
 
 // Removes a file, or a tree, logging what went and what stayed; the
 // removal's own result.
-bool RemoveLogged(RunLog &log, const char *path, bool tree)
+bool RemoveLogged(RunLog &log, const wchar_t *path, bool tree)
 {
     RemovalWatch watch(log, path);
-    bool removed = tree ? DeleteTree(path) != 0 : DeleteFileA(path) != FALSE;
+    bool removed = tree ? DeleteTree(path) != 0 : DeleteFileW(path) != FALSE;
     watch.LogOutcome();
     return removed;
 }
 
 void DeleteDesktopShortcut(RunLog &log)
 {
-    char desktop[MAX_PATH];
-    char shortcut[MAX_PATH];
+    wchar_t desktop[MAX_PATH];
+    wchar_t shortcut[MAX_PATH];
     // Without a desktop folder the name would be taken relative to the current folder.
-    if (SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != '\0' &&
-        JoinPath(shortcut, sizeof shortcut, desktop, "qtvn box.lnk"))
+    if (SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != L'\0' &&
+        JoinPath(shortcut, MAX_PATH, desktop, L"qtvn box.lnk"))
         RemoveLogged(log, shortcut, false);
 }
 
 // The per-user tree, retried while something (typically a browser holding the
 // player control) keeps a file open.
-bool RemoveQtvnFolder(const std::string &base, RunLog &log)
+bool RemoveQtvnFolder(const std::wstring &base, RunLog &log)
 {
-    char folder[MAX_PATH];
-    if (!JoinPath(folder, sizeof folder, base.c_str(), "QTVN"))
+    wchar_t folder[MAX_PATH];
+    if (!JoinPath(folder, MAX_PATH, base.c_str(), L"QTVN"))
         return false;
     RemovalWatch watch(log, folder);
     bool removed = DeleteTree(folder) != 0;
@@ -83,15 +83,15 @@ bool RemoveQtvnFolder(const std::string &base, RunLog &log)
     return removed;
 }
 
-bool RemoveDrmFolder(const std::string &base, RunLog &log)
+bool RemoveDrmFolder(const std::wstring &base, RunLog &log)
 {
-    char folder[MAX_PATH];
-    return JoinPath(folder, sizeof folder, base.c_str(), "safenetdrm") && RemoveLogged(log, folder, true);
+    wchar_t folder[MAX_PATH];
+    return JoinPath(folder, MAX_PATH, base.c_str(), L"safenetdrm") && RemoveLogged(log, folder, true);
 }
 
-bool FileExists(const char *path)
+bool FileExists(const wchar_t *path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
@@ -99,18 +99,18 @@ bool FileExists(const char *path)
 // layout; a folder merely named tv, and what lies beside it, is someone else's.
 bool FindClientLayout(ClientLayout &layout)
 {
-    char installerFile[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, installerFile, sizeof installerFile);
-    if (length == 0 || length >= sizeof installerFile || !FindClientLayoutByName(installerFile, layout))
+    wchar_t installerFile[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, installerFile, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || !FindClientLayoutByName(installerFile, layout))
         return false;
-    char program[MAX_PATH];
-    return JoinPath(program, sizeof program, layout.clientFolder, kClientProgram) && FileExists(program);
+    wchar_t program[MAX_PATH];
+    return JoinPath(program, MAX_PATH, layout.clientFolder, kClientProgram) && FileExists(program);
 }
 
-void RemoveClientItem(const char *clientFolder, const ClientItem &item, RunLog &log)
+void RemoveClientItem(const wchar_t *clientFolder, const ClientItem &item, RunLog &log)
 {
-    char path[MAX_PATH];
-    if (JoinPath(path, sizeof path, clientFolder, item.name))
+    wchar_t path[MAX_PATH];
+    if (JoinPath(path, MAX_PATH, clientFolder, item.name))
         RemoveLogged(log, path, item.tree);
 }
 
@@ -122,7 +122,7 @@ void LogUnclosedWindow(RunLog &log, bool closed, const wchar_t *title)
 
 }  // namespace
 
-bool UninstallSteps(HWND dialog, const std::string &baseFolder, RunLog &log)
+bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log)
 {
     ProgressBar bar(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
@@ -179,7 +179,7 @@ bool RunUninstall(RunQuestions &questions, RunLog &log)
     // Called from the dialog procedure: nothing may escape into the system's
     // dispatch. A failure part-way ends the run without a message.
     try {
-        bool complete = UninstallSteps(Installer.dialog, GetWritableBaseFolder(), log);
+        bool complete = UninstallSteps(Installer.dialog, GetWritableBaseFolderWide(), log);
         if (complete)
             Installer.SelfRemovalRequested = true;
         questions.ReportUninstallOutcome(complete);

@@ -26,7 +26,7 @@ bool UninstallStepsIn(const std::string &folder, const std::string &base)
     GetCurrentDirectoryA(sizeof before, before);
     EXPECT_TRUE(SetCurrentDirectoryA(folder.c_str()));
     RunLog noLog;
-    bool complete = UninstallSteps(nullptr, base, noLog);
+    bool complete = UninstallSteps(nullptr, Wide(base), noLog);
     SetCurrentDirectoryA(before);
     return complete;
 }
