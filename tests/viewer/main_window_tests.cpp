@@ -196,4 +196,24 @@ TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
     EXPECT_EQ(power.calls, 1);
 }
 
+// Typing moves the fields one key at a time while the tick reads them: with
+// hour 2 and second 40 in place, the "0" of minute "05" typed at 02:00:39
+// makes 02:00:40 for a moment. Only the finished moment may switch off.
+TEST_F(MainWindowTest, AHalfTypedMinuteNeverSwitchesOff)
+{
+    TickFor({2023, 10, 29, 1, 30, 1}, 29 * 60);
+    SetDlgItemTextW(window, tvdesk::kEditBox1, L"2");
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"");
+    SetDlgItemTextW(window, tvdesk::kEditBox3, L"40");
+    TickFor({2023, 10, 29, 1, 59, 1}, 99);  // up to 02:00:39
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"0");
+    TickAt({2023, 10, 29, 2, 0, 40});
+    EXPECT_EQ(power.calls, 0) << "the half-typed minute switched off";
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"05");
+    TickFor({2023, 10, 29, 2, 0, 41}, 299);  // up to 02:05:39
+    EXPECT_EQ(power.calls, 0);
+    TickAt({2023, 10, 29, 2, 5, 40});
+    EXPECT_EQ(power.calls, 1) << "the finished moment fires when it comes";
+}
+
 }  // namespace
