@@ -34,6 +34,7 @@ struct MainWindowState {
     OwnedMenu extraMenu;     // "附加功能"
     const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
+    HWND savedFocus = nullptr;              // the focused control when the window was deactivated
 };
 
 // Registers the window classes the main window needs.

@@ -1,5 +1,6 @@
 #include "message_routing.h"
 
+#include "menu_keys.h"
 #include "window_keys.h"
 
 namespace tvdesk {
@@ -8,7 +9,7 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
 {
     if (!state.window)
         return false;
-    if (TranslateBrowserKey(state.browser, message) || RunWindowKey(state, message))
+    if (TranslateBrowserKey(state.browser, message) || RunMenuKey(state, message) || RunWindowKey(state, message))
         return true;
     return IsDialogMessageW(state.window, &message) != FALSE;
 }

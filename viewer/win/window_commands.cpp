@@ -7,12 +7,15 @@
 #include <string>
 
 #include "channel_address.h"
+#include "channel_mark.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "layout.h"
 #include "popup_menus.h"
 #include "wide_text.h"
 #include "viewer_config.h"
+#include "window_keys.h"
 
 namespace tvdesk {
 
@@ -36,14 +39,18 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
+    // Whatever chose this channel, a number still being typed chose nothing.
+    DropWaitingNumber(state);
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
+    const ChannelEntry *previous = state.channel;
     state.channel = &channel;
+    RedrawChannelMarks(state, previous);
     SetElementVisible(state, kCover, false);
 }
 
 void OpenRegionalMenu(MainWindowState &state)
 {
-    PopUpAtMouse(state.window, state.regionalMenu.get());
+    PopUpForElement(state.window, state.regionalMenu.get(), GetDlgItem(state.window, kButton17));
 }
 
 void ShowToolsPanel(MainWindowState &state)
@@ -84,7 +91,7 @@ void PickLotteryDigits(MainWindowState &state)
 
 void OpenExtraMenu(MainWindowState &state)
 {
-    PopUpAtMouse(state.window, state.extraMenu.get());
+    PopUpForElement(state.window, state.extraMenu.get(), GetDlgItem(state.window, kTransparentLabel2));
 }
 
 void CloseProgram(MainWindowState &state)
@@ -94,6 +101,7 @@ void CloseProgram(MainWindowState &state)
 
 void Minimize(MainWindowState &state)
 {
+    SaveFocus(state);  // minimizing clears the focus before the window learns it is inactive
     ShowWindow(state.window, SW_MINIMIZE);
 }
 
