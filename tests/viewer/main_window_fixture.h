@@ -1,0 +1,83 @@
+// The main window in this process, with a clock the test sets and a
+// power-off that only counts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <ole2.h>
+
+#include "element_ids.h"
+#include "main_window.h"
+
+namespace main_window_fixture {
+
+class TestClock final : public tvdesk::LocalClock {
+public:
+    tvdesk::CivilDateTime Now() override { return now; }
+    tvdesk::CivilDateTime now = {2023, 10, 29, 1, 30, 0};
+};
+
+class CountingPower final : public tvdesk::PowerControl {
+public:
+    void PowerOff() override { ++calls; }
+    int calls = 0;
+};
+
+inline void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        ASSERT_TRUE(tvdesk::RegisterMainWindowClasses(GetModuleHandleW(nullptr)));
+    }
+    static void TearDownTestSuite() { OleUninitialize(); }
+
+    void SetUp() override
+    {
+        state.clock = &clock;
+        state.power = &power;
+        window = tvdesk::CreateMainWindow(GetModuleHandleW(nullptr), state);
+        ASSERT_NE(window, nullptr);
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (window)
+            DestroyWindow(window);
+        PumpMessages();
+    }
+
+    HWND Element(int id) const { return GetDlgItem(window, id); }
+
+    // One tick of 时钟1 at the given moment.
+    void TickAt(const tvdesk::CivilDateTime &now)
+    {
+        clock.now = now;
+        SendMessageW(window, WM_TIMER, tvdesk::kTimer1, 0);
+    }
+    // Ticks once a second for `seconds` seconds from `from`.
+    void TickFor(const tvdesk::CivilDateTime &from, long long seconds)
+    {
+        for (long long s = 0; s < seconds; ++s)
+            TickAt(tvdesk::AddSeconds(from, s));
+    }
+
+    TestClock clock;
+    CountingPower power;
+    tvdesk::MainWindowState state;
+    HWND window = nullptr;
+};
+
+}  // namespace main_window_fixture
+
+using main_window_fixture::MainWindowTest;
