@@ -260,4 +260,25 @@ TEST_F(TvdeskKeyboard, MenusOpenAtTheirElementFromTheKeyboard)
     EXPECT_EQ(tvdesk.WaitForExit(10000), 0);
 }
 
+// Once the cover is gone the browser box is a tab stop: Tab goes into the
+// page, and on past it to the buttons again.
+TEST_F(TvdeskKeyboard, TabReachesTheBrowserBoxOnceTheCoverIsGone)
+{
+    const auto inBrowser = [&] {
+        HWND focus = tvdesk.Focus();
+        HWND box = tvdesk.Element(kBrowserBox1);
+        return focus && (focus == box || IsChild(box, focus));
+    };
+    Keys("Return");
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮1")));
+    Keys("shift+Tab");
+    EXPECT_TRUE(WaitUntil(inBrowser, 5000)) << "the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+    Keys("Tab");
+    EXPECT_TRUE(FocusOn(kButton1));
+    Keys("shift+Tab shift+Tab");
+    EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes out of the page backwards";
+    Keys("Tab");
+    EXPECT_TRUE(WaitUntil(inBrowser, 5000));
+}
+
 }  // namespace
