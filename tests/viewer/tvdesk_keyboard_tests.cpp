@@ -192,6 +192,10 @@ TEST_F(TvdeskKeyboard, TheFocusMovesToWhatThePanelButtonsShow)
     EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == 16; }, 5000)) << CalendarSelection();
     Keys("Left");
     EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == 15; }, 5000)) << CalendarSelection();
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    Keys("t");
+    EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == today.wDay; }, 5000)) << "T selects today";
     EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
 
     Keys("Escape");

@@ -101,7 +101,8 @@ void CloseProgram(MainWindowState &state)
 
 void Minimize(MainWindowState &state)
 {
-    SaveFocus(state);  // minimizing clears the focus before the window learns it is inactive
+    // Remembered first: the focus may be gone by the time the window learns it is inactive.
+    SaveFocus(state);
     ShowWindow(state.window, SW_MINIMIZE);
 }
 
