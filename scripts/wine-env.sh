@@ -49,6 +49,12 @@ wine_use_tree() {
   esac
   WINDOWS_TREE="$1"
   WINE="$WINELOADER"
+  # A new prefix links its Desktop, Documents and the like to $HOME. Tests
+  # write to the desktop, so Wine gets a home of the build's own: nothing
+  # lands in the user's home, and builds in other folders never share it.
+  export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
+  export HOME="$BUILD_ROOT/wine-home"
+  mkdir -p "$HOME"
 }
 
 # wine_select_tree NAME: picks the tree (the override, else win32 where 32-bit
@@ -94,9 +100,19 @@ wine_env_start() {
     export DISPLAY=":$(head -n 1 "$fdfile")"
     rm -f "$fdfile"
   fi
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  # wineserver needs the prefix folder to exist; wineboot fills an empty one.
+  if ! mkdir -p "$WINEPREFIX"; then
+    echo "wine-env: cannot make the prefix folder $WINEPREFIX" >&2
+    return 1
+  fi
   # Helper processes inherit the first wine command's output: keep it off any pipe.
-  wineserver -p >/dev/null 2>&1 </dev/null
+  # Exit status 2: a server already holds this prefix, which serves as well.
+  local rc=0
+  wineserver -p >/dev/null 2>&1 </dev/null || rc=$?
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then
+    echo "wine-env: wineserver would not start for the prefix $WINEPREFIX (exit status $rc)" >&2
+    return 1
+  fi
   if ! "$WINE" wineboot >/dev/null 2>&1 </dev/null; then
     echo "wine-env: the $WINEARCH prefix $WINEPREFIX could not be started with $WINE" >&2
     return 1
