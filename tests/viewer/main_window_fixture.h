@@ -1,4 +1,4 @@
-// The main window in this process, with a clock the test sets and a
+// The main window in this process, with clocks the test sets and a
 // power-off that only counts.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 #include <windows.h>
 #include <ole2.h>
+
+#include <cstdint>
 
 #include "element_ids.h"
 #include "main_window.h"
@@ -16,6 +18,12 @@ class TestClock final : public tvdesk::LocalClock {
 public:
     tvdesk::CivilDateTime Now() override { return now; }
     tvdesk::CivilDateTime now = {2023, 10, 29, 1, 30, 0};
+};
+
+class TestMilliseconds final : public tvdesk::MillisecondClock {
+public:
+    std::uint64_t Milliseconds() override { return now; }
+    std::uint64_t now = 7000000;
 };
 
 class CountingPower final : public tvdesk::PowerControl {
@@ -46,6 +54,7 @@ protected:
     {
         state.clock = &clock;
         state.power = &power;
+        state.retryClock = &ticks;
         window = tvdesk::CreateMainWindow(GetModuleHandleW(nullptr), state);
         ASSERT_NE(window, nullptr);
         PumpMessages();
@@ -73,6 +82,7 @@ protected:
     }
 
     TestClock clock;
+    TestMilliseconds ticks;
     CountingPower power;
     tvdesk::MainWindowState state;
     HWND window = nullptr;

@@ -19,6 +19,13 @@ using namespace tvdesk;
 
 class TvdeskKeyboard : public TvdeskWindow {
 protected:
+    // Keys typed before the new window has taken the focus would be lost.
+    void SetUp() override
+    {
+        TvdeskWindow::SetUp();
+        ASSERT_TRUE(FocusOn(kButton1)) << "the focus starts on the first channel button";
+    }
+
     bool FocusOn(int id)
     {
         return WaitUntil([&] { return tvdesk.Focus() == tvdesk.Element(id); }, 5000);
@@ -61,7 +68,6 @@ TEST_F(TvdeskKeyboard, TabWalksTheRightColumnButtonsInOrder)
 {
     const int order[] = {kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,  kButton9, kButton10,
                          kButton11, kButton12, kButton13, kButton14, kButton15, kButton17, kButton18, kButton1, kButton2};
-    ASSERT_TRUE(FocusOn(kButton1));
     for (int id : order) {
         Keys("Tab");
         ASSERT_TRUE(FocusOn(id)) << "expected " << id << ", the focus is on " << GetDlgCtrlID(tvdesk.Focus());

@@ -1,6 +1,7 @@
 #include "message_routing.h"
 
 #include "menu_keys.h"
+#include "view_keys.h"
 #include "window_keys.h"
 
 namespace tvdesk {
@@ -9,7 +10,8 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
 {
     if (!state.window)
         return false;
-    if (TranslateBrowserKey(state.browser, message) || RunMenuKey(state, message) || RunWindowKey(state, message))
+    if (RunFullScreenKey(state, message) || TranslateBrowserKey(state.browser, message) ||
+        RunMenuKey(state, message) || RunWindowKey(state, message) || RunRecallKey(state, message))
         return true;
     return IsDialogMessageW(state.window, &message) != FALSE;
 }

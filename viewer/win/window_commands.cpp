@@ -7,11 +7,13 @@
 #include <string>
 
 #include "channel_address.h"
+#include "channel_change.h"
 #include "channel_mark.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "focus_keeping.h"
 #include "layout.h"
+#include "page_reload.h"
 #include "popup_menus.h"
 #include "wide_text.h"
 #include "viewer_config.h"
@@ -39,6 +41,7 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
+    NoteChannelChange(state, channel);
     // Whatever chose this channel, a number still being typed chose nothing.
     DropWaitingNumber(state);
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
@@ -55,6 +58,7 @@ void OpenRegionalMenu(MainWindowState &state)
 
 void ShowToolsPanel(MainWindowState &state)
 {
+    StopPageRetry(state);
     SetElementVisible(state, kLabel1, false);
     SetElementVisible(state, kCover, false);
     SetElementVisible(state, kBrowserBox1, false);
