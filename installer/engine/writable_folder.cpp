@@ -37,16 +37,21 @@ std::string ToAnsi(LPCWSTR wide)
 }
 
 // The browser's writable folder, or empty when the browser gives none.
-std::string BrowserWritableFolder()
+std::wstring BrowserWritableFolderWide()
 {
     LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
     auto getFolder = BrowserFunction<GetWriteableFolderFn>(library, "IEGetWriteableFolderPath");
     if (!getFolder)
-        return std::string();
+        return std::wstring();
     CoTaskText wide;
     if (FAILED(getFolder(kInternetCacheFolder, wide.out())) || !wide.get())
-        return std::string();
-    return ToAnsi(wide.get());
+        return std::wstring();
+    return wide.get();
+}
+
+std::string BrowserWritableFolder()
+{
+    return ToAnsi(BrowserWritableFolderWide().c_str());
 }
 
 std::string ApplicationDataFolder()
@@ -54,6 +59,14 @@ std::string ApplicationDataFolder()
     char folder[MAX_PATH] = "";
     if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE))
         return std::string();
+    return folder;
+}
+
+std::wstring ApplicationDataFolderWide()
+{
+    wchar_t folder[MAX_PATH] = L"";
+    if (!SHGetSpecialFolderPathW(nullptr, folder, CSIDL_APPDATA, TRUE))
+        return std::wstring();
     return folder;
 }
 
@@ -79,6 +92,16 @@ std::string GetWritableBaseFolder()
         folder = BrowserWritableFolder();
     if (folder.empty())
         folder = ApplicationDataFolder();
+    return folder;
+}
+
+std::wstring GetWritableBaseFolderWide()
+{
+    std::wstring folder;
+    if (RunningInProtectedMode())
+        folder = BrowserWritableFolderWide();
+    if (folder.empty())
+        folder = ApplicationDataFolderWide();
     return folder;
 }
 
