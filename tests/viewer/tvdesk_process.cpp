@@ -16,6 +16,7 @@ const DWORD kXdotoolMarginMs = 150;
 struct WindowSearch {
     DWORD processId;
     const wchar_t *className;
+    TopWindowState state;
     HWND found;
 };
 
@@ -26,21 +27,22 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &owner);
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
-    if (owner == search->processId && lstrcmpW(className, search->className) == 0 && IsWindowVisible(window)) {
+    if (owner == search->processId && lstrcmpW(className, search->className) == 0 &&
+        (search->state == TopWindowState::Any || IsWindowVisible(window))) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND FindTopWindow(DWORD processId, const wchar_t *className)
+}  // namespace
+
+HWND FindTopWindow(DWORD processId, const wchar_t *className, TopWindowState state)
 {
-    WindowSearch search = {processId, className, nullptr};
+    WindowSearch search = {processId, className, state, nullptr};
     EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
-
-}  // namespace
 
 bool WaitUntil(const std::function<bool()> &condition, DWORD milliseconds)
 {

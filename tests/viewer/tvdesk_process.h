@@ -55,3 +55,8 @@ private:
 
 // Polls `condition` every 20 ms until it holds or `milliseconds` have passed.
 bool WaitUntil(const std::function<bool()> &condition, DWORD milliseconds);
+
+enum class TopWindowState { Visible, Any };
+
+// A top-level window of a process by its class: by default a visible one.
+HWND FindTopWindow(DWORD processId, const wchar_t *className, TopWindowState state = TopWindowState::Visible);
