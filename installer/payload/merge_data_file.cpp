@@ -107,6 +107,7 @@ constexpr CheckText kCheckTexts[] = {
     {MergeCheck::LongerThanDeclared, false, "The data file goes on past the end its header and file table declare."},
     {MergeCheck::DuplicateName, true, "A file name names the same file as an earlier one (letter case aside)."},
     {MergeCheck::EmptyFile, true, "A carried file is empty, which the installer refuses when it extracts it."},
+    {MergeCheck::TooManyFiles, false, "The data file declares more than 4096 files, more than a plug-in carries."},
 };
 
 const CheckText *TextOf(MergeCheck check)
@@ -155,6 +156,8 @@ MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t 
     uint64_t bodyOffset = kHeaderSize + kRecordSize * header.fileCount;
     if (bodyOffset > length || bodyOffset > kLongestImage)
         return MergeCheck::TableOutsideImage;
+    if (header.fileCount > kMostRecords)
+        return MergeCheck::TooManyFiles;
 
     bool mainCarried = header.mainFileName[0] == '\0';
     bool emptyFound = false;

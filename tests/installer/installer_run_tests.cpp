@@ -264,6 +264,9 @@ struct DamagedCase {
 std::vector<DamagedCase> DamagedCases()
 {
     std::string body(64, 'x');
+    std::vector<ForgedFile> tooMany;
+    for (uint32_t i = 0; i <= kMostRecords; ++i)
+        tooMany.push_back({"f" + std::to_string(i) + ".dll", 1, "x"});
     return {
         {"not zlib", "this is not a zlib stream at all", "Fail to decompress the data, extracting process aborted!"},
         {"no files", Compress(ForgeContainer({}, "")), "No file require to extract, process aborted!"},
@@ -287,6 +290,8 @@ std::vector<DamagedCase> DamagedCases()
          MergeCheckMessage(MergeCheck::NameForbiddenCharacter)},
         {"a trailing dot", Compress(ForgeContainer({{"first.dll", 64, body}, {"first.dll.", 64, body}}, "first.dll")),
          MergeCheckMessage(MergeCheck::NameTrailingDotOrBlank)},
+        {"more records than a plug-in carries", Compress(ForgeContainer(tooMany, "f0.dll")),
+         MergeCheckMessage(MergeCheck::TooManyFiles)},
     };
 }
 
