@@ -94,9 +94,19 @@ wine_env_start() {
     export DISPLAY=":$(head -n 1 "$fdfile")"
     rm -f "$fdfile"
   fi
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  # wineserver needs the prefix folder to exist; wineboot fills an empty one.
+  if ! mkdir -p "$WINEPREFIX"; then
+    echo "wine-env: cannot make the prefix folder $WINEPREFIX" >&2
+    return 1
+  fi
   # Helper processes inherit the first wine command's output: keep it off any pipe.
-  wineserver -p >/dev/null 2>&1 </dev/null
+  # Exit status 2: a server already holds this prefix, which serves as well.
+  local rc=0
+  wineserver -p >/dev/null 2>&1 </dev/null || rc=$?
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then
+    echo "wine-env: wineserver would not start for the prefix $WINEPREFIX (exit status $rc)" >&2
+    return 1
+  fi
   if ! "$WINE" wineboot >/dev/null 2>&1 </dev/null; then
     echo "wine-env: the $WINEARCH prefix $WINEPREFIX could not be started with $WINE" >&2
     return 1
