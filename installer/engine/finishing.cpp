@@ -11,7 +11,7 @@
 
 void FinishInstall(HWND dialog)
 {
-    for (const char *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         RegisterComponent(dialog, path, TRUE);
         HRESULT result = RegisterComponent(dialog, path, FALSE);
         if (result != S_OK)
@@ -22,9 +22,9 @@ void FinishInstall(HWND dialog)
 
 void FinishUninstall(HWND dialog)
 {
-    for (const char *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const wchar_t *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         RegisterComponent(dialog, path, TRUE);
-        DeleteFileA(path);
+        DeleteFileW(path);
     }
     RunUninstall(0);
     DeleteUninstallEntry();

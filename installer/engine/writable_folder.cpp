@@ -37,16 +37,21 @@ std::string ToAnsi(LPCWSTR wide)
 }
 
 // The browser's writable folder, or empty when the browser gives none.
-std::string BrowserWritableFolder()
+std::wstring BrowserWritableFolderWide()
 {
     LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
     auto getFolder = BrowserFunction<GetWriteableFolderFn>(library, "IEGetWriteableFolderPath");
     if (!getFolder)
-        return std::string();
+        return std::wstring();
     CoTaskText wide;
     if (FAILED(getFolder(kInternetCacheFolder, wide.out())) || !wide.get())
-        return std::string();
-    return ToAnsi(wide.get());
+        return std::wstring();
+    return wide.get();
+}
+
+std::string BrowserWritableFolder()
+{
+    return ToAnsi(BrowserWritableFolderWide().c_str());
 }
 
 std::string ApplicationDataFolder()
@@ -54,6 +59,14 @@ std::string ApplicationDataFolder()
     char folder[MAX_PATH] = "";
     if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE))
         return std::string();
+    return folder;
+}
+
+std::wstring ApplicationDataFolderWide()
+{
+    wchar_t folder[MAX_PATH] = L"";
+    if (!SHGetSpecialFolderPathW(nullptr, folder, CSIDL_APPDATA, TRUE))
+        return std::wstring();
     return folder;
 }
 
@@ -82,14 +95,24 @@ std::string GetWritableBaseFolder()
     return folder;
 }
 
-void CopyWritableBaseFolder(DWORD capacity, char *buffer)
+std::wstring GetWritableBaseFolderWide()
+{
+    std::wstring folder;
+    if (RunningInProtectedMode())
+        folder = BrowserWritableFolderWide();
+    if (folder.empty())
+        folder = ApplicationDataFolderWide();
+    return folder;
+}
+
+void CopyWritableBaseFolder(DWORD capacity, wchar_t *buffer)
 {
     if (capacity == 0)
         return;
-    std::string folder = BrowserWritableFolder();
+    std::wstring folder = BrowserWritableFolderWide();
     // A folder that does not fit counts as no answer.
     if (folder.empty() || folder.size() >= capacity)
-        folder = ApplicationDataFolder();
+        folder = ApplicationDataFolderWide();
     if (folder.size() < capacity)
-        StringCchCopyA(buffer, capacity, folder.c_str());
+        StringCchCopyW(buffer, capacity, folder.c_str());
 }

@@ -33,9 +33,8 @@ constexpr NameVerdict kNameVerdicts[] = {
     {NameProblem::BrokenCharacter, MergeCheck::NameBrokenCharacter},
 };
 
-MergeCheck CheckName(const char *name)
+MergeCheck VerdictOf(NameProblem problem)
 {
-    const NameProblem problem = CheckFileName(name);
     for (const NameVerdict &verdict : kNameVerdicts) {
         if (verdict.problem == problem)
             return verdict.check;
@@ -103,7 +102,8 @@ constexpr CheckText kCheckTexts[] = {
      "A file name is a device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$), "
      "with or without an extension."},
     {MergeCheck::NameBrokenCharacter, true,
-     "A file name is not text of code page 936: a lead byte lacks its trail byte."},
+     "A file name is not text of code page 936: a lead byte lacks its trail byte, or a character is not in the "
+     "code page."},
     {MergeCheck::LongerThanDeclared, false, "The data file goes on past the end its header and file table declare."},
     {MergeCheck::DuplicateName, true, "A file name names the same file as an earlier one (letter case aside)."},
     {MergeCheck::EmptyFile, true, "A carried file is empty, which the installer refuses when it extracts it."},
@@ -125,7 +125,7 @@ MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength)
 {
     if (!Terminated(record.fileName))
         return MergeCheck::NameNotTerminated;
-    const MergeCheck name = CheckName(record.fileName);
+    const MergeCheck name = VerdictOf(CheckFileName(record.fileName));
     if (name != MergeCheck::Ok)
         return name;
     if (folderLength > kLongestPath || strlen(record.fileName) > kLongestPath - folderLength)
@@ -133,6 +133,11 @@ MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength)
     if (record.sizeHigh != 0)
         return MergeCheck::SizeHighNotZero;
     return MergeCheck::Ok;
+}
+
+MergeCheck CheckWideRecordName(const wchar_t *name)
+{
+    return VerdictOf(CheckWideFileName(name));
 }
 
 MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t folderLength,

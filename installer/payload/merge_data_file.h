@@ -80,6 +80,10 @@ MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t 
 // The checks of one record that need no other record.
 MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength);
 
+// The name rules of CheckFileRecord applied to a record's name once it is
+// converted to wide text, the form in which the installer uses it.
+MergeCheck CheckWideRecordName(const wchar_t *name);
+
 // A clear English sentence for the user.
 const char *MergeCheckMessage(MergeCheck check);
 

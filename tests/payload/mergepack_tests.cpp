@@ -220,7 +220,7 @@ TEST(ListingTest, NamesReachTheTerminalEscaped)
     Image image;
     ASSERT_TRUE(BuildContainerImage("", {Carried("\xC2\x9B.dll", 2)}, image));
     std::filesystem::create_directory(scratch.File("gbk"));
-    WriteBytes(scratch.File("gbk") + "/\xC2\x9B.dll", Image(1, 'o'));
+    WriteCarriedBytes(scratch.File("gbk"), "\xC2\x9B.dll", Image(1, 'o'));
     const std::string complaint = CheckForExtraction(LoadedContainer{image}, scratch.File("gbk") + "/");
     EXPECT_FALSE(HoldsTerminalCommands(complaint)) << complaint;
     EXPECT_NE(complaint.find("\"\\xC2\\x9B.dll\""), std::string::npos) << complaint;
