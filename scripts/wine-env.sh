@@ -49,6 +49,12 @@ wine_use_tree() {
   esac
   WINDOWS_TREE="$1"
   WINE="$WINELOADER"
+  # A new prefix links its Desktop, Documents and the like to $HOME. Tests
+  # write to the desktop, so Wine gets a home of the build's own: nothing
+  # lands in the user's home, and builds in other folders never share it.
+  export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
+  export HOME="$BUILD_ROOT/wine-home"
+  mkdir -p "$HOME"
 }
 
 # wine_select_tree NAME: picks the tree (the override, else win32 where 32-bit

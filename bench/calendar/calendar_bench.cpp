@@ -1,12 +1,17 @@
 // The once-a-second tick's work, the lunar conversion over its whole range,
-// and the solar terms: the table lookup tvdesk does and the astronomical
-// computation that made the table.
+// every day's tooltip text and names as the month view makes them, and the
+// solar terms: the table lookup tvdesk does and the astronomical computation
+// that made the table.
 #include <benchmark/benchmark.h>
 
 #include "clock_panel.h"
 #include "date_time.h"
+#include "day_details.h"
 #include "festival_table.h"
 #include "lunar_calendar.h"
+#include "lunar_festivals.h"
+#include "season_counts.h"
+#include "sexagenary.h"
 #include "shutdown_check.h"
 #include "solar_ephemeris.h"
 #include "solar_terms.h"
@@ -63,6 +68,50 @@ void BM_ConvertEveryDay1901To2100(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * days);
 }
 BENCHMARK(BM_ConvertEveryDay1901To2100)->Unit(benchmark::kMillisecond);
+
+// Calls `work` for every day of 1901..2100 and reports the time per day.
+template <typename Work>
+void EveryDay(benchmark::State &state, Work work)
+{
+    long days = 0;
+    for (auto _ : state) {
+        days = 0;
+        for (int year = tvdesk::kLunarFirstYear; year <= tvdesk::kLunarLastYear; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                const int length = tvdesk::DaysInMonth(year, month);
+                for (int day = 1; day <= length; ++day) {
+                    work(year, month, day);
+                    ++days;
+                }
+            }
+        }
+    }
+    state.counters["days"] = static_cast<double>(days);
+    state.counters["per_day"] = benchmark::Counter(
+        static_cast<double>(days), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * days);
+}
+
+// The lunar festival, the sexagenary names and the count of 数九 or 三伏.
+void BM_EveryDaysNames1901To2100(benchmark::State &state)
+{
+    EveryDay(state, [](int year, int month, int day) {
+        benchmark::DoNotOptimize(tvdesk::LunarFestivalOn(year, month, day));
+        benchmark::DoNotOptimize(tvdesk::SexagenaryOn(year, month, day));
+        benchmark::DoNotOptimize(tvdesk::SeasonCountOn(year, month, day));
+    });
+}
+BENCHMARK(BM_EveryDaysNames1901To2100)->Unit(benchmark::kMillisecond);
+
+// The whole tooltip text, as the month view makes it for each of its cells.
+void BM_EveryDaysTooltipText1901To2100(benchmark::State &state)
+{
+    EveryDay(state, [](int year, int month, int day) {
+        std::string text = tvdesk::DayTooltipText(year, month, day);
+        benchmark::DoNotOptimize(text);
+    });
+}
+BENCHMARK(BM_EveryDaysTooltipText1901To2100)->Unit(benchmark::kMillisecond);
 
 void BM_EveryTermFromTheTable1901To2100(benchmark::State &state)
 {

@@ -27,6 +27,12 @@ TEST(CalendarArgs, AcceptsPanelAndLunarCommands)
     EXPECT_EQ(lunar.command.kind, CalendarCommandKind::Lunar);
     EXPECT_EQ(lunar.command.last.year, 2100);
 
+    const CalendarArgs days = ParseCalendarArgs({"days", "1901-01-01", "2100-12-31"});
+    ASSERT_TRUE(days.ok) << days.error;
+    EXPECT_EQ(days.command.kind, CalendarCommandKind::Days);
+    EXPECT_EQ(days.command.first.year, 1901);
+    EXPECT_EQ(days.command.last.day, 31);
+
     const CalendarArgs terms = ParseCalendarArgs({"terms", "1901", "2100"});
     ASSERT_TRUE(terms.ok) << terms.error;
     EXPECT_EQ(terms.command.kind, CalendarCommandKind::Terms);
@@ -52,6 +58,14 @@ TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
         {"lunar", "2100-12-01", "2101-01-01"},
         {"lunar", "2008-08-09", "2008-08-08"},
         {"lunar", "2008-08-0x", "2008-08-09"},
+        {"days"},
+        {"days", "2008-08-08"},
+        {"days", "2008-08-08", "2008-08-09", "2008-08-10"},
+        {"days", "1900-12-31", "1901-01-01"},
+        {"days", "2100-12-31", "2101-01-01"},
+        {"days", "2008-08-09", "2008-08-08"},
+        {"days", "2008-02-30", "2008-03-01"},
+        {"days", "2008/08/08", "2008-08-09"},
         {"terms"},
         {"terms", "2008"},
         {"terms", "2008", "2009", "2010"},
@@ -110,6 +124,37 @@ TEST(CalendarCommand, TermsPrintsEveryTermOfTheYearsInOrder)
     EXPECT_EQ("2100-12-22 冬至", all.back());
     for (std::size_t i = 1; i < all.size(); ++i)
         EXPECT_LT(all[i - 1].substr(0, 10), all[i].substr(0, 10)) << all[i];
+}
+
+// Date, sexagenary year, month and day, animal, then the lunar festival, the
+// term, the nine and the 伏 that begin on the day, each after one blank.
+TEST(CalendarCommand, DaysPrintsTheSexagenaryNamesAndTheDaysNames)
+{
+    EXPECT_EQ((std::vector<std::string>{
+                  "2026-12-21 丙午 庚子 己巳 马",
+                  "2026-12-22 丙午 庚子 庚午 马 冬至 一九",
+                  "2026-12-23 丙午 庚子 辛未 马",
+              }),
+              OutputLines({"days", "2026-12-21", "2026-12-23"}));
+    EXPECT_EQ((std::vector<std::string>{
+                  "2008-08-07 戊子 庚申 己卯 鼠 七夕 立秋",
+                  "2008-08-08 戊子 庚申 庚辰 鼠 末伏",
+              }),
+              OutputLines({"days", "2008-08-07", "2008-08-08"}));
+    // 立春 before 春节, and 除夕 on 腊月三十.
+    EXPECT_EQ((std::vector<std::string>{
+                  "2024-02-03 癸卯 乙丑 丁酉 兔",
+                  "2024-02-04 癸卯 丙寅 戊戌 兔 立春",
+                  "2024-02-05 癸卯 丙寅 己亥 兔 六九",
+              }),
+              OutputLines({"days", "2024-02-03", "2024-02-05"}));
+    EXPECT_EQ((std::vector<std::string>{"2024-02-09 癸卯 丙寅 癸卯 兔 除夕", "2024-02-10 甲辰 丙寅 甲辰 龙 春节"}),
+              OutputLines({"days", "2024-02-09", "2024-02-10"}));
+
+    const std::vector<std::string> all = OutputLines({"days", "1901-01-01", "2100-12-31"});
+    ASSERT_EQ(73049u, all.size());
+    EXPECT_EQ("1901-01-01 庚子 戊子 己卯 鼠", all.front());
+    EXPECT_EQ("2100-12-31 庚申 戊子 丁未 猴 二九", all.back());
 }
 
 TEST(CalendarCommand, PanelPrintsTheTextAsTheTickWritesIt)

@@ -26,6 +26,30 @@ TEST(DayDetailText, DatesThenFestivalThenTermUncut)
         EXPECT_EQ(c.text, DayDetailText(c.year, c.month, c.day)) << c.year << "-" << c.month << "-" << c.day;
 }
 
+// The tooltip: the lines above, the sexagenary line, the lunar festival, the
+// day in 数九 or 三伏.
+TEST(DayTooltipText, DetailsThenSexagenaryThenLunarFestivalThenCount)
+{
+    const struct {
+        int year, month, day;
+        const char *text;
+    } kCases[] = {
+        {2026, 12, 22, "2026年12月22日\n农历丙午年冬月十四\n冬至\n丙午年 庚子月 庚午日 【马年】\n一九第1天"},
+        {2026, 2, 17, "2026年2月17日\n农历丙午年正月初一\n丙午年 庚寅月 壬戌日 【马年】\n春节\n七九第5天"},
+        {2008, 8, 7,
+         "2008年8月7日\n农历戊子年七月初七\n立秋\n戊子年 庚申月 己卯日 【鼠年】\n七夕\n中伏第10天"},
+        {2008, 8, 8,
+         "2008年8月8日\n农历戊子年七月初八\n中国男子节（爸爸节）\n戊子年 庚申月 庚辰日 【鼠年】\n末伏第1天"},
+        {2024, 7, 29, "2024年7月29日\n农历甲辰年六月廿四\n甲辰年 辛未月 甲午日 【龙年】\n中伏第5天"},
+        {2024, 2, 9, "2024年2月9日\n农历癸卯年腊月三十\n癸卯年 丙寅月 癸卯日 【兔年】\n除夕\n六九第5天"},
+        {2008, 11, 29, "2008年11月29日\n农历戊子年冬月初二\n国际声援巴勒斯坦人民日\n戊子年 癸亥月 癸酉日 【鼠年】"},
+        // Outside the table: the lines of the date alone.
+        {1900, 12, 31, "1900年12月31日\n农历--年----"},
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(c.text, DayTooltipText(c.year, c.month, c.day)) << c.year << "-" << c.month << "-" << c.day;
+}
+
 TEST(FestivalNameOn, EmptyWhereTheTableHasNoRow)
 {
     EXPECT_EQ("元旦", FestivalNameOn(1, 1));

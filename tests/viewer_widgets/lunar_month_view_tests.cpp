@@ -1,6 +1,7 @@
-// The lunar month calendar view in a real window: day cells with festivals
-// and solar terms, titles, page turning by buttons and keys, the today mark,
-// the selection and the day tooltip, and screenshots to look at.
+// The lunar month calendar view in a real window: day cells with festivals,
+// lunar festivals, solar terms, nines and 伏, titles, page turning by buttons
+// and keys, the today mark, the selection and the day tooltip, and
+// screenshots to look at.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -162,12 +163,12 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         std::vector<std::wstring> lines;
     } kCases[] = {
         // An ordinary lunar day under its number; the festival table's row below.
-        {2008, 8, 8, {L"8", L"初八", L"中国男子节（爸爸节）"}},
+        {2008, 8, 8, {L"8", L"初八", L"中国男子节（爸爸节）", L"末伏"}},
         {2008, 8, 2, {L"2", L"初二"}},
         // The first day of a lunar month shows the month's name.
         {2008, 8, 1, {L"1", L"七月", L"建军节"}},
         {2008, 8, 31, {L"31", L"八月"}},
-        {2008, 2, 7, {L"7", L"正月"}},
+        {2008, 2, 7, {L"7", L"正月", L"春节"}},
         {2020, 5, 23, {L"23", L"闰四月", L"国际牛奶日"}},
         // No row in the festival table: no festival line, not the decorative fallback.
         {2008, 2, 29, {L"29", L"廿三"}},
@@ -175,9 +176,21 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         {2008, 11, 21, {L"21", L"廿四", L"彝族年"}},
         {2009, 3, 17, {L"17", L"廿一", L"中国国医节 国际航海日"}},
         // A solar term after the lunar text; after the festival on a day with both.
-        {2008, 8, 7, {L"7", L"初七", L"立秋"}},
+        {2008, 8, 7, {L"7", L"初七", L"七夕", L"立秋"}},
         {2008, 3, 5, {L"5", L"廿八", L"学雷锋", L"惊蛰"}},
-        {2024, 12, 21, {L"21", L"廿一", L"国际篮球日", L"冬至"}},
+        {2024, 12, 21, {L"21", L"廿一", L"国际篮球日", L"冬至", L"一九"}},
+        // Lunar festivals after the festival table's row, before the term;
+        // 除夕 on a 廿九; none in a leap month (闰五月初五 2009).
+        {2008, 9, 14, {L"14", L"十五", L"中秋"}},
+        {2025, 1, 28, {L"28", L"廿九", L"除夕"}},
+        {2025, 1, 29, {L"29", L"正月", L"春节"}},
+        {2009, 5, 28, {L"28", L"初五", L"端午"}},
+        {2009, 6, 27, {L"27", L"初五"}},
+        // The first days of a nine and of a 伏, not the days after.
+        {2024, 12, 30, {L"30", L"三十", L"二九"}},
+        {2024, 12, 31, {L"31", L"腊月"}},
+        {2023, 7, 11, {L"11", L"廿四", L"世界人口日", L"初伏"}},
+        {2023, 7, 12, {L"12", L"廿五"}},
     };
     for (const auto &c : kCases) {
         ASSERT_TRUE(SetMonth(c.year, c.month));
@@ -229,10 +242,15 @@ TEST_F(LunarMonthViewTest, HoverShowsTheDaysWholeText)
         int day;
         const wchar_t *text;
     } kCases[] = {
-        {2024, 12, 21, L"2024年12月21日\r\n农历甲辰年冬月廿一\r\n国际篮球日\r\n冬至"},
-        {2008, 11, 29, L"2008年11月29日\r\n农历戊子年冬月初二\r\n国际声援巴勒斯坦人民日"},
-        {2008, 12, 19, L"2008年12月19日\r\n农历戊子年冬月廿二\r\n岚石生日（1992.12.19）"},
-        {2008, 8, 2, L"2008年8月2日\r\n农历戊子年七月初二"},
+        {2024, 12, 21,
+         L"2024年12月21日\r\n农历甲辰年冬月廿一\r\n国际篮球日\r\n冬至\r\n甲辰年 丙子月 己未日 【龙年】\r\n"
+         L"一九第1天"},
+        {2008, 11, 29,
+         L"2008年11月29日\r\n农历戊子年冬月初二\r\n国际声援巴勒斯坦人民日\r\n戊子年 癸亥月 癸酉日 【鼠年】"},
+        {2008, 12, 19,
+         L"2008年12月19日\r\n农历戊子年冬月廿二\r\n岚石生日（1992.12.19）\r\n戊子年 甲子月 癸巳日 【鼠年】"},
+        {2008, 8, 2, L"2008年8月2日\r\n农历戊子年七月初二\r\n戊子年 己未月 甲戌日 【鼠年】\r\n中伏第5天"},
+        {2026, 2, 17, L"2026年2月17日\r\n农历丙午年正月初一\r\n丙午年 庚寅月 壬戌日 【马年】\r\n春节\r\n七九第5天"},
     };
     for (const auto &c : kCases) {
         ASSERT_TRUE(SetMonth(c.year, c.month));
@@ -297,6 +315,24 @@ TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
     // Losing the focus takes the tooltip away.
     SetFocus(host->get());
     EXPECT_FALSE(TipShown());
+}
+
+// The keys show the same whole text as the mouse: the sexagenary line, the
+// lunar festival and the day in 数九 or 三伏.
+TEST_F(LunarMonthViewTest, KeysShowTheSelectedDaysWholeText)
+{
+    SetFocus(view);
+    ASSERT_TRUE(SetMonth(2024, 7));
+    ClickDay(24);
+    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(L"2024年7月25日\r\n农历甲辰年六月二十\r\n甲辰年 辛未月 庚寅日 【龙年】\r\n中伏第1天", TipText());
+    ASSERT_TRUE(SetMonth(2025, 1));
+    ClickDay(29);
+    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(L"2025年1月28日\r\n农历甲辰年腊月廿九\r\n甲辰年 丁丑月 丁酉日 【龙年】\r\n除夕\r\n五九第3天", TipText());
+    SetFocus(host->get());
 }
 
 TEST_F(LunarMonthViewTest, SelectionStaysWithinTheSupportedDays)
@@ -474,7 +510,9 @@ TEST_F(LunarMonthViewTest, Screenshots)
         std::vector<int> festivalDays;
         std::vector<int> termDays;
     } kShots[] = {
-        {2008, 8, "lunar_month_view.bmp", {1, 8, 15}, {7, 23}},
+        // 7 August 2008: 七夕 keeps the one line of a six-week month's cell
+        // before 立秋.
+        {2008, 8, "lunar_month_view.bmp", {1, 7, 8, 15}, {23}},
         {0, 0, "lunar_month_view_today.bmp", {}, {}},
         // 21 December 2024: 国际篮球日 above 冬至.
         {2024, 12, "lunar_month_terms.bmp", {1, 21}, {6, 21}},
@@ -495,6 +533,46 @@ TEST_F(LunarMonthViewTest, Screenshots)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
         for (int day : shot.termDays)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kTermText)) << shot.file << " " << day;
+        const std::wstring path = ArtifactPath(shot.file);
+        if (!path.empty()) {
+            EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
+        }
+        ReleaseDC(view, dc);
+    }
+}
+
+// Pictures of a month with 春节 (and 除夕 on 腊月廿九) and of a month with
+// the first days of 初伏 and 中伏: lunar festivals in the festival colour,
+// the first day of a 伏 in its own colour and only there.
+TEST_F(LunarMonthViewTest, LunarFestivalAndFuScreenshots)
+{
+    const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
+    const COLORREF kSeasonText = RGB(0x20, 0x60, 0xB0);
+    const struct {
+        int year;
+        int month;
+        const char *file;
+        std::vector<int> festivalDays;
+        std::vector<int> seasonDays;
+        std::vector<int> plainDays;  // neither colour
+    } kShots[] = {
+        {2026, 2, "lunar_month_spring_festival.bmp", {16, 17}, {}, {15, 18}},
+        {2024, 7, "lunar_month_fu.bmp", {}, {15, 25}, {16, 26}},
+    };
+    for (const auto &shot : kShots) {
+        ASSERT_TRUE(SetMonth(shot.year, shot.month));
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        PumpMessages();
+        HDC dc = GetDC(view);
+        ASSERT_NE(nullptr, dc);
+        for (int day : shot.festivalDays)
+            EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
+        for (int day : shot.seasonDays)
+            EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kSeasonText)) << shot.file << " " << day;
+        for (int day : shot.plainDays) {
+            EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
+            EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kSeasonText)) << shot.file << " " << day;
+        }
         const std::wstring path = ArtifactPath(shot.file);
         if (!path.empty()) {
             EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));

@@ -4,6 +4,9 @@
 
 #include "clock_panel.h"
 #include "lunar_calendar.h"
+#include "lunar_festivals.h"
+#include "season_counts.h"
+#include "sexagenary.h"
 #include "solar_terms.h"
 
 namespace tvdesk {
@@ -60,11 +63,12 @@ CalendarArgs ParsePanel(const std::vector<std::string> &args)
     return {true, command, ""};
 }
 
-CalendarArgs ParseLunar(const std::vector<std::string> &args)
+// "lunar" and "days": two dates within the lunar table, in order.
+CalendarArgs ParseDayRange(const std::vector<std::string> &args, CalendarCommandKind kind)
 {
     if (args.size() != 3)
-        return Failure("lunar takes two dates");
-    CalendarCommand command{CalendarCommandKind::Lunar, {}, {}};
+        return Failure(args[0] + " takes two dates");
+    CalendarCommand command{kind, {}, {}};
     if (!ParseIsoDate(args[1], command.first))
         return Failure("not a date (YYYY-MM-DD): " + args[1]);
     if (!ParseIsoDate(args[2], command.last))
@@ -102,7 +106,8 @@ CalendarArgs ParseTerms(const std::vector<std::string> &args)
 const char kCalendarUsage[] =
     "usage: tvdesk-calendar panel YYYY-MM-DD [HH:MM:SS]\n"
     "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
-    "       tvdesk-calendar terms FROM-YEAR TO-YEAR   (1901 to 2100)\n";
+    "       tvdesk-calendar terms FROM-YEAR TO-YEAR   (1901 to 2100)\n"
+    "       tvdesk-calendar days FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n";
 
 bool ParseIsoDate(const std::string &text, CivilDateTime &date)
 {
@@ -137,7 +142,9 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args)
     if (args[0] == "panel")
         return ParsePanel(args);
     if (args[0] == "lunar")
-        return ParseLunar(args);
+        return ParseDayRange(args, CalendarCommandKind::Lunar);
+    if (args[0] == "days")
+        return ParseDayRange(args, CalendarCommandKind::Days);
     if (args[0] == "terms")
         return ParseTerms(args);
     return Failure("unknown command: " + args[0]);
@@ -152,6 +159,27 @@ std::string LunarLine(const CivilDateTime &day)
                                       lunar.leap ? 1 : 0);
     if (written < 0 || static_cast<std::size_t>(written) >= sizeof line)
         return std::string();
+    return line;
+}
+
+std::string DaysLine(const CivilDateTime &day)
+{
+    const SexagenaryDate names = SexagenaryOn(day.year, day.month, day.day);
+    char date[32];
+    const int written = std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+    if (!names.valid || written < 0 || static_cast<std::size_t>(written) >= sizeof date)
+        return std::string();
+    std::string line = std::string(date) + " " + SexagenaryName(names.year) + " " +
+                       SexagenaryName(names.month) + " " + SexagenaryName(names.day) + " " +
+                       ZodiacAnimal(names.lunarYear);
+    const SeasonCount count = SeasonCountOn(day.year, day.month, day.day);
+    const char *const dayNames[] = {LunarFestivalOn(day.year, day.month, day.day),
+                                    SolarTermName(SolarTermOn(day.year, day.month, day.day)),
+                                    count.day == 1 ? count.name : ""};
+    for (const char *name : dayNames) {
+        if (*name != '\0')
+            line += std::string(" ") + name;
+    }
     return line;
 }
 
@@ -182,7 +210,7 @@ void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
     }
     const double last = DayValue(command.last);
     for (CivilDateTime day = command.first; DayValue(day) <= last; day = AddSeconds(day, 86400))
-        out << LunarLine(day) << '\n';
+        out << (command.kind == CalendarCommandKind::Days ? DaysLine(day) : LunarLine(day)) << '\n';
 }
 
 }  // namespace tvdesk

@@ -2,6 +2,8 @@
 //   panel YYYY-MM-DD [HH:MM:SS]   the date panel text as the clock tick writes it
 //   lunar FROM TO                 one line per day: date, lunar year, month, day, leap
 //   terms FROM-YEAR TO-YEAR       one line per solar term: date and name
+//   days FROM TO                  one line per day: date, sexagenary year, month
+//                                 and day, animal, then the day's names
 #pragma once
 
 #include <ostream>
@@ -12,12 +14,12 @@
 
 namespace tvdesk {
 
-enum class CalendarCommandKind { Panel, Lunar, Terms };
+enum class CalendarCommandKind { Panel, Lunar, Terms, Days };
 
 struct CalendarCommand {
     CalendarCommandKind kind;
-    CivilDateTime first;  // panel: the moment shown; lunar: the first day; terms: the first year
-    CivilDateTime last;   // lunar: the last day; terms: the last year
+    CivilDateTime first;  // panel: the moment shown; lunar, days: the first day; terms: the first year
+    CivilDateTime last;   // lunar, days: the last day; terms: the last year
 };
 
 struct CalendarArgs {
@@ -36,6 +38,11 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args);
 
 // "2023-03-22 2023 2 1 1".
 std::string LunarLine(const CivilDateTime &day);
+
+// "2026-12-22 丙午 庚子 庚午 马 冬至 一九": the names are the lunar festival,
+// the solar term, and the nine (一九 .. 九九) and the 伏 (初伏, 中伏, 末伏) that
+// begin that day.
+std::string DaysLine(const CivilDateTime &day);
 
 // "2008-02-04 立春" for term 2 of 2008.
 std::string TermLine(int year, int index);

@@ -95,6 +95,11 @@ int DaysInMonth(int year, int month)
     return month == 2 && leapYear ? 29 : kDays[month - 1];
 }
 
+long long CivilDayNumber(int year, int month, int day)
+{
+    return DaysFromCivil(year, month, day);
+}
+
 int WeekdayNumber(const CivilDateTime &civil)
 {
     // 1 January 1970 was a Thursday (5).

@@ -23,6 +23,8 @@ double ToDateTimeValue(const CivilDateTime &civil);
 CivilDateTime FromDateTimeValue(double value);
 // Days in a month of the proleptic Gregorian calendar; 0 for a month outside 1..12.
 int DaysInMonth(int year, int month);
+// Days from 1 January 1970 (negative before it), for counting days between dates.
+long long CivilDayNumber(int year, int month, int day);
 // 1 is Sunday, 7 is Saturday.
 int WeekdayNumber(const CivilDateTime &civil);
 // Into [kLowestDateTime, kHighestDateTime]; a value that is not a number becomes the lowest.

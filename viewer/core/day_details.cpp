@@ -3,6 +3,9 @@
 #include "clock_panel.h"
 #include "festival_table.h"
 #include "lunar_calendar.h"
+#include "lunar_festivals.h"
+#include "season_counts.h"
+#include "sexagenary.h"
 #include "solar_terms.h"
 
 namespace tvdesk {
@@ -23,6 +26,30 @@ std::string DayDetailText(int year, int month, int day)
     const int term = SolarTermOn(year, month, day);
     if (term >= 0)
         text += std::string("\n") + SolarTermName(term);
+    return text;
+}
+
+std::string SexagenaryLine(int year, int month, int day)
+{
+    const SexagenaryDate names = SexagenaryOn(year, month, day);
+    if (!names.valid)
+        return std::string();
+    return SexagenaryName(names.year) + "年 " + SexagenaryName(names.month) + "月 " +
+           SexagenaryName(names.day) + "日 【" + ZodiacAnimal(names.lunarYear) + "年】";
+}
+
+std::string DayTooltipText(int year, int month, int day)
+{
+    std::string text = DayDetailText(year, month, day);
+    const std::string sexagenary = SexagenaryLine(year, month, day);
+    if (!sexagenary.empty())
+        text += "\n" + sexagenary;
+    const std::string festival = LunarFestivalOn(year, month, day);
+    if (!festival.empty())
+        text += "\n" + festival;
+    const SeasonCount count = SeasonCountOn(year, month, day);
+    if (count.day != 0)
+        text += "\n" + std::string(count.name) + "第" + std::to_string(count.day) + "天";
     return text;
 }
 

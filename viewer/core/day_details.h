@@ -15,4 +15,14 @@ std::string FestivalNameOn(int month, int day);
 //   "2008年8月7日\n农历戊子年七月初七\n立秋"
 std::string DayDetailText(int year, int month, int day);
 
+// The sexagenary year, month and day and the year's animal:
+// "丙午年 庚子月 庚午日 【马年】"; empty outside the supported range.
+std::string SexagenaryLine(int year, int month, int day);
+
+// The tooltip's text: DayDetailText's lines, the sexagenary line, the lunar
+// festival, then the day's place in 数九 or 三伏, all uncut.
+//   "2026年2月17日\n农历丙午年正月初一\n丙午年 庚寅月 壬戌日 【马年】\n春节\n七九第5天"
+//   "2026年12月22日\n农历丙午年冬月十四\n冬至\n丙午年 庚子月 庚午日 【马年】\n一九第1天"
+std::string DayTooltipText(int year, int month, int day);
+
 }  // namespace tvdesk

@@ -57,4 +57,18 @@ LunarDate GregorianToLunar(int year, int month, int day)
     return result;
 }
 
+int LunarMonthDays(int lunarYear, int month, bool leap)
+{
+    const int first = kLunarYears[0].year;
+    if (lunarYear < first || lunarYear - first >= static_cast<int>(kLunarYearCount) || month < 1 ||
+        month > 12)
+        return 0;
+    const LunarYearInfo &info = kLunarYears[lunarYear - first];
+    if (leap && info.leapMonth != month)
+        return 0;
+    // The leap month takes the place after its namesake and pushes the later months on.
+    const int index = leap || (info.leapMonth != 0 && month > info.leapMonth) ? month : month - 1;
+    return (info.longMonths >> index) & 1u ? 30 : 29;
+}
+
 }  // namespace tvdesk

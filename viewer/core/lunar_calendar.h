@@ -22,8 +22,16 @@ struct LunarDate {
 
 LunarDate GregorianToLunar(int year, int month, int day);
 
+// Days of a lunar month, 29 or 30; 0 for a month the table does not hold (a
+// leap month in a year whose leap month is another).
+int LunarMonthDays(int lunarYear, int month, bool leap);
+
 // "戊子" for the lunar year that began in 2008.
 std::string LunarYearName(int lunarYear);
+// "甲子" for 0 .. "癸亥" for 59: a place in the sexagenary cycle, taken modulo 60.
+std::string SexagenaryName(int cycleIndex);
+// "鼠" .. "猪": the zodiac animal of the lunar year that began in that Gregorian year.
+std::string ZodiacAnimal(int lunarYear);
 // "七月", "正月", "腊月", "闰四月".
 std::string LunarMonthName(int month, bool leap);
 // "初一" .. "初十", "十一" .. "二十", "廿一" .. "三十".

@@ -6,6 +6,8 @@ namespace {
 const char *const kStems[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 const char *const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
                                    "午", "未", "申", "酉", "戌", "亥"};
+const char *const kAnimals[12] = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                  "马", "羊", "猴", "鸡", "狗", "猪"};
 const char *const kMonthNames[12] = {"正月", "二月", "三月", "四月", "五月", "六月",
                                      "七月", "八月", "九月", "十月", "冬月", "腊月"};
 const char *const kDayNames[30] = {
@@ -24,11 +26,21 @@ int PositiveModulo(int value, int divisor)
 
 }  // namespace
 
+std::string SexagenaryName(int cycleIndex)
+{
+    return std::string(kStems[PositiveModulo(cycleIndex, 10)]) + kBranches[PositiveModulo(cycleIndex, 12)];
+}
+
 std::string LunarYearName(int lunarYear)
 {
     // 4 AD began a sexagenary cycle (甲子).
-    return std::string(kStems[PositiveModulo(lunarYear - 4, 10)]) +
-           kBranches[PositiveModulo(lunarYear - 4, 12)];
+    return SexagenaryName(lunarYear - 4);
+}
+
+std::string ZodiacAnimal(int lunarYear)
+{
+    // The animals follow the branches: 4 AD, a 子 year, was a year of the rat.
+    return kAnimals[PositiveModulo(lunarYear - 4, 12)];
 }
 
 std::string LunarMonthName(int month, bool leap)

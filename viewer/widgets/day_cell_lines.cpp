@@ -4,11 +4,16 @@ namespace tvdesk {
 
 std::vector<CellLine> CellLines(const DayCell &cell, int room)
 {
+    // In the order of their priority.
+    const CellLine kNames[] = {{CellLineKind::Festival, &cell.festival},
+                               {CellLineKind::LunarFestival, &cell.lunarFestival},
+                               {CellLineKind::Term, &cell.term},
+                               {CellLineKind::Season, &cell.season}};
     std::vector<CellLine> names;
-    if (!cell.festival.empty())
-        names.push_back({CellLineKind::Festival, &cell.festival});
-    if (!cell.term.empty())
-        names.push_back({CellLineKind::Term, &cell.term});
+    for (const CellLine &name : kNames) {
+        if (!name.text->empty())
+            names.push_back(name);
+    }
 
     const std::size_t lines = room > 1 ? static_cast<std::size_t>(room) : 1u;
     if (names.size() >= lines) {

@@ -8,7 +8,7 @@
 
 namespace tvdesk {
 
-enum class CellLineKind { Lunar, LunarMonth, Festival, Term };
+enum class CellLineKind { Lunar, LunarMonth, Festival, LunarFestival, Term, Season };
 
 struct CellLine {
     CellLineKind kind;
@@ -16,9 +16,10 @@ struct CellLine {
 };
 
 // `room` is how many small lines fit below the number (at least one is
-// drawn). With room for all: the lunar text, the festival, the term. With
-// less, the lunar text gives way first, then the term: the festival always
-// comes first.
+// drawn). With room for all: the lunar text, then the names: the festival,
+// the lunar festival, the term, the nine or 伏 that begins. With less, the
+// lunar text gives way first, then the names from the last: the festivals
+// always come first.
 std::vector<CellLine> CellLines(const DayCell &cell, int room);
 
 }  // namespace tvdesk

@@ -24,6 +24,7 @@ const COLORREF kLunarText = RGB(0x70, 0x70, 0x70);
 const COLORREF kLunarMonthText = RGB(0xB0, 0x00, 0x60);
 const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
 const COLORREF kTermText = RGB(0x00, 0x80, 0x40);
+const COLORREF kSeasonText = RGB(0x20, 0x60, 0xB0);
 const COLORREF kSelectionFrame = RGB(0x90, 0x30, 0x60);
 const COLORREF kTodayFill = RGB(0xFF, 0xEC, 0xF5);
 const COLORREF kTodayFrame = RGB(0xFF, 0x00, 0x80);
@@ -132,15 +133,17 @@ COLORREF LineColour(CellLineKind kind)
 {
     switch (kind) {
     case CellLineKind::LunarMonth: return kLunarMonthText;
-    case CellLineKind::Festival: return kFestivalText;
+    case CellLineKind::Festival:
+    case CellLineKind::LunarFestival: return kFestivalText;
     case CellLineKind::Term: return kTermText;
+    case CellLineKind::Season: return kSeasonText;
     case CellLineKind::Lunar: break;
     }
     return kLunarText;
 }
 
-// The number, then as many of the lunar text, the festival and the solar
-// term as the cell has room for (day_cell_lines.h), centred as one block.
+// The number, then as many of the lunar text and the day's names as the
+// cell has room for (day_cell_lines.h), centred as one block.
 void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks,
                const LunarMonthFonts &fonts)
 {

@@ -1,5 +1,6 @@
 // The lunar month calendar view: a child control that shows one Gregorian
-// month with the lunar date, the festival and the solar term of every day.
+// month with the lunar date, the festivals, the solar term and the first day
+// of each nine and 伏 of every day.
 // It opens on the current month; the buttons of its title bar, the keys
 // Left/PageUp (previous), Right/PageDown (next) and Home (current month) and
 // the mouse wheel turn the pages. Supported months: 1901 to 2100. The window
@@ -11,8 +12,8 @@
 // turning the page keeps the day of the month (or the month's last day) and
 // Home selects today. The selection is framed while the view has the focus.
 // A tooltip shows a day's whole text (Gregorian date, lunar date, festival,
-// solar term) when the mouse rests on its cell, and for the selected day
-// after each key the view takes.
+// solar term, sexagenary names, lunar festival, 数九 or 三伏) when the mouse
+// rests on its cell, and for the selected day after each key the view takes.
 #pragma once
 
 #include <windows.h>
@@ -25,7 +26,8 @@ inline constexpr UINT LMV_SETMONTH = WM_USER + 1;
 // Returns MAKELONG(month, year) of the month shown.
 inline constexpr UINT LMV_GETMONTH = WM_USER + 2;
 // Copies a day cell's lines, joined with "\n" (number, lunar text, then the
-// festival and the solar term when the day has them), e.g. L"8\n初八".
+// festival, the lunar festival, the solar term and the nine or 伏 that begins
+// when the day has them), e.g. L"8\n初八".
 // wParam: MAKEWPARAM(day, buffer capacity in characters); lParam: wchar_t buffer.
 // Returns the characters copied without the terminator; 0 when the day is
 // not in the month shown or the text does not fit (then nothing is copied).

@@ -1,8 +1,12 @@
 #include "month_page.h"
 
+#include <initializer_list>
+
 #include "date_time.h"
 #include "day_details.h"
 #include "lunar_calendar.h"
+#include "lunar_festivals.h"
+#include "season_counts.h"
 #include "solar_terms.h"
 #include "wide_text.h"
 
@@ -40,8 +44,14 @@ DayCell MakeCell(int year, int month, int day)
         cell.lunar = Utf8ToWide(cell.lunarMonthStart ? LunarMonthName(lunar.month, lunar.leap)
                                                      : LunarDayName(lunar.day));
     cell.festival = Utf8ToWide(FestivalNameOn(month, day));
+    if (lunar.valid)
+        cell.lunarFestival =
+            Utf8ToWide(LunarFestivalName(lunar, LunarMonthDays(lunar.year, lunar.month, lunar.leap)));
     cell.term = Utf8ToWide(SolarTermName(SolarTermOn(year, month, day)));
-    cell.details = Utf8ToWide(DayDetailText(year, month, day));
+    const SeasonCount count = SeasonCountOn(year, month, day);
+    if (count.day == 1)
+        cell.season = Utf8ToWide(count.name);
+    cell.details = Utf8ToWide(DayTooltipText(year, month, day));
     return cell;
 }
 
@@ -68,10 +78,10 @@ MonthPage BuildMonthPage(int year, int month)
 std::wstring DayCellText(const DayCell &cell)
 {
     std::wstring text = cell.number + L'\n' + cell.lunar;
-    if (!cell.festival.empty())
-        text += L'\n' + cell.festival;
-    if (!cell.term.empty())
-        text += L'\n' + cell.term;
+    for (const std::wstring *name : {&cell.festival, &cell.lunarFestival, &cell.term, &cell.season}) {
+        if (!name->empty())
+            text += L'\n' + *name;
+    }
     return text;
 }
 

@@ -1,6 +1,6 @@
 // What the lunar month calendar shows for one Gregorian month: the title and,
-// for every day, its number, its lunar text, its festival and solar term, and
-// the whole text its tooltip shows.
+// for every day, its number, its lunar text, its festivals, solar term and
+// the nine or 伏 it begins, and the whole text its tooltip shows.
 #pragma once
 
 #include <string>
@@ -14,8 +14,10 @@ struct DayCell {
     std::wstring lunar;     // "初八", or the lunar month's name on its first day ("七月", "闰四月")
     bool lunarMonthStart;   // lunar is a month name
     std::wstring festival;  // empty when the festival table has no row for the day
+    std::wstring lunarFestival;  // "春节", empty on a day without a lunar festival
     std::wstring term;      // the solar term's name, empty on a day without one
-    std::wstring details;   // the tooltip's lines joined with "\n": dates, festival, term, uncut
+    std::wstring season;    // "一九" .. "九九", "初伏", "中伏", "末伏" on their first days, else empty
+    std::wstring details;   // the tooltip's lines joined with "\n" (DayTooltipText), uncut
 };
 
 struct MonthPage {
@@ -32,7 +34,7 @@ struct MonthPage {
 MonthPage BuildMonthPage(int year, int month);
 
 // The cell's lines joined with "\n": number, lunar text and, when the day
-// has them, the festival and the solar term.
+// has them, the festival, the lunar festival, the solar term and the nine or 伏.
 std::wstring DayCellText(const DayCell &cell);
 
 }  // namespace tvdesk
