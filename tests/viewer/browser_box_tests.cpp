@@ -1,12 +1,15 @@
 // The OLE container around the WebBrowser control: the control is activated
 // in its host, starts without a page, and is sent to exactly the address
 // given, with the host window carrying the address the control took; keys
-// reach the control's active object while the focus is inside it.
+// reach the control's active object while the focus is inside it; the
+// outcome of the page it was sent to reaches its parent; it moves with the
+// control inside.
 #include "browser_box.h"
 
 #include <gtest/gtest.h>
 
 #include <exdisp.h>
+#include <exdispid.h>
 #include <ole2.h>
 
 #include <string>
@@ -16,20 +19,49 @@ namespace {
 
 using tvdesk::BrowserBox;
 
+constexpr wchar_t kParentClass[] = L"BrowserBoxTestParent";
+
+// What the box's parent was told: the WM_COMMAND notifications from the box.
+struct Notification {
+    WORD id;
+    WORD code;
+    HWND from;
+    bool operator==(const Notification &other) const
+    {
+        return id == other.id && code == other.code && from == other.from;
+    }
+};
+
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *told = reinterpret_cast<std::vector<Notification> *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_COMMAND && told && HIWORD(wParam) != 0) {
+        told->push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
 class BrowserBoxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
         tvdesk::RegisterBrowserBoxClass(GetModuleHandleW(nullptr));
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = ParentProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kParentClass;
+        RegisterClassW(&wc);
     }
     static void TearDownTestSuite() { OleUninitialize(); }
 
     void SetUp() override
     {
-        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 520, 440, nullptr, nullptr,
+        parent = CreateWindowExW(0, kParentClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 520, 440, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(parent, nullptr);
+        SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&told));
         ASSERT_TRUE(tvdesk::CreateBrowserBox(parent, 103, RECT{0, 0, 504, 420}, box));
     }
     void TearDown() override
@@ -92,6 +124,7 @@ protected:
 
     HWND parent = nullptr;
     BrowserBox box;
+    std::vector<Notification> told;
 };
 
 TEST_F(BrowserBoxTest, ActivatesTheControlInItsHostWithoutRequestingAPage)
@@ -208,6 +241,88 @@ TEST_F(BrowserBoxTest, KeysGoToTheActiveObjectTheControlHandsOverWhileTheFocusIs
     SetFocus(control);
     EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, tab));
     frame->Release();
+}
+
+// An event of the control as its connection point delivers it to the box's
+// sink: the arguments last first, the browser that fired it first of all.
+void FireEvent(const BrowserBox &box, DISPID id, IDispatch *browser)
+{
+    VARIANT url;
+    VariantInit(&url);
+    VARIANT arguments[5];
+    for (VARIANT &argument : arguments)
+        VariantInit(&argument);
+    const UINT count = id == DISPID_NAVIGATEERROR ? 5 : 2;
+    arguments[count - 1].vt = VT_DISPATCH;
+    arguments[count - 1].pdispVal = browser;
+    arguments[count - 2].vt = VT_BYREF | VT_VARIANT;
+    arguments[count - 2].pvarVal = &url;
+    DISPPARAMS parameters = {arguments, nullptr, count, 0};
+    box.events->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+}
+
+// The control's events, fired by hand with no message pumped, so that the
+// control's own outcome of the page (it fails here) cannot arrive between.
+TEST_F(BrowserBoxTest, ThePageSentToTellsItsParentItsFirstOutcomeOnly)
+{
+    ASSERT_NE(box.events, nullptr) << "the box did not connect to the control's events";
+    IDispatch *top = box.browser;
+    IDispatch *frame = box.events;  // any browser but the control itself stands for a frame in the page
+    const Notification failed = {103, tvdesk::kBrowserPageFailed, box.host};
+    const Notification loaded = {103, tvdesk::kBrowserPageLoaded, box.host};
+
+    FireEvent(box, DISPID_NAVIGATEERROR, top);
+    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);
+    EXPECT_TRUE(told.empty()) << "no page was sent yet: the user's own navigation is not ours";
+
+    const std::wstring address = L"http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn1";
+    ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, address));
+    FireEvent(box, DISPID_NAVIGATEERROR, frame);
+    FireEvent(box, DISPID_DOCUMENTCOMPLETE, frame);
+    EXPECT_TRUE(told.empty()) << "a frame inside the page";
+    FireEvent(box, DISPID_NAVIGATEERROR, top);
+    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);  // the control's error page
+    EXPECT_EQ(told, (std::vector<Notification>{failed}));
+
+    told.clear();
+    ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, address));
+    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);
+    FireEvent(box, DISPID_NAVIGATEERROR, top);
+    EXPECT_EQ(told, (std::vector<Notification>{loaded}));
+}
+
+// Nothing listens on port 9 of this machine: the real control reports the failure.
+TEST_F(BrowserBoxTest, AnAddressNobodyAnswersIsReportedAsFailedOnce)
+{
+    ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, L"http://127.0.0.1:9/tvdesk"));
+    const DWORD start = GetTickCount();
+    while (told.empty() && GetTickCount() - start < 15000) {
+        PumpMessages();
+        Sleep(10);
+    }
+    for (int i = 0; i < 50; ++i) {
+        PumpMessages();
+        Sleep(10);
+    }
+    EXPECT_EQ(told, (std::vector<Notification>{{103, tvdesk::kBrowserPageFailed, box.host}}));
+}
+
+TEST_F(BrowserBoxTest, PlacingTheBoxMovesTheControlInsideWithIt)
+{
+    tvdesk::PlaceBrowserBox(box, RECT{10, 20, 310, 420});
+    RECT place;
+    GetWindowRect(box.host, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&place), 2);
+    EXPECT_EQ(place.left, 10);
+    EXPECT_EQ(place.top, 20);
+    EXPECT_EQ(place.right - place.left, 300);
+    EXPECT_EQ(place.bottom - place.top, 400);
+    HWND control = GetWindow(box.host, GW_CHILD);
+    ASSERT_NE(control, nullptr);
+    RECT inside;
+    GetWindowRect(control, &inside);
+    EXPECT_EQ(inside.right - inside.left, 300);
+    EXPECT_EQ(inside.bottom - inside.top, 400);
 }
 
 TEST_F(BrowserBoxTest, DestroyingReleasesEverythingAndMayBeRepeated)

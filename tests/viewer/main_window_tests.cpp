@@ -1,15 +1,23 @@
 // The main window in this process, with a clock the test sets and a power-off
-// that only counts: the fonts, colours and cursor of the layout's texts, and
-// the shutdown row as the window's own tick checks it.
+// that only counts: the fonts, colours and cursor of the layout's texts, the
+// shutdown row as the window's own tick checks it, the system menu's items,
+// and a failed page loaded again on the retry clock the test moves.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <exdisp.h>
 #include <ole2.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "channel_address.h"
 #include "element_ids.h"
 #include "main_window.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -19,6 +27,12 @@ class TestClock final : public tvdesk::LocalClock {
 public:
     CivilDateTime Now() override { return now; }
     CivilDateTime now = {2023, 10, 29, 1, 30, 0};
+};
+
+class TestMilliseconds final : public tvdesk::MillisecondClock {
+public:
+    std::uint64_t Milliseconds() override { return now; }
+    std::uint64_t now = 7000000;
 };
 
 class CountingPower final : public tvdesk::PowerControl {
@@ -49,6 +63,7 @@ protected:
     {
         state.clock = &clock;
         state.power = &power;
+        state.retryClock = &ticks;
         window = tvdesk::CreateMainWindow(GetModuleHandleW(nullptr), state);
         ASSERT_NE(window, nullptr);
         PumpMessages();
@@ -76,6 +91,7 @@ protected:
     }
 
     TestClock clock;
+    TestMilliseconds ticks;
     CountingPower power;
     tvdesk::MainWindowState state;
     HWND window = nullptr;
@@ -194,6 +210,218 @@ TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
     EXPECT_EQ(power.calls, 1);
     TickFor({2023, 10, 29, 1, 40, 0}, 10 * 60);  // the clock set back over it
     EXPECT_EQ(power.calls, 1);
+}
+
+bool Topmost(HWND window)
+{
+    return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+BOOL CALLBACK CollectOwned(HWND window, LPARAM parameter)
+{
+    auto *owned = reinterpret_cast<std::vector<HWND> *>(parameter);
+    if (GetWindow(window, GW_OWNER) == owned->front())
+        owned->push_back(window);
+    return TRUE;
+}
+
+// The windows `owner` owns (the date box's drop-down calendar, the calendar's tooltip).
+std::vector<HWND> OwnedBy(HWND owner)
+{
+    std::vector<HWND> owned = {owner};
+    EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&owned));
+    owned.erase(owned.begin());
+    std::sort(owned.begin(), owned.end());
+    return owned;
+}
+
+// The items follow a separator at the end of the system menu.
+TEST_F(MainWindowTest, TheSystemMenuEndsWithAlwaysOnTopWhichChecksAndSetsTopmostAndFullScreen)
+{
+    HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 3);
+    EXPECT_EQ(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    const struct {
+        int position;
+        int id;
+        const wchar_t *text;
+    } kItems[] = {{count - 2, tvdesk::kSystemAlwaysOnTop, L"总在最前"},
+                  {count - 1, tvdesk::kSystemFullScreen, L"全屏 (F11)"}};
+    for (const auto &item : kItems) {
+        wchar_t text[32] = {};
+        GetMenuStringW(menu, item.position, text, 32, MF_BYPOSITION);
+        EXPECT_STREQ(text, item.text);
+        EXPECT_EQ(static_cast<int>(GetMenuItemID(menu, item.position)), item.id);
+    }
+
+    const auto checked = [&] {
+        return (GetMenuState(menu, tvdesk::kSystemAlwaysOnTop, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_FALSE(checked());
+    EXPECT_FALSE(Topmost(window));
+    const std::vector<HWND> owned = OwnedBy(window);
+    EXPECT_FALSE(owned.empty());
+    for (bool on : {true, false, true}) {
+        SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemAlwaysOnTop, 0);
+        EXPECT_EQ(checked(), on);
+        EXPECT_EQ(Topmost(window), on);
+        EXPECT_EQ(OwnedBy(window), owned) << "the window keeps what it owns";
+    }
+}
+
+RECT ScreenRect(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// A monitor that changes while the window is full: the window and the player
+// fill what the monitor is now.
+TEST_F(MainWindowTest, FullScreenFillsTheMonitorAgainWhenTheDisplayChanges)
+{
+    const RECT before = ScreenRect(window);
+    SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemFullScreen, 0);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT full = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &full));
+
+    // As if the resolution had changed under the window.
+    SetWindowPos(window, nullptr, 10, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    tvdesk::PlaceBrowserBox(state.browser, RECT{0, 0, 300, 200});
+    SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(monitor.rcMonitor.right, monitor.rcMonitor.bottom));
+    const RECT filled = ScreenRect(window);
+    const RECT player = ScreenRect(Element(tvdesk::kBrowserBox1));
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &filled));
+    EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &player));
+
+    SendMessageW(window, WM_SYSCOMMAND, tvdesk::kSystemFullScreen, 0);
+    const RECT after = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(monitor.rcMonitor.right, monitor.rcMonitor.bottom));
+    const RECT still = ScreenRect(window);
+    EXPECT_TRUE(EqualRect(&before, &still)) << "outside full screen a display change moves nothing";
+}
+
+// The real control fails every page here (no network): its reports come from
+// the message queue, and the test's clock says when a retry is due.
+class PageRetryTest : public MainWindowTest {
+protected:
+    // The window classes stay registered from the suite before.
+    static void SetUpTestSuite() { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
+
+    void Choose(int id) { SendMessageW(window, WM_COMMAND, id, 0); }
+
+    // Pumps messages until `condition` holds, at most five seconds.
+    bool Pumped(const std::function<bool()> &condition)
+    {
+        const DWORD start = GetTickCount();
+        while (!condition()) {
+            if (GetTickCount() - start > 5000)
+                return false;
+            PumpMessages();
+            Sleep(10);
+        }
+        return true;
+    }
+    bool FailureReported()
+    {
+        return Pumped([&] { return state.pageRetry.waiting; });
+    }
+    // The retry timer as it comes at the test clock's time.
+    void RetryTimer() { SendMessageW(window, WM_TIMER, tvdesk::kPageRetryTimer, 0); }
+    std::wstring Address() const { return tvdesk::ReadWindowText(Element(tvdesk::kBrowserBox1)); }
+    std::wstring ChannelAddress(const char *trigger) const
+    {
+        return tvdesk::Utf8ToWide(tvdesk::ChannelAddress(*tvdesk::FindButtonChannel(trigger)));
+    }
+    // Another page in the control, sent past the box, whose outcome the box
+    // does not await: a retry then shows as the channel's page coming back.
+    void Elsewhere()
+    {
+        BSTR address = SysAllocString(L"http://elsewhere.example/");
+        VARIANT empty;
+        VariantInit(&empty);
+        ASSERT_TRUE(SUCCEEDED(state.browser.browser->Navigate(address, &empty, &empty, &empty, &empty)));
+        SysFreeString(address);
+        ASSERT_TRUE(Pumped([&] { return Address() == L"http://elsewhere.example/"; }));
+    }
+};
+
+TEST_F(PageRetryTest, AFailedPageIsLoadedAgainOnTheScheduleAndAtMostTenTimes)
+{
+    Choose(tvdesk::kButton3);
+    const std::wstring page = ChannelAddress("按钮3");
+    std::vector<std::uint64_t> waits;
+    while (FailureReported()) {
+        waits.push_back(state.pageRetry.dueAt - ticks.now);
+        ticks.now = state.pageRetry.dueAt - 1;
+        RetryTimer();
+        ASSERT_EQ(state.pageRetry.made, static_cast<int>(waits.size()) - 1) << "a retry before its time";
+        Elsewhere();
+        ticks.now += 1;
+        RetryTimer();
+        ASSERT_EQ(state.pageRetry.made, static_cast<int>(waits.size()));
+        ASSERT_TRUE(Pumped([&] { return Address() == page; })) << "retry " << waits.size();
+        ASSERT_LE(waits.size(), 10u) << "retried past ten";
+    }
+    EXPECT_EQ(waits, (std::vector<std::uint64_t>{5000, 10000, 20000, 40000, 60000, 60000, 60000, 60000, 60000,
+                                                  60000}));
+}
+
+TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEndsIt)
+{
+    // The first retry of QTVN-3 is made: a second would wait ten seconds.
+    Choose(tvdesk::kButton3);
+    ASSERT_TRUE(FailureReported());
+    ticks.now = state.pageRetry.dueAt;
+    RetryTimer();
+    ASSERT_EQ(state.pageRetry.made, 1);
+    Choose(tvdesk::kButton4);
+    ASSERT_TRUE(FailureReported()) << "the new channel's own failure";
+    EXPECT_EQ(state.pageRetry.made, 0);
+    EXPECT_EQ(state.pageRetry.dueAt - ticks.now, 5000u) << "the schedule starts again";
+
+    Choose(tvdesk::kButton18);
+    EXPECT_FALSE(state.pageRetry.waiting) << "the player was left";
+    ticks.now += 60000;
+    RetryTimer();
+    EXPECT_EQ(state.pageRetry.made, 0);
+    // Chosen behind the tools panel: its failure, reported there, is not retried.
+    Choose(tvdesk::kButton13);
+    for (int i = 0; i < 100; ++i) {
+        PumpMessages();
+        Sleep(10);
+    }
+    Choose(tvdesk::kButton28);
+    PumpMessages();
+    EXPECT_FALSE(state.pageRetry.waiting);
+
+    Choose(tvdesk::kButton1);
+    ASSERT_TRUE(FailureReported());
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kBrowserBox1, tvdesk::kBrowserPageLoaded),
+                 reinterpret_cast<LPARAM>(Element(tvdesk::kBrowserBox1)));
+    EXPECT_FALSE(state.pageRetry.waiting) << "the page loaded";
+}
+
+TEST_F(PageRetryTest, NoRetryWhileMinimizedAndTheDueRetryComesOnceRestored)
+{
+    Choose(tvdesk::kButton3);
+    ASSERT_TRUE(FailureReported());
+    Elsewhere();
+    ShowWindow(window, SW_MINIMIZE);
+    ticks.now = state.pageRetry.dueAt + 1000;
+    RetryTimer();
+    PumpMessages();
+    EXPECT_EQ(state.pageRetry.made, 0);
+    EXPECT_EQ(Address(), L"http://elsewhere.example/");
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_TRUE(Pumped([&] { return state.pageRetry.made == 1 && Address() == ChannelAddress("按钮3"); }))
+        << "the window's own timer brings the due retry";
 }
 
 }  // namespace

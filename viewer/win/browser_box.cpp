@@ -1,6 +1,8 @@
 #include "browser_box.h"
 
 #include <exdisp.h>
+#include <exdispid.h>
+#include <ocidl.h>
 #include <ole2.h>
 #include <oleidl.h>
 
@@ -173,6 +175,151 @@ private:
     ULONG references_ = 1;
 };
 
+namespace {
+
+// The sink of the control's events: it watches the outcome of the page the
+// box was last sent to and tells the box's parent.
+class BrowserEvents final : public IDispatch {
+public:
+    BrowserEvents(HWND host, IUnknown *control) : host_(host), control_(control) {}
+
+    // Called around each navigation the box starts: an outcome reported while
+    // the control takes the request belongs to the page it leaves.
+    void ForgetPage() { awaiting_ = false; }
+    void AwaitPage() { awaiting_ = true; }
+
+    // IUnknown
+    STDMETHODIMP QueryInterface(REFIID iid, void **out) override
+    {
+        if (!out)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2) {
+            *out = static_cast<IDispatch *>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        ULONG left = --references_;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    // IDispatch: the control calls Invoke only; the arguments come last first.
+    STDMETHODIMP GetTypeInfoCount(UINT *count) override
+    {
+        if (count)
+            *count = 0;
+        return S_OK;
+    }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo **info) override
+    {
+        if (info)
+            *info = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS *parameters, VARIANT *, EXCEPINFO *,
+                        UINT *) override
+    {
+        if (!parameters || !parameters->rgvarg)
+            return S_OK;
+        // NavigateError(pDisp, URL, Frame, StatusCode, Cancel), DocumentComplete(pDisp, URL).
+        if (id == DISPID_NAVIGATEERROR && parameters->cArgs == 5)
+            Report(parameters->rgvarg[4], kBrowserPageFailed);
+        else if (id == DISPID_DOCUMENTCOMPLETE && parameters->cArgs == 2)
+            Report(parameters->rgvarg[1], kBrowserPageLoaded);
+        return S_OK;
+    }
+
+private:
+    ~BrowserEvents() = default;
+
+    // Whether the event's browser is the control itself, not a frame inside the page.
+    bool IsTopFrame(const VARIANT &browser) const
+    {
+        IDispatch *dispatch = nullptr;
+        if (browser.vt == VT_DISPATCH)
+            dispatch = browser.pdispVal;
+        else if (browser.vt == (VT_DISPATCH | VT_BYREF) && browser.ppdispVal)
+            dispatch = *browser.ppdispVal;
+        if (!dispatch)
+            return false;
+        IUnknown *identity = nullptr;
+        if (FAILED(dispatch->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&identity))))
+            return false;
+        identity->Release();
+        return identity == control_;
+    }
+
+    void Report(const VARIANT &browser, WORD code)
+    {
+        if (!awaiting_ || !IsTopFrame(browser))
+            return;
+        awaiting_ = false;
+        SendMessageW(GetParent(host_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(host_), code),
+                     reinterpret_cast<LPARAM>(host_));
+    }
+
+    HWND host_;
+    IUnknown *control_;  // identity of the control; it holds us, not we it
+    bool awaiting_ = false;
+    ULONG references_ = 1;
+};
+
+// Connects the sink to the control's event source; false when the control has none.
+bool ConnectEvents(BrowserBox &box)
+{
+    IUnknown *identity = nullptr;
+    if (FAILED(box.browser->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&identity))))
+        return false;
+    identity->Release();
+    IConnectionPointContainer *container = nullptr;
+    if (FAILED(box.browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void **>(&container))))
+        return false;
+    IConnectionPoint *point = nullptr;
+    HRESULT hr = container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point);
+    container->Release();
+    if (FAILED(hr))
+        return false;
+    auto *events = new BrowserEvents(box.host, identity);
+    hr = point->Advise(events, &box.eventsCookie);
+    point->Release();
+    if (FAILED(hr)) {
+        events->Release();
+        box.eventsCookie = 0;
+        return false;
+    }
+    box.events = events;
+    return true;
+}
+
+void DisconnectEvents(BrowserBox &box)
+{
+    if (!box.events)
+        return;
+    IConnectionPointContainer *container = nullptr;
+    if (box.browser && box.eventsCookie &&
+        SUCCEEDED(box.browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void **>(&container)))) {
+        IConnectionPoint *point = nullptr;
+        if (SUCCEEDED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point))) {
+            point->Unadvise(box.eventsCookie);
+            point->Release();
+        }
+        container->Release();
+    }
+    box.events->Release();
+    box.events = nullptr;
+    box.eventsCookie = 0;
+}
+
+}  // namespace
+
 bool RegisterBrowserBoxClass(HINSTANCE instance)
 {
     WNDCLASSW wc = {};
@@ -210,6 +357,8 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
         return false;
     }
     SetPropW(box.host, kControlProperty, box.browser);
+    // Without events the box still shows pages; it only cannot say how they went.
+    ConnectEvents(box);
     return true;
 }
 
@@ -222,7 +371,29 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
         return false;
     VARIANT empty;
     VariantInit(&empty);
-    return SUCCEEDED(box.browser->Navigate(url.value, &empty, &empty, &empty, &empty));
+    auto *events = static_cast<BrowserEvents *>(box.events);
+    if (events)
+        events->ForgetPage();
+    if (FAILED(box.browser->Navigate(url.value, &empty, &empty, &empty, &empty)))
+        return false;
+    if (events)
+        events->AwaitPage();
+    return true;
+}
+
+void PlaceBrowserBox(BrowserBox &box, const RECT &place)
+{
+    if (!box.host)
+        return;
+    MoveWindow(box.host, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+    IOleInPlaceObject *inPlace = nullptr;
+    if (!box.object ||
+        FAILED(box.object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void **>(&inPlace))))
+        return;
+    RECT client;
+    GetClientRect(box.host, &client);
+    inPlace->SetObjectRects(&client, &client);
+    inPlace->Release();
 }
 
 bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
@@ -240,6 +411,7 @@ void DestroyBrowserBox(BrowserBox &box)
 {
     if (box.host)
         RemovePropW(box.host, kControlProperty);
+    DisconnectEvents(box);
     if (box.browser) {
         box.browser->Release();
         box.browser = nullptr;

@@ -1,13 +1,15 @@
 // 超文本浏览框1: the system's WebBrowser control in a small OLE container of
 // our own. The host window's text is the control's own address (its
 // LocationURL), read when asked: a page the control has taken, never one it
-// refused.
+// refused. The box tells its parent whether the page it was last sent to
+// loaded, with a WM_COMMAND notification like a standard control's.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+struct IDispatch;
 struct IOleObject;
 struct IWebBrowser2;
 
@@ -15,11 +17,22 @@ namespace tvdesk {
 
 class BrowserSite;
 
+// Notification codes of the WM_COMMAND the box sends its parent (the low
+// word of wParam is the box's id, lParam its host window). Only the top
+// frame of a page sent by NavigateBrowserBox counts, and only its first
+// outcome: an error page the control shows afterwards is not a load.
+enum BrowserNotification : WORD {
+    kBrowserPageFailed = 1,  // the control reported the navigation failed
+    kBrowserPageLoaded = 2,  // the page's document is complete
+};
+
 struct BrowserBox {
     HWND host = nullptr;
     BrowserSite *site = nullptr;
     IOleObject *object = nullptr;
     IWebBrowser2 *browser = nullptr;
+    IDispatch *events = nullptr;  // our sink of the control's DWebBrowserEvents2
+    DWORD eventsCookie = 0;
 };
 
 // Registers the host window class; call once before CreateBrowserBox.
@@ -29,6 +42,8 @@ bool RegisterBrowserBoxClass(HINSTANCE instance);
 bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box);
 // Sends the control to `address` exactly as given; false when it refuses.
 bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address);
+// Moves the box to `place` in its parent's client area, the control with it.
+void PlaceBrowserBox(BrowserBox &box, const RECT &place);
 // Offers a key message to the control's active object, as an IE host must
 // before its own key handling, while the focus is inside the control.
 // True when the control took the key.

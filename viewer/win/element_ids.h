@@ -58,10 +58,22 @@ enum ElementId : int {
     kTimer1 = 170,  // 时钟1
     // Not an element: the wait for the second digit of a channel number.
     kChannelNumberTimer = 171,
+    // Not an element: the wait before a failed page is loaded again.
+    kPageRetryTimer = 180,
 };
 
 // Entries of the menu "地方卫视": kRegionalMenuFirst + row of the regional table.
 inline constexpr int kRegionalMenuFirst = 2001;
+
+// The window that shows a channel's name over the picture in full screen.
+inline constexpr wchar_t kChannelNameClass[] = L"TvdeskChannelName";
+
+// Entries the window adds to its system menu (system command ids: below
+// 0xF000, the low four bits clear).
+enum SystemMenuId : int {
+    kSystemAlwaysOnTop = 0x0110,  // "总在最前"
+    kSystemFullScreen = 0x0120,   // "全屏 (F11)"
+};
 
 // Entries of the menu "附加功能".
 enum ExtraMenuId : int {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "channel_name_window.h"
 #include "clock_tick.h"
 #include "element_ids.h"
 #include "element_stacking.h"
@@ -11,6 +12,8 @@
 #include "menu_skin.h"
 #include "popup_menus.h"
 #include "resource_ids.h"
+#include "system_menu_items.h"
+#include "view_messages.h"
 #include "window_commands.h"
 #include "window_keys.h"
 
@@ -56,6 +59,7 @@ void OnCreated(MainWindowState &state)
     state.extraMenu = OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
     UpdateKeyboardReach(state);
+    AddSystemMenuItems(state.window);
 
     ShowWindow(state.window, SW_SHOW);
     StartShutdownRow(state);
@@ -119,6 +123,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     MainWindowState *state = StateOf(window);
     if (!state)
         return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT viewResult = 0;
+    if (HandleViewMessage(*state, message, wParam, lParam, &viewResult))
+        return viewResult;
 
     switch (message) {
     case WM_CREATE:
@@ -181,7 +188,8 @@ bool RegisterMainWindowClasses(HINSTANCE instance)
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kMainWindowClass;
-    return RegisterClassW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance);
+    return RegisterClassW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance) &&
+           RegisterChannelNameClass(instance);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)

@@ -8,9 +8,11 @@
 
 #include "browser_box.h"
 #include "channel_keys.h"
+#include "full_screen.h"
 #include "gdi_handles.h"
 #include "local_clock.h"
 #include "owned_handles.h"
+#include "page_retry.h"
 #include "shutdown_check.h"
 
 namespace tvdesk {
@@ -34,6 +36,12 @@ struct MainWindowState {
     OwnedMenu extraMenu;     // "附加功能"
     const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
+    const ChannelEntry *previousChannel = nullptr;  // the one before `channel`, for the recall key
+
+    PageRetry pageRetry;                       // loading a failed page again
+    MillisecondClock *retryClock = nullptr;    // its clock; null: the system's tick count
+    FullScreenView fullScreen;
+    bool alwaysOnTop = false;                  // "总在最前"
 };
 
 // Registers the window classes the main window needs.

@@ -1,5 +1,6 @@
 #include "message_routing.h"
 
+#include "view_keys.h"
 #include "window_keys.h"
 
 namespace tvdesk {
@@ -8,7 +9,8 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
 {
     if (!state.window)
         return false;
-    if (TranslateBrowserKey(state.browser, message) || RunWindowKey(state, message))
+    if (RunFullScreenKey(state, message) || TranslateBrowserKey(state.browser, message) ||
+        RunWindowKey(state, message) || RunRecallKey(state, message))
         return true;
     return IsDialogMessageW(state.window, &message) != FALSE;
 }

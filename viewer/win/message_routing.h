@@ -1,7 +1,8 @@
 // The order in which the main window's messages meet the keyboard handling,
 // as an IE host needs it: the browser control's active object first while
 // the focus is inside the control, then the window's own keys, then dialog
-// navigation (Tab through the controls, Space and Enter on buttons).
+// navigation (Tab through the controls, Space and Enter on buttons). The
+// full-screen keys come before all of them.
 #pragma once
 
 #include <windows.h>

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "channel_address.h"
+#include "channel_change.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "layout.h"
+#include "page_reload.h"
 #include "popup_menus.h"
 #include "wide_text.h"
 #include "viewer_config.h"
@@ -36,6 +38,7 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
+    NoteChannelChange(state, channel);
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
     state.channel = &channel;
     SetElementVisible(state, kCover, false);
@@ -48,6 +51,7 @@ void OpenRegionalMenu(MainWindowState &state)
 
 void ShowToolsPanel(MainWindowState &state)
 {
+    StopPageRetry(state);
     SetElementVisible(state, kLabel1, false);
     SetElementVisible(state, kCover, false);
     SetElementVisible(state, kBrowserBox1, false);

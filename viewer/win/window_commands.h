@@ -7,7 +7,8 @@
 
 namespace tvdesk {
 
-// Loads the channel's page into 超文本浏览框1 and takes the cover away.
+// Loads the channel's page into 超文本浏览框1 and takes the cover away; what
+// else a channel change brings is in channel_change.h.
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel);
 void OpenRegionalMenu(MainWindowState &state);  // 按钮17 "↓更多↑"
 void ShowToolsPanel(MainWindowState &state);    // 按钮18 "〓变形〓"

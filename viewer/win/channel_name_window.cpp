@@ -1,0 +1,118 @@
+#include "channel_name_window.h"
+
+#include <string>
+
+#include "element_fonts.h"
+#include "element_ids.h"
+#include "main_window.h"
+#include "wide_text.h"
+
+namespace tvdesk {
+
+namespace {
+
+constexpr UINT_PTR kHideTimer = 1;
+constexpr int kMargin = 32;   // from the picture's corner
+constexpr int kPadding = 12;  // around the text
+constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
+constexpr COLORREF kNameColour = RGB(0xFF, 0xFF, 0x00);
+
+void Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (!dc)
+        return;
+    const std::wstring text = ReadWindowText(window);
+    RECT client;
+    GetClientRect(window, &client);
+    Selection font(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+    SetTextColor(dc, kNameColour);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK NameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;  // clicks reach the picture beneath
+    case WM_TIMER:
+        if (wParam != kHideTimer)
+            break;
+        KillTimer(window, kHideTimer);
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND CreateNameWindow(MainWindowState &state)
+{
+    FullScreenView &view = state.fullScreen;
+    view.nameFont = Font(CreateElementFont(kNameFont));
+    view.nameWindow = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kChannelNameClass, L"",
+                                      WS_POPUP, 0, 0, 0, 0, state.window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (view.nameWindow)
+        SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
+    return view.nameWindow;
+}
+
+}  // namespace
+
+bool RegisterChannelNameClass(HINSTANCE instance)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = NameProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kChannelNameClass;
+    return RegisterClassW(&wc) != 0;
+}
+
+void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
+{
+    if (!state.fullScreen.on)
+        return;
+    HWND name = state.fullScreen.nameWindow ? state.fullScreen.nameWindow : CreateNameWindow(state);
+    if (!name)
+        return;
+    const std::wstring text = Utf8ToWide(channel.caption);
+    SetWindowTextW(name, text.c_str());
+    SIZE extent = {};
+    {
+        WindowDc dc(name);
+        if (!dc)
+            return;
+        Selection font(dc.get(), state.fullScreen.nameFont.get());
+        if (!GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent))
+            return;
+    }
+    RECT picture;
+    GetWindowRect(state.window, &picture);
+    SetWindowPos(name, HWND_TOPMOST, picture.left + kMargin, picture.top + kMargin, extent.cx + 2 * kPadding,
+                 extent.cy + 2 * kPadding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(name, nullptr, TRUE);
+    // One shot, started again by each change.
+    SetTimer(name, kHideTimer, kChannelNameShowMs, nullptr);
+}
+
+void HideChannelName(MainWindowState &state)
+{
+    HWND name = state.fullScreen.nameWindow;
+    if (!name)
+        return;
+    KillTimer(name, kHideTimer);
+    ShowWindow(name, SW_HIDE);
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,23 @@
+// The channel's name in large text over the top-left corner of the picture
+// for two seconds after a channel change in full screen: a topmost tool
+// window owned by the main window that never takes the focus or the mouse.
+#pragma once
+
+#include <windows.h>
+
+#include "channel_table.h"
+
+namespace tvdesk {
+
+struct MainWindowState;
+
+// How long the name stays, from the latest change.
+inline constexpr UINT kChannelNameShowMs = 2000;
+
+bool RegisterChannelNameClass(HINSTANCE instance);
+// Shows the channel's caption (the button's text or the menu entry's);
+// nothing outside full screen.
+void ShowChannelName(MainWindowState &state, const ChannelEntry &channel);
+void HideChannelName(MainWindowState &state);
+
+}  // namespace tvdesk

@@ -1,0 +1,67 @@
+#include "page_reload.h"
+
+#include "channel_address.h"
+#include "element_ids.h"
+#include "main_window.h"
+#include "page_retry.h"
+#include "wide_text.h"
+
+namespace tvdesk {
+
+namespace {
+
+std::uint64_t Now(const MainWindowState &state)
+{
+    return state.retryClock ? state.retryClock->Milliseconds() : GetTickCount64();
+}
+
+bool PlayerShown(const MainWindowState &state)
+{
+    return (GetWindowLongW(state.browser.host, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// One shot for the time left; a timer that comes early is set again.
+void ArmRetryTimer(MainWindowState &state)
+{
+    const UINT wait = PageRetryWait(state.pageRetry, Now(state));
+    SetTimer(state.window, kPageRetryTimer, wait > USER_TIMER_MINIMUM ? wait : USER_TIMER_MINIMUM, nullptr);
+}
+
+}  // namespace
+
+void OnBrowserNotification(MainWindowState &state, WORD code)
+{
+    if (code == kBrowserPageLoaded) {
+        StopPageRetry(state);
+        return;
+    }
+    if (code != kBrowserPageFailed || !state.channel || !PlayerShown(state))
+        return;
+    if (SchedulePageRetry(state.pageRetry, Now(state)))
+        ArmRetryTimer(state);
+}
+
+void OnPageRetryTimer(MainWindowState &state)
+{
+    KillTimer(state.window, kPageRetryTimer);
+    if (IsIconic(state.window) || !state.channel)
+        return;
+    if (TakePageRetry(state.pageRetry, Now(state)))
+        NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(*state.channel)));
+    else if (state.pageRetry.waiting)
+        ArmRetryTimer(state);
+}
+
+void ResumePageRetry(MainWindowState &state)
+{
+    if (state.pageRetry.waiting && !IsIconic(state.window))
+        ArmRetryTimer(state);
+}
+
+void StopPageRetry(MainWindowState &state)
+{
+    KillTimer(state.window, kPageRetryTimer);
+    ResetPageRetry(state.pageRetry);
+}
+
+}  // namespace tvdesk

@@ -1,0 +1,23 @@
+// Loading the current channel's page again after the browser box reported it
+// failed, on the schedule of page_retry.h, with one-shot timers. Nothing is
+// shown beyond what the page shows; no retry while the window is minimized
+// (a due retry waits for the window to be restored) or while the tools
+// panel covers the player.
+#pragma once
+
+#include <windows.h>
+
+namespace tvdesk {
+
+struct MainWindowState;
+
+// The browser box's WM_COMMAND notification (its code in the high word).
+void OnBrowserNotification(MainWindowState &state, WORD code);
+// The retry timer came.
+void OnPageRetryTimer(MainWindowState &state);
+// The window is shown again after being minimized: a retry that waits goes on.
+void ResumePageRetry(MainWindowState &state);
+// A channel choice or leaving the player: nothing more is retried.
+void StopPageRetry(MainWindowState &state);
+
+}  // namespace tvdesk
