@@ -12,46 +12,50 @@ namespace {
 // Room for the quotes and suffixes around the longest program path.
 constexpr size_t kValueCapacity = MAX_PATH + 16;
 
-// Stored with the byte count of its characters, without the terminator.
-void SetText(HKEY key, const char *name, const char *text)
+// The byte count takes in the terminator: the system stores what it is given,
+// and a value without its terminator reads back with whatever follows it.
+void SetText(HKEY key, const wchar_t *name, const wchar_t *text)
 {
-    RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text), DWORD(lstrlenA(text)));
+    DWORD bytes = static_cast<DWORD>((lstrlenW(text) + 1) * sizeof(wchar_t));
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text), bytes);
 }
 
-void SetNumber(HKEY key, const char *name, DWORD number)
+void SetNumber(HKEY key, const wchar_t *name, DWORD number)
 {
-    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number);
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number);
 }
 
 }  // namespace
 
 void WriteUninstallEntry()
 {
-    char program[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    // The program's path as the system names it: the uninstall command must
+    // start this very file whatever the ANSI code page.
+    wchar_t program[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
     // A cut-short path would make a wrong uninstall command: write nothing.
     if (length == 0 || length >= MAX_PATH)
         return;
-    char icon[kValueCapacity];
-    char command[kValueCapacity];
-    if (FAILED(StringCchPrintfA(icon, kValueCapacity, "\"%s,-0\"", program)) ||
-        FAILED(StringCchPrintfA(command, kValueCapacity, "\"%s\" /u", program)))
+    wchar_t icon[kValueCapacity];
+    wchar_t command[kValueCapacity];
+    if (FAILED(StringCchPrintfW(icon, kValueCapacity, L"\"%ls,-0\"", program)) ||
+        FAILED(StringCchPrintfW(command, kValueCapacity, L"\"%ls\" /u", program)))
         return;
 
     RegistryKeyOwner key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                         nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         return;
-    SetText(key.get(), "DisplayName", "QTVNBox Uninstall");
-    SetText(key.get(), "DisplayIcon", icon);
-    SetText(key.get(), "UninstallString", command);
-    SetText(key.get(), "Publisher", "QTVN");
-    SetText(key.get(), "URLInfoAbout", PLUGSETUP_PUBLISHER_URL);
-    SetNumber(key.get(), "NoModify", 1);
-    SetNumber(key.get(), "NoRepair", 1);
+    SetText(key.get(), L"DisplayName", L"QTVNBox Uninstall");
+    SetText(key.get(), L"DisplayIcon", icon);
+    SetText(key.get(), L"UninstallString", command);
+    SetText(key.get(), L"Publisher", L"QTVN");
+    SetText(key.get(), L"URLInfoAbout", L"" PLUGSETUP_PUBLISHER_URL);
+    SetNumber(key.get(), L"NoModify", 1);
+    SetNumber(key.get(), L"NoRepair", 1);
 }
 
 void DeleteUninstallEntry()
 {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kUninstallEntryKey);
+    RegDeleteKeyW(HKEY_CURRENT_USER, kUninstallEntryKey);
 }

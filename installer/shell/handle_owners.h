@@ -48,7 +48,7 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
-// A directory enumeration from FindFirstFileA, ended with FindClose.
+// A directory enumeration from FindFirstFileW, ended with FindClose.
 class FindHandle {
 public:
     explicit FindHandle(HANDLE handle) : handle_(handle) {}

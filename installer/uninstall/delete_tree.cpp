@@ -9,19 +9,27 @@ bool IsFolder(DWORD attributes)
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// A link is removed as the kind of entry it is; what it points to stays.
-bool RemoveLink(const char *path, DWORD attributes)
+// Only these say that the folder is not there; any other failure to list it
+// (no access, a sharing violation, a name that is no folder) leaves it where
+// it is.
+bool MeansGone(DWORD error)
 {
-    return IsFolder(attributes) ? RemoveDirectoryA(path) != FALSE : DeleteFileA(path) != FALSE;
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-bool DeleteEntry(const char *folder, const WIN32_FIND_DATAA &entry)
+// A link is removed as the kind of entry it is; what it points to stays.
+bool RemoveLink(const wchar_t *path, DWORD attributes)
+{
+    return IsFolder(attributes) ? RemoveDirectoryW(path) != FALSE : DeleteFileW(path) != FALSE;
+}
+
+bool DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
 {
     // Covers "." and "..", and leaves every other dot-named folder alone.
-    if (IsFolder(entry.dwFileAttributes) && entry.cFileName[0] == '.')
+    if (IsFolder(entry.dwFileAttributes) && entry.cFileName[0] == L'.')
         return true;
-    char path[MAX_PATH];
-    if (!JoinPath(path, sizeof path, folder, entry.cFileName))
+    wchar_t path[MAX_PATH];
+    if (!JoinPath(path, MAX_PATH, folder, entry.cFileName))
         return false;
     switch (KindOfTreeEntry(entry.dwFileAttributes)) {
     case TreeEntryKind::Link:
@@ -30,7 +38,7 @@ bool DeleteEntry(const char *folder, const WIN32_FIND_DATAA &entry)
         return DeleteTree(path) != 0;
     default:
         // No attribute is changed first: a read-only file stays and counts.
-        return DeleteFileA(path) != FALSE;
+        return DeleteFileW(path) != FALSE;
     }
 }
 
@@ -43,24 +51,24 @@ TreeEntryKind KindOfTreeEntry(DWORD attributes)
     return IsFolder(attributes) ? TreeEntryKind::Folder : TreeEntryKind::File;
 }
 
-int DeleteTree(const char *path)
+int DeleteTree(const wchar_t *path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesW(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && KindOfTreeEntry(attributes) == TreeEntryKind::Link)
         return RemoveLink(path, attributes) ? 1 : 0;
 
-    char pattern[MAX_PATH];
-    if (!JoinPath(pattern, sizeof pattern, path, "*.*"))
+    wchar_t pattern[MAX_PATH];
+    if (!JoinPath(pattern, MAX_PATH, path, L"*.*"))
         return 0;
     bool result = true;
     {
-        WIN32_FIND_DATAA entry;
-        FindHandle find(FindFirstFileA(pattern, &entry));
+        WIN32_FIND_DATAW entry;
+        FindHandle find(FindFirstFileW(pattern, &entry));
         if (!find.valid())
-            return 1;
+            return MeansGone(GetLastError()) ? 1 : 0;
         do {
             result = DeleteEntry(path, entry) && result;
-        } while (FindNextFileA(find.get(), &entry));
+        } while (FindNextFileW(find.get(), &entry));
     }
-    return RemoveDirectoryA(path) && result ? 1 : 0;
+    return RemoveDirectoryW(path) && result ? 1 : 0;
 }

@@ -6,31 +6,33 @@
 
 #include <strsafe.h>
 
+#include <vector>
+
 namespace {
 
-constexpr char kPurgixFileName[] = "purgix.dll";
-constexpr char kHostEntry[] = " purgix.dll,_MagicDel@16 ";
-constexpr char kHostFileName[] = "rundll32.exe";
+constexpr wchar_t kPurgixFileName[] = L"purgix.dll";
+constexpr wchar_t kHostEntry[] = L" purgix.dll,_MagicDel@16 ";
+constexpr wchar_t kHostFileName[] = L"rundll32.exe";
 
 // The Windows folder's rundll32.exe when it has one, else the system folder's.
-bool FindHost(char *out, size_t capacity)
+bool FindHost(wchar_t *out, size_t capacity)
 {
-    char folder[MAX_PATH];
-    UINT length = GetWindowsDirectoryA(folder, sizeof folder);
-    if (length > 0 && length < sizeof folder && JoinPath(out, capacity, folder, kHostFileName) &&
-        GetFileAttributesA(out) != INVALID_FILE_ATTRIBUTES)
+    wchar_t folder[MAX_PATH];
+    UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    if (length > 0 && length < MAX_PATH && JoinPath(out, capacity, folder, kHostFileName) &&
+        GetFileAttributesW(out) != INVALID_FILE_ATTRIBUTES)
         return true;
-    length = GetSystemDirectoryA(folder, sizeof folder);
-    return length > 0 && length < sizeof folder && JoinPath(out, capacity, folder, kHostFileName);
+    length = GetSystemDirectoryW(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH && JoinPath(out, capacity, folder, kHostFileName);
 }
 
-bool StartHost(char *commandLine, const char *currentFolder)
+bool StartHost(wchar_t *commandLine, const wchar_t *currentFolder)
 {
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_FORCEOFFFEEDBACK;
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
                         currentFolder, &startup, &started))
         return false;
     KernelHandle process(started.hProcess);
@@ -40,7 +42,7 @@ bool StartHost(char *commandLine, const char *currentFolder)
 
 }  // namespace
 
-bool WriteResourceToFile(HMODULE module, int id, const char *fileName)
+bool WriteResourceToFile(HMODULE module, int id, const wchar_t *fileName)
 {
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), "RC_BINARYTYPE");
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
@@ -48,24 +50,44 @@ bool WriteResourceToFile(HMODULE module, int id, const char *fileName)
     DWORD size = found ? SizeofResource(module, found) : 0;
     if (bytes == nullptr || size == 0)
         return false;
-    KernelHandle file(CreateFileA(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    KernelHandle file(CreateFileW(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     return file.valid() && WriteFile(file.get(), bytes, size, &written, nullptr) && written == size;
 }
 
-void WriteResourceFile(HMODULE module, int id, const char *fileName)
+void WriteResourceFile(HMODULE module, int id, const wchar_t *fileName)
 {
     WriteResourceToFile(module, id, fileName);
 }
 
-bool BuildSelfRemovalCommandLine(char *out, size_t capacity, const char *hostPath, const char *installerPath)
+bool BuildSelfRemovalCommandLine(wchar_t *out, size_t capacity, const wchar_t *hostPath,
+                                 const wchar_t *installerPath)
 {
-    bool ok = SUCCEEDED(StringCchCopyA(out, capacity, hostPath)) &&
-              SUCCEEDED(StringCchCatA(out, capacity, kHostEntry)) &&
-              SUCCEEDED(StringCchCatA(out, capacity, installerPath));
+    bool ok = SUCCEEDED(StringCchCopyW(out, capacity, hostPath)) &&
+              SUCCEEDED(StringCchCatW(out, capacity, kHostEntry)) &&
+              SUCCEEDED(StringCchCatW(out, capacity, installerPath));
     if (!ok && capacity > 0)
-        out[0] = '\0';
+        out[0] = L'\0';
     return ok;
+}
+
+bool SurvivesAnsiCodePage(const wchar_t *path)
+{
+    // No flags: they are refused for some code pages (UTF-8 among them), and
+    // a best-fit or default character shows up in the comparison anyway.
+    int bytes = WideCharToMultiByte(CP_ACP, 0, path, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0)
+        return false;
+    std::vector<char> ansi(static_cast<size_t>(bytes));
+    if (WideCharToMultiByte(CP_ACP, 0, path, -1, ansi.data(), bytes, nullptr, nullptr) != bytes)
+        return false;
+    int characters = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), -1, nullptr, 0);
+    if (characters <= 0)
+        return false;
+    std::vector<wchar_t> back(static_cast<size_t>(characters));
+    return MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), -1, back.data(), characters) ==
+               characters &&
+           lstrcmpW(back.data(), path) == 0;
 }
 
 void StartSelfRemoval(HINSTANCE instance)
@@ -73,26 +95,26 @@ void StartSelfRemoval(HINSTANCE instance)
     // The temporary folder rather than the current one: an uninstall is often
     // started in a folder the user cannot write to. The host starts in that
     // folder, so the bare library name on its command line finds the file.
-    char tempFolder[MAX_PATH];
-    DWORD tempLength = GetTempPathA(sizeof tempFolder, tempFolder);
-    char libraryPath[MAX_PATH];
-    if (tempLength == 0 || tempLength >= sizeof tempFolder ||
-        !JoinPath(libraryPath, sizeof libraryPath, tempFolder, kPurgixFileName))
+    wchar_t tempFolder[MAX_PATH];
+    DWORD tempLength = GetTempPathW(MAX_PATH, tempFolder);
+    wchar_t libraryPath[MAX_PATH];
+    if (tempLength == 0 || tempLength >= MAX_PATH || !JoinPath(libraryPath, MAX_PATH, tempFolder, kPurgixFileName))
         return;
 
-    char hostPath[MAX_PATH];
-    char installerPath[MAX_PATH] = {};
-    DWORD installerLength = GetModuleFileNameA(instance, installerPath, sizeof installerPath);
-    char commandLine[kSelfRemovalCommandLineCapacity];
-    if (!FindHost(hostPath, sizeof hostPath) || installerLength == 0 || installerLength >= sizeof installerPath ||
-        !BuildSelfRemovalCommandLine(commandLine, sizeof commandLine, hostPath, installerPath))
+    wchar_t hostPath[MAX_PATH];
+    wchar_t installerPath[MAX_PATH] = {};
+    DWORD installerLength = GetModuleFileNameW(instance, installerPath, MAX_PATH);
+    wchar_t commandLine[kSelfRemovalCommandLineCapacity];
+    if (!FindHost(hostPath, MAX_PATH) || installerLength == 0 || installerLength >= MAX_PATH ||
+        !SurvivesAnsiCodePage(installerPath) ||
+        !BuildSelfRemovalCommandLine(commandLine, kSelfRemovalCommandLineCapacity, hostPath, installerPath))
         return;
 
     // A partly written library would only make the host complain.
     if (!WriteResourceToFile(instance, IDR_PURGIX, libraryPath)) {
-        DeleteFileA(libraryPath);
+        DeleteFileW(libraryPath);
         return;
     }
     if (!StartHost(commandLine, tempFolder))
-        DeleteFileA(libraryPath);
+        DeleteFileW(libraryPath);
 }

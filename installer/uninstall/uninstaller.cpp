@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr char kClientProgram[] = "qtvnbox.exe";
+constexpr wchar_t kClientProgram[] = L"qtvnbox.exe";
 constexpr int kRemovalRetries = 51;
 constexpr DWORD kRetryPauseMs = 100;
 
 // What the desktop client keeps beside the installer's folder, in removal order.
 struct ClientItem {
-    const char *name;
+    const wchar_t *name;
     bool tree;
 };
 constexpr ClientItem kClientItems[] = {
-    {"default.kss", false}, {"FlashPlayer.exe", false}, {"dxva_sig.txt", false}, {"update", true}, {"data", true},
+    {L"default.kss", false}, {L"FlashPlayer.exe", false}, {L"dxva_sig.txt", false}, {L"update", true}, {L"data", true},
 };
 
 class ProgressBar {
@@ -48,20 +48,20 @@ private:
 
 void DeleteDesktopShortcut()
 {
-    char desktop[MAX_PATH];
-    char shortcut[MAX_PATH];
+    wchar_t desktop[MAX_PATH];
+    wchar_t shortcut[MAX_PATH];
     // Without a desktop folder the name would be taken relative to the current folder.
-    if (SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != '\0' &&
-        JoinPath(shortcut, sizeof shortcut, desktop, "qtvn box.lnk"))
-        DeleteFileA(shortcut);
+    if (SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != L'\0' &&
+        JoinPath(shortcut, MAX_PATH, desktop, L"qtvn box.lnk"))
+        DeleteFileW(shortcut);
 }
 
 // The per-user tree, retried while something (typically a browser holding the
 // player control) keeps a file open.
-bool RemoveQtvnFolder(const std::string &base)
+bool RemoveQtvnFolder(const std::wstring &base)
 {
-    char folder[MAX_PATH];
-    if (!JoinPath(folder, sizeof folder, base.c_str(), "QTVN"))
+    wchar_t folder[MAX_PATH];
+    if (!JoinPath(folder, MAX_PATH, base.c_str(), L"QTVN"))
         return false;
     bool removed = DeleteTree(folder) != 0;
     for (int retry = 0; !removed && retry < kRemovalRetries; ++retry) {
@@ -71,15 +71,15 @@ bool RemoveQtvnFolder(const std::string &base)
     return removed;
 }
 
-bool RemoveDrmFolder(const std::string &base)
+bool RemoveDrmFolder(const std::wstring &base)
 {
-    char folder[MAX_PATH];
-    return JoinPath(folder, sizeof folder, base.c_str(), "safenetdrm") && DeleteTree(folder) != 0;
+    wchar_t folder[MAX_PATH];
+    return JoinPath(folder, MAX_PATH, base.c_str(), L"safenetdrm") && DeleteTree(folder) != 0;
 }
 
-bool FileExists(const char *path)
+bool FileExists(const wchar_t *path)
 {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
@@ -87,28 +87,28 @@ bool FileExists(const char *path)
 // layout; a folder merely named tv, and what lies beside it, is someone else's.
 bool FindClientLayout(ClientLayout &layout)
 {
-    char installerFile[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, installerFile, sizeof installerFile);
-    if (length == 0 || length >= sizeof installerFile || !FindClientLayoutByName(installerFile, layout))
+    wchar_t installerFile[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, installerFile, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || !FindClientLayoutByName(installerFile, layout))
         return false;
-    char program[MAX_PATH];
-    return JoinPath(program, sizeof program, layout.clientFolder, kClientProgram) && FileExists(program);
+    wchar_t program[MAX_PATH];
+    return JoinPath(program, MAX_PATH, layout.clientFolder, kClientProgram) && FileExists(program);
 }
 
-void RemoveClientItem(const char *clientFolder, const ClientItem &item)
+void RemoveClientItem(const wchar_t *clientFolder, const ClientItem &item)
 {
-    char path[MAX_PATH];
-    if (!JoinPath(path, sizeof path, clientFolder, item.name))
+    wchar_t path[MAX_PATH];
+    if (!JoinPath(path, MAX_PATH, clientFolder, item.name))
         return;
     if (item.tree)
         DeleteTree(path);
     else
-        DeleteFileA(path);
+        DeleteFileW(path);
 }
 
 }  // namespace
 
-bool UninstallSteps(HWND dialog, const std::string &baseFolder)
+bool UninstallSteps(HWND dialog, const std::wstring &baseFolder)
 {
     ProgressBar bar(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
@@ -161,7 +161,7 @@ int RunUninstall(int)
     // dispatch. A failure part-way ends the run without a message.
     try {
         HWND dialog = Installer.dialog;
-        if (!UninstallSteps(dialog, GetWritableBaseFolder())) {
+        if (!UninstallSteps(dialog, GetWritableBaseFolderWide())) {
             GbkMessageBox(dialog, kIncompleteText, kIncompleteCaption, MB_OK);
             return 0;
         }

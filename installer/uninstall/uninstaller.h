@@ -12,13 +12,15 @@ int RunUninstall(int reserved);
 // folders below `baseFolder`; true when the uninstall is complete. An empty
 // base folder removes nothing relative to the current folder and makes the
 // uninstall incomplete.
-bool UninstallSteps(HWND dialog, const std::string &baseFolder);
+bool UninstallSteps(HWND dialog, const std::wstring &baseFolder);
 
 // How the tree removal treats what it meets. A link is known by the reparse
 // bit alone: a link that points to a folder need not carry the folder bit.
 enum class TreeEntryKind { Link, Folder, File };
 TreeEntryKind KindOfTreeEntry(DWORD attributes);
 // 1 when the folder (no trailing backslash) is gone or never existed and
-// everything inside it could be deleted. Links (junctions, symbolic links)
-// are removed themselves and never followed.
-int DeleteTree(const char *path);
+// everything inside it could be deleted; a folder that is there but cannot be
+// listed is not gone. Links (junctions, symbolic links) are removed
+// themselves and never followed. Every name is walked in its wide form, as
+// it stands on the disk.
+int DeleteTree(const wchar_t *path);

@@ -19,6 +19,8 @@ public:
     // own when null.
     bool Start(const std::string &exe, const std::string &arguments, const std::string &folder = "",
                const char *environment = nullptr);
+    // The same for a program whose path the ANSI code page may not carry.
+    bool Start(const std::wstring &exe, const std::wstring &arguments, const std::wstring &folder = L"");
     // The exit code, or STILL_ACTIVE when it has not ended within the time.
     DWORD WaitForExit(DWORD timeoutMs) const;
     bool Running() const;

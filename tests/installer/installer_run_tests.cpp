@@ -46,8 +46,8 @@ void ExpectUninstallEntry(const std::string &path)
         ASSERT_TRUE(value.present) << expected.name;
         EXPECT_EQ(value.type, expected.type) << expected.name;
         if (expected.type == REG_SZ) {
-            // Written with the count of its characters alone; the system
-            // stores the terminator that follows them in memory as well.
+            // Stored with its terminator. Wine would add a missing one, so
+            // the count itself is checked in the unit tests.
             EXPECT_EQ(value.storedBytes, 2 * (expected.bytes.size() + 1)) << expected.name;
             EXPECT_EQ(value.bytes, expected.bytes + std::string(1, '\0')) << expected.name;
         } else {

@@ -1,7 +1,9 @@
 // The installer's pieces that need no dialog: library search and imports,
 // folder resolution, path composition and registration results.
 #include "engine/component_registration.h"
+#include "engine/uninstall_entry.h"
 #include "engine/writable_folder.h"
+#include "import_patch.h"
 #include "installer_driver.h"
 #include "pe_reader.h"
 #include "shell/path_text.h"
@@ -15,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,9 +51,17 @@ TEST(PlugsetupImports, OnlyKnownSystemLibrariesAreImported)
         EXPECT_TRUE(allowed.count(entry.first)) << "imports " << entry.first;
 }
 
+// A library of a system name planted where a bare name is searched before
+// the system folder (here the process's library folder) is never taken.
 TEST(SystemLibrary, LoadsFromTheSystemFolderOnly)
 {
-    HMODULE library = LoadSystemLibrary("version.dll");
+    const char name[] = "msimg32.dll";
+    ASSERT_EQ(GetModuleHandleA(name), nullptr) << "already loaded: a bare name would find it whatever the search";
+    ScratchFolder planted(TempFolder());
+    ASSERT_TRUE(CopyFileA(WinePath(DEMO_PLAYER_CORE).c_str(), (planted.path() + name).c_str(), FALSE));
+    ASSERT_TRUE(SetDllDirectoryA(planted.path().c_str()));
+    HMODULE library = LoadSystemLibrary(name);
+    SetDllDirectoryA(nullptr);
     ASSERT_NE(library, nullptr);
     char path[MAX_PATH], system[MAX_PATH];
     GetModuleFileNameA(library, path, MAX_PATH);
@@ -59,6 +70,50 @@ TEST(SystemLibrary, LoadsFromTheSystemFolderOnly)
         << path;
     FreeLibrary(library);
     EXPECT_EQ(LoadSystemLibrary("no-such-library-here.dll"), nullptr);
+}
+
+// The text values as the uninstall entry handed them to the registry: the
+// bytes it counted, whichever form of the call it used.
+std::vector<std::wstring> CountedTexts;
+
+LSTATUS WINAPI CountTextW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE *data, DWORD bytes)
+{
+    if (type == REG_SZ)
+        CountedTexts.emplace_back(reinterpret_cast<const wchar_t *>(data), bytes / sizeof(wchar_t));
+    auto real = reinterpret_cast<decltype(&CountTextW)>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("advapi32.dll"), "RegSetValueExW")));
+    return real(key, name, reserved, type, data, bytes);
+}
+
+LSTATUS WINAPI CountTextA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE *data, DWORD bytes)
+{
+    if (type == REG_SZ)
+        CountedTexts.push_back(std::wstring(data, data + bytes));
+    auto real = reinterpret_cast<decltype(&CountTextA)>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("advapi32.dll"), "RegSetValueExA")));
+    return real(key, name, reserved, type, data, bytes);
+}
+
+// Windows stores a text value with exactly the bytes it is given, so a count
+// that stops short of the terminator leaves the value unterminated. Wine
+// adds a missing terminator itself, so what it stored cannot tell; what the
+// code asked for can.
+TEST(UninstallEntry, TextValuesAreCountedWithTheirTerminator)
+{
+    CountedTexts.clear();
+    {
+        ImportPatch wide("ADVAPI32.dll", "RegSetValueExW", reinterpret_cast<void *>(&CountTextW));
+        ImportPatch ansi("ADVAPI32.dll", "RegSetValueExA", reinterpret_cast<void *>(&CountTextA));
+        ASSERT_TRUE(wide.active() || ansi.active());
+        WriteUninstallEntry();
+    }
+    DeleteUninstallEntry();
+    ASSERT_EQ(CountedTexts.size(), 5u);
+    for (const std::wstring &text : CountedTexts) {
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), L'\0') << Narrow(text);
+        EXPECT_EQ(text.find(L'\0'), text.size() - 1) << Narrow(text);
+    }
 }
 
 TEST(WritableFolder, OutsideProtectedModeItIsTheApplicationDataFolder)

@@ -1,4 +1,5 @@
 // Recursive folder removal: what goes, what stays and what the result says.
+#include "import_patch.h"
 #include "test_files.h"
 #include "uninstall/uninstaller.h"
 
@@ -32,13 +33,13 @@ protected:
 
 TEST_F(DeleteTreeTest, RemovesAWholeTree)
 {
-    EXPECT_EQ(DeleteTree(root.c_str()), 1);
+    EXPECT_EQ(DeleteTree(Wide(root).c_str()), 1);
     EXPECT_FALSE(Exists(root));
 }
 
 TEST_F(DeleteTreeTest, MissingFolderCountsAsRemoved)
 {
-    EXPECT_EQ(DeleteTree((root + "\\never there").c_str()), 1);
+    EXPECT_EQ(DeleteTree(Wide(root + "\\never there").c_str()), 1);
 }
 
 // Each obstacle stays with the folders that hold it, everything else goes,
@@ -67,13 +68,26 @@ TEST_F(DeleteTreeTest, ObstaclesStayAndFailTheResult)
         SCOPED_TRACE(obstacle.name);
         SetUp();
         obstacle.place(root);
-        EXPECT_EQ(DeleteTree(root.c_str()), 0);
+        EXPECT_EQ(DeleteTree(Wide(root).c_str()), 0);
         for (const std::string &kept : obstacle.staying)
             EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
         for (const char *gone : {"a.txt", ".profile", "sub\\b.txt", "empty"})
             EXPECT_FALSE(Exists(root + "\\" + gone)) << gone;
         RemoveAll(root);
     }
+}
+
+// Only a folder that is not there is gone. One that cannot be listed (here
+// held open by a handle that shares nothing) keeps what it holds, and the
+// result says so.
+TEST_F(DeleteTreeTest, FolderThatCannotBeListedIsNotGone)
+{
+    HANDLE held = CreateFileA(root.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    int result = DeleteTree(Wide(root).c_str());
+    CloseHandle(held);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Exists(root + "\\sub\\deeper\\c.txt"));
 }
 
 TEST_F(DeleteTreeTest, EntryBeyondThePathLimitIsRefusedNotCut)
@@ -89,12 +103,12 @@ TEST_F(DeleteTreeTest, EntryBeyondThePathLimitIsRefusedNotCut)
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
 
-    EXPECT_EQ(DeleteTree(root.c_str()), 0);
+    EXPECT_EQ(DeleteTree(Wide(root).c_str()), 0);
     EXPECT_NE(GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(Exists(root + "\\a.txt"));
     DeleteFileW(wide.c_str());
 
-    EXPECT_EQ(DeleteTree(std::string(300, 'p').c_str()), 0);
+    EXPECT_EQ(DeleteTree(Wide(std::string(300, 'p')).c_str()), 0);
 }
 
 // The top of the tree and every entry in it are sorted the same way: the
@@ -115,6 +129,37 @@ TEST(DeleteTreeEntries, LinksAreKnownByTheReparseBitAlone)
     };
     for (const Case &c : cases)
         EXPECT_EQ(KindOfTreeEntry(c.attributes), c.kind) << std::hex << c.attributes;
+}
+
+// The path that the stand-in below reports as Windows reports a file link
+// to a folder: the reparse bit without the folder bit.
+std::wstring FileLinkPath;
+
+DWORD WINAPI AttributesWithAFileLink(LPCWSTR path)
+{
+    if (lstrcmpiW(path, FileLinkPath.c_str()) == 0)
+        return FILE_ATTRIBUTE_REPARSE_POINT;
+    auto real = reinterpret_cast<decltype(&AttributesWithAFileLink)>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetFileAttributesW")));
+    return real(path);
+}
+
+// Wine makes no file link to a folder, so the tree's top is shown as one:
+// given such a link, the tree removes the link itself, and listing through
+// it (which would empty the folder it points to) never happens.
+TEST_F(DeleteTreeTest, ATopWithTheReparseBitAloneIsNeverListed)
+{
+    FileLinkPath = Wide(root);
+    int result;
+    {
+        ImportPatch patch("KERNEL32.dll", "GetFileAttributesW", reinterpret_cast<void *>(&AttributesWithAFileLink));
+        ASSERT_TRUE(patch.active());
+        result = DeleteTree(FileLinkPath.c_str());
+    }
+    // A folder deleted as a file stays: that failure is the result.
+    EXPECT_EQ(result, 0);
+    for (const char *kept : {"a.txt", ".profile", "sub\\b.txt", "sub\\deeper\\c.txt", "empty"})
+        EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
 }
 
 bool IsLink(const std::string &path)
@@ -194,7 +239,7 @@ TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
     std::string fileLink = root + "\\file link";
     bool withFileLink = CreateSymbolicLinkA(fileLink.c_str(), (target + "\\keep.txt").c_str(), 0) && IsLink(fileLink);
 
-    int result = DeleteTree(root.c_str());
+    int result = DeleteTree(Wide(root).c_str());
     ExpectTargetWhole();
     EXPECT_EQ(result == 1, !Exists(folderLink));
     EXPECT_FALSE(Exists(root + "\\sub\\deeper"));
@@ -209,7 +254,7 @@ TEST_F(DeleteTreeLinkTest, ALinkGivenAsTheFolderIsNotFollowed)
     if (!MakeFolderLink(link, target))
         GTEST_SKIP() << "no way to make a symbolic link here";
 
-    int result = DeleteTree(link.c_str());
+    int result = DeleteTree(Wide(link).c_str());
     ExpectTargetWhole();
     EXPECT_EQ(result == 1, !Exists(link));
 }
@@ -223,7 +268,7 @@ TEST_F(DeleteTreeLinkTest, AFileLinkToAFolderGivenAsTheFolderIsRemovedItself)
     if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), 0) || !IsLink(link))
         GTEST_SKIP() << "no way to make a file link here";
 
-    EXPECT_EQ(DeleteTree(link.c_str()), 1);
+    EXPECT_EQ(DeleteTree(Wide(link).c_str()), 1);
     ExpectTargetWhole();
     EXPECT_FALSE(Exists(link));
 }

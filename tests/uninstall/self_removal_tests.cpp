@@ -20,21 +20,22 @@ std::string ReadAll(const std::string &path)
 
 TEST(SelfRemoval, CommandLineNamesHostLibraryAndInstallerUnquoted)
 {
-    char line[kSelfRemovalCommandLineCapacity];
-    ASSERT_TRUE(BuildSelfRemovalCommandLine(line, sizeof line, "C:\\windows\\rundll32.exe",
-                                            "C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe"));
-    EXPECT_STREQ(line, "C:\\windows\\rundll32.exe purgix.dll,_MagicDel@16 C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe");
+    wchar_t line[kSelfRemovalCommandLineCapacity];
+    ASSERT_TRUE(BuildSelfRemovalCommandLine(line, kSelfRemovalCommandLineCapacity, L"C:\\windows\\rundll32.exe",
+                                            L"C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe"));
+    EXPECT_EQ(std::wstring(line),
+              L"C:\\windows\\rundll32.exe purgix.dll,_MagicDel@16 C:\\Program Files\\QTVN Box\\tv\\plugsetup.exe");
 }
 
 TEST(SelfRemoval, CommandLineThatDoesNotFitIsRefused)
 {
-    char line[kSelfRemovalCommandLineCapacity];
-    std::string host(400, 'h');
-    std::string fits(kSelfRemovalCommandLineCapacity - 1 - host.size() - 25, 'i');
-    EXPECT_TRUE(BuildSelfRemovalCommandLine(line, sizeof line, host.c_str(), fits.c_str()));
-    std::string tooLong = fits + "i";
-    EXPECT_FALSE(BuildSelfRemovalCommandLine(line, sizeof line, host.c_str(), tooLong.c_str()));
-    EXPECT_STREQ(line, "");
+    wchar_t line[kSelfRemovalCommandLineCapacity];
+    std::wstring host(400, L'h');
+    std::wstring fits(kSelfRemovalCommandLineCapacity - 1 - host.size() - 25, L'i');
+    EXPECT_TRUE(BuildSelfRemovalCommandLine(line, kSelfRemovalCommandLineCapacity, host.c_str(), fits.c_str()));
+    std::wstring tooLong = fits + L"i";
+    EXPECT_FALSE(BuildSelfRemovalCommandLine(line, kSelfRemovalCommandLineCapacity, host.c_str(), tooLong.c_str()));
+    EXPECT_EQ(std::wstring(line), L"");
 }
 
 TEST(SelfRemoval, ResourceIsWrittenWholeOverAnOlderFile)
@@ -42,10 +43,10 @@ TEST(SelfRemoval, ResourceIsWrittenWholeOverAnOlderFile)
     ScratchFolder scratch("resource file");
     std::string written = scratch / "purgix.dll";
     MakeFile(written, std::string(100000, 'o'));
-    WriteResourceFile(GetModuleHandleA(nullptr), 221, written.c_str());
+    WriteResourceFile(GetModuleHandleA(nullptr), 221, Wide(written).c_str());
     EXPECT_EQ(ReadAll(written), ReadAll(WinePath(PURGIX_DLL)));
 
-    EXPECT_FALSE(WriteResourceToFile(GetModuleHandleA(nullptr), 222, (scratch / "none.dll").c_str()));
+    EXPECT_FALSE(WriteResourceToFile(GetModuleHandleA(nullptr), 222, Wide(scratch / "none.dll").c_str()));
 }
 
 // The probe runs the launcher on itself from a folder with blanks while its

@@ -22,29 +22,49 @@ ScratchFolder::~ScratchFolder()
         RemoveAll(path_);
 }
 
-void RemoveAll(const std::string &path)
+namespace {
+
+// Walks the names as they stand on the disk: an ANSI walk would turn a
+// look-alike of a separator into a real one and reach outside the tree.
+void RemoveAllWide(const std::wstring &path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return;
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DeleteFileA(path.c_str());
+        DeleteFileW(path.c_str());
         return;
     }
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        WIN32_FIND_DATAA entry;
-        HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+        WIN32_FIND_DATAW entry;
+        HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
         if (find != INVALID_HANDLE_VALUE) {
             do {
-                std::string name = entry.cFileName;
-                if (name != "." && name != "..")
-                    RemoveAll(path + "\\" + name);
-            } while (FindNextFileA(find, &entry));
+                std::wstring name = entry.cFileName;
+                if (name != L"." && name != L"..")
+                    RemoveAllWide(path + L"\\" + name);
+            } while (FindNextFileW(find, &entry));
             FindClose(find);
         }
     }
-    RemoveDirectoryA(path.c_str());
+    RemoveDirectoryW(path.c_str());
+}
+
+}  // namespace
+
+void RemoveAll(const std::string &path)
+{
+    RemoveAllWide(Wide(path));
+}
+
+std::wstring Wide(const std::string &path)
+{
+    int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(length > 0 ? static_cast<size_t>(length) : 1, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
+    wide.resize(wide.size() - 1);
+    return wide;
 }
 
 void MakeFolder(const std::string &path)

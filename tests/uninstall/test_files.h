@@ -23,6 +23,9 @@ private:
     std::string path_;
 };
 
+// An ANSI path of the tests in the form the uninstaller's wide calls take.
+std::wstring Wide(const std::string &path);
+
 void MakeFolder(const std::string &path);
 void MakeFile(const std::string &path, const std::string &content = "x");
 bool Exists(const std::string &path);

@@ -68,6 +68,7 @@ protected:
 
     void ClearUserFolders()
     {
+        RemoveAll(appData + "\\victim");
         RemoveAll(appData + "\\QTVN");
         RemoveAll(appData + "\\safenetdrm");
         DeleteFileA(shortcut.c_str());
@@ -109,11 +110,11 @@ protected:
 
     // Runs the installer with /u in `currentFolder`, presses OK on its
     // outcome box and waits for it to end.
-    Outcome RunUninstall(const std::string &installer, const std::string &currentFolder)
+    Outcome RunUninstall(const std::wstring &installer, const std::string &currentFolder)
     {
         ChildProcess run;
         Outcome outcome;
-        EXPECT_TRUE(run.Start(installer, "/u", currentFolder)) << installer;
+        EXPECT_TRUE(run.Start(installer, L"/u", Wide(currentFolder)));
         HWND box = nullptr;
         for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.Running();) {
             for (const wchar_t *caption : {kComplete, kIncomplete}) {
@@ -193,7 +194,7 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     // Nothing can be written under the library's name in the current folder.
     MakeFolder(elsewhere / "purgix.dll");
 
-    Outcome outcome = RunUninstall(installer, elsewhere.path());
+    Outcome outcome = RunUninstall(Wide(installer), elsewhere.path());
     EXPECT_EQ(outcome.caption, kComplete);
     EXPECT_NE(outcome.text.find(L"卸载成功，谢谢使用!"), std::wstring::npos);
     EXPECT_EQ(outcome.barPosition, 100);
@@ -237,7 +238,7 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         std::string client = scratch / c.name;
         std::string installer = LayOutClient(client, "tv");
 
-        Outcome outcome = RunUninstall(installer, elsewhere.path());
+        Outcome outcome = RunUninstall(Wide(installer), elsewhere.path());
         EXPECT_EQ(outcome.caption, kIncomplete);
         EXPECT_NE(outcome.text.find(L"卸载不完全，\n请关闭其他应用程序后再试。"), std::wstring::npos);
         ExpectClientFilesGone(client);
@@ -247,6 +248,100 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
         Sleep(1500);
         EXPECT_TRUE(Exists(installer));
+        EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
+    }
+}
+
+// Folders of the QTVN tree named with characters that a Western system's
+// code page lacks. The A calls hand back look-alikes of separators as "\\"
+// or "/", so that the first three name the folder "victim" beside the tree,
+// and Chinese characters as "?", which names no file at all. Walked by their
+// real names they are folders of the tree like any other, the folder beside
+// keeps its file, and the outcome depends on the tree's own content alone.
+TEST_F(UninstallFlowTest, NamesTheCodePageLacksStayInsideTheTree)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "these names need the Western code page that the test run sets";
+    struct Case {
+        const char *name;
+        bool withReadOnlyFile;
+        const wchar_t *caption;
+    } cases[] = {
+        {"nothing else in the way", false, kComplete},
+        {"a read-only file of the tree", true, kIncomplete},
+    };
+    const wchar_t *const names[] = {L"x\uFF3C..\uFF3C..\uFF3Cvictim", L"x\u2216..\u2216..\u2216victim",
+                                    L"x\uFF0F..\uFF0F..\uFF0Fvictim", L"\u64AD\u653E\u5668"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const wchar_t *name : names) {
+            std::wstring folder = Wide(appData + "\\QTVN\\") + name;
+            ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+            HANDLE file = CreateFileW((folder + L"\\inner.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0,
+                                      nullptr);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE);
+            CloseHandle(file);
+        }
+        if (c.withReadOnlyFile) {
+            MakeFile(appData + "\\QTVN\\cache\\locked.dat");
+            SetFileAttributesA((appData + "\\QTVN\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+        }
+        MakeFolder(appData + "\\victim");
+        MakeFile(appData + "\\victim\\precious.txt");
+        std::string installer = LayOutClient(scratch / c.name, "tv");
+
+        EXPECT_EQ(RunUninstall(Wide(installer), elsewhere.path()).caption, c.caption);
+        EXPECT_TRUE(Exists(appData + "\\victim\\precious.txt"));
+        for (const wchar_t *name : names)
+            EXPECT_EQ(GetFileAttributesW((Wide(appData + "\\QTVN\\") + name).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
+        if (!c.withReadOnlyFile) {
+            EXPECT_TRUE(WaitUntilGone(installer, 5000));
+        }
+    }
+}
+
+// An installer whose path holds a look-alike of a separator. Read through
+// the Western code page, the first would sit in the client's tv folder and
+// the second would be the file "x\\plugsetup.exe" beside it. Taken as they
+// are, neither lies in a folder named tv, so the client keeps everything;
+// and since the library that removes the installer's file would read a
+// look-alike of its path, the file stays rather than another one going.
+TEST_F(UninstallFlowTest, InstallerPathWithALookAlikeNamesNoOtherFolderOrFile)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the look-alikes need the Western code page that the test run sets";
+    struct Case {
+        const char *name;
+        const wchar_t *installerFolder;  // below the case's folder
+        const wchar_t *installerName;
+        const char *victim;  // the file that the path names when read in code page 1252
+    } cases[] = {
+        {"folder beside the client's", L"QTVN Box\uFF3Ctv", L"plugsetup.exe", "QTVN Box\\tv\\plugsetup.exe"},
+        {"file name", L"setup", L"x\uFF3Cplugsetup.exe", "setup\\x\\plugsetup.exe"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string folder = scratch / c.name;
+        MakeFolder(folder);
+        std::string client = folder + "\\QTVN Box";
+        LayOutClient(client, "tv");
+        MakeFolder(folder + "\\setup");
+        MakeFolder(folder + "\\setup\\x");
+        MakeFile(folder + "\\setup\\x\\plugsetup.exe");
+        std::wstring installerFolder = Wide(folder + "\\") + c.installerFolder;
+        CreateDirectoryW(installerFolder.c_str(), nullptr);
+        std::wstring installer = installerFolder + L"\\" + c.installerName;
+        ASSERT_TRUE(CopyFileW(Wide(WinePath(PLUGSETUP_EXE)).c_str(), installer.c_str(), FALSE));
+        DeleteFileA((TempFolder() + "purgix.dll").c_str());
+
+        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kComplete);
+        ExpectUserFoldersGone();
+        ExpectClientUntouched(client);
+        EXPECT_TRUE(Exists(client + "\\tv\\skin.dat"));
+        Sleep(1500);
+        EXPECT_TRUE(Exists(folder + "\\" + c.victim));
+        EXPECT_NE(GetFileAttributesW(installer.c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
     }
 }
@@ -270,7 +365,7 @@ TEST_F(UninstallFlowTest, ClientThatDoesNotEndMakesItIncomplete)
         std::string installer = LayOutClient(client, "tv");
         auto stubborn = StartClient(c.options, c.title);
 
-        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kIncomplete);
+        EXPECT_EQ(RunUninstall(Wide(installer), elsewhere.path()).caption, kIncomplete);
         EXPECT_TRUE(stubborn->Running());
         ExpectUserFoldersGone();
         ExpectClientFilesGone(client);
@@ -299,7 +394,7 @@ TEST_F(UninstallFlowTest, FoldersOutsideTheClientLayoutAreLeftAlone)
         std::string client = scratch / c.name;
         std::string installer = LayOutClient(client, c.installerFolder, c.withClientProgram);
 
-        EXPECT_EQ(RunUninstall(installer, elsewhere.path()).caption, kComplete);
+        EXPECT_EQ(RunUninstall(Wide(installer), elsewhere.path()).caption, kComplete);
         ExpectUserFoldersGone();
         ExpectClientUntouched(client, c.withClientProgram);
         EXPECT_TRUE(Exists(client + "\\" + c.installerFolder + "\\skin.dat"));

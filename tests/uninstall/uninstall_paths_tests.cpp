@@ -9,95 +9,95 @@
 
 namespace {
 
-constexpr UINT kGbk = 936;
-constexpr UINT kWestern = 1252;
-// 乗 in GBK: its trail byte is a backslash.
-#define TRAIL_BACKSLASH_CHAR "\x81\x5c"
+// Characters that the A calls of a Western system hand back as a backslash
+// (best-fit look-alikes), and one whose GBK trail byte is a backslash: in
+// the wide text each is a character of a name, never a separator.
+#define FULLWIDTH_BACKSLASH L"\uFF3C"
+#define SET_MINUS L"\u2216"
+#define TRAIL_BACKSLASH_CHAR L"\u4E57"
 
-TEST(UninstallPaths, LastSeparatorStepsOverDoubleByteCharacters)
+TEST(UninstallPaths, LastSeparatorIsTheBackslashAlone)
 {
-    const char path[] = "C:\\a\\" TRAIL_BACKSLASH_CHAR "tv";
-    EXPECT_EQ(FindLastSeparator(path, kGbk), path + 4);
-    EXPECT_EQ(FindLastSeparator(path, kWestern), path + 6);
-    EXPECT_EQ(FindLastSeparator("plugsetup.exe", kGbk), nullptr);
+    for (const wchar_t *lookAlike : {FULLWIDTH_BACKSLASH, SET_MINUS, TRAIL_BACKSLASH_CHAR}) {
+        std::wstring path = std::wstring(L"C:\\a\\") + lookAlike + L"tv";
+        EXPECT_EQ(FindLastSeparator(path.c_str()), path.c_str() + 4);
+    }
+    EXPECT_EQ(FindLastSeparator(L"plugsetup.exe"), nullptr);
 }
 
 TEST(UninstallPaths, JoinAddsOneSeparatorOnlyWhereMissing)
 {
     struct Case {
-        const char *folder;
-        const char *name;
-        const char *joined;
+        const wchar_t *folder;
+        const wchar_t *name;
+        const wchar_t *joined;
     } cases[] = {
-        {"C:\\a", "QTVN", "C:\\a\\QTVN"},
-        {"C:\\a\\", "QTVN", "C:\\a\\QTVN"},
-        {"", "QTVN", "QTVN"},
-        {"C:\\" TRAIL_BACKSLASH_CHAR, "QTVN", "C:\\" TRAIL_BACKSLASH_CHAR "\\QTVN"},
+        {L"C:\\a", L"QTVN", L"C:\\a\\QTVN"},
+        {L"C:\\a\\", L"QTVN", L"C:\\a\\QTVN"},
+        {L"", L"QTVN", L"QTVN"},
+        {L"C:\\" TRAIL_BACKSLASH_CHAR, L"QTVN", L"C:\\" TRAIL_BACKSLASH_CHAR L"\\QTVN"},
+        {L"C:\\a" FULLWIDTH_BACKSLASH, L"QTVN", L"C:\\a" FULLWIDTH_BACKSLASH L"\\QTVN"},
     };
     for (const Case &c : cases) {
-        char out[MAX_PATH];
-        EXPECT_TRUE(JoinPath(out, sizeof out, c.folder, c.name, kGbk)) << c.folder;
-        EXPECT_STREQ(out, c.joined);
+        wchar_t out[MAX_PATH];
+        EXPECT_TRUE(JoinPath(out, MAX_PATH, c.folder, c.name));
+        EXPECT_EQ(std::wstring(out), c.joined);
     }
 }
 
 TEST(UninstallPaths, JoinRefusesWhatDoesNotFit)
 {
-    char out[MAX_PATH];
-    std::string folder(250, 'a');
-    EXPECT_TRUE(JoinPath(out, sizeof out, folder.c_str(), "12345678"));
-    EXPECT_EQ(std::string(out).size(), 259u);
-    EXPECT_FALSE(JoinPath(out, sizeof out, folder.c_str(), "123456789"));
-    EXPECT_STREQ(out, "");
+    wchar_t out[MAX_PATH];
+    std::wstring folder(250, L'a');
+    EXPECT_TRUE(JoinPath(out, MAX_PATH, folder.c_str(), L"12345678"));
+    EXPECT_EQ(std::wstring(out).size(), 259u);
+    EXPECT_FALSE(JoinPath(out, MAX_PATH, folder.c_str(), L"123456789"));
+    EXPECT_EQ(std::wstring(out), L"");
 }
 
 TEST(UninstallPaths, TvFolderNameInAnyCase)
 {
-    for (const char *name : {"tv", "TV", "Tv", "tV"})
-        EXPECT_TRUE(IsTvFolderName(name)) << name;
-    for (const char *name : {"tv2", "television", "t", "", "tv ", "\xa3\xd4\xa3\xd6"})
-        EXPECT_FALSE(IsTvFolderName(name)) << name;
+    for (const wchar_t *name : {L"tv", L"TV", L"Tv", L"tV"})
+        EXPECT_TRUE(IsTvFolderName(name));
+    for (const wchar_t *name : {L"tv2", L"television", L"t", L"", L"tv ", L"\uFF34\uFF36"})
+        EXPECT_FALSE(IsTvFolderName(name));
 }
 
 TEST(UninstallPaths, ClientLayoutOnlyForTvFolderWellBelowARoot)
 {
     struct Case {
-        const char *installerFile;
-        const char *installerFolder;  // nullptr: not the client's layout
-        const char *clientFolder;
+        const wchar_t *installerFile;
+        const wchar_t *installerFolder;  // nullptr: not the client's layout
+        const wchar_t *clientFolder;
     } cases[] = {
-        {"C:\\Games\\QTVN Box\\tv\\plugsetup.exe", "C:\\Games\\QTVN Box\\tv", "C:\\Games\\QTVN Box\\"},
-        {"D:\\Client\\TV\\plugsetup.exe", "D:\\Client\\TV", "D:\\Client\\"},
-        {"\\\\server\\share\\client\\Tv\\plugsetup.exe", "\\\\server\\share\\client\\Tv",
-         "\\\\server\\share\\client\\"},
-        {"C:\\Games\\tv2\\plugsetup.exe", nullptr, nullptr},
-        {"C:\\Games\\television\\plugsetup.exe", nullptr, nullptr},
-        {"C:\\tv\\plugsetup.exe", nullptr, nullptr},
-        {"C:\\plugsetup.exe", nullptr, nullptr},
-        {"\\\\server\\share\\tv\\plugsetup.exe", nullptr, nullptr},
-        {"\\\\server\\tv\\plugsetup.exe", nullptr, nullptr},
-        {"\\\\?\\C:\\Games\\tv\\plugsetup.exe", nullptr, nullptr},
-        {"Games\\tv\\plugsetup.exe", nullptr, nullptr},
-        {"plugsetup.exe", nullptr, nullptr},
-        {"C:\\Games\\" TRAIL_BACKSLASH_CHAR "tv\\plugsetup.exe", nullptr, nullptr},
+        {L"C:\\Games\\QTVN Box\\tv\\plugsetup.exe", L"C:\\Games\\QTVN Box\\tv", L"C:\\Games\\QTVN Box\\"},
+        {L"D:\\Client\\TV\\plugsetup.exe", L"D:\\Client\\TV", L"D:\\Client\\"},
+        {L"\\\\server\\share\\client\\Tv\\plugsetup.exe", L"\\\\server\\share\\client\\Tv",
+         L"\\\\server\\share\\client\\"},
+        {L"C:\\Games\\tv2\\plugsetup.exe", nullptr, nullptr},
+        {L"C:\\Games\\television\\plugsetup.exe", nullptr, nullptr},
+        {L"C:\\tv\\plugsetup.exe", nullptr, nullptr},
+        {L"C:\\plugsetup.exe", nullptr, nullptr},
+        {L"\\\\server\\share\\tv\\plugsetup.exe", nullptr, nullptr},
+        {L"\\\\server\\tv\\plugsetup.exe", nullptr, nullptr},
+        {L"\\\\?\\C:\\Games\\tv\\plugsetup.exe", nullptr, nullptr},
+        {L"Games\\tv\\plugsetup.exe", nullptr, nullptr},
+        {L"plugsetup.exe", nullptr, nullptr},
+        {L"C:\\Games\\" TRAIL_BACKSLASH_CHAR L"tv\\plugsetup.exe", nullptr, nullptr},
+        // Read through a Western code page these would end in a folder named tv.
+        {L"C:\\Games\\QTVN" FULLWIDTH_BACKSLASH L"tv\\plugsetup.exe", nullptr, nullptr},
+        {L"C:\\Games\\QTVN" SET_MINUS L"tv\\plugsetup.exe", nullptr, nullptr},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.installerFile)));
         ClientLayout layout;
-        bool found = FindClientLayoutByName(c.installerFile, layout, kGbk);
-        EXPECT_EQ(found, c.installerFolder != nullptr) << c.installerFile;
+        bool found = FindClientLayoutByName(c.installerFile, layout);
+        EXPECT_EQ(found, c.installerFolder != nullptr);
         if (found && c.installerFolder) {
-            EXPECT_STREQ(layout.installerFolder, c.installerFolder);
-            EXPECT_STREQ(layout.clientFolder, c.clientFolder);
+            EXPECT_EQ(std::wstring(layout.installerFolder), c.installerFolder);
+            EXPECT_EQ(std::wstring(layout.clientFolder), c.clientFolder);
         }
     }
-}
-
-TEST(UninstallPaths, FolderNamedTvOnlyOnceTheTrailByteIsNoSeparator)
-{
-    // The same bytes read as Western text end in a folder named tv.
-    ClientLayout layout;
-    EXPECT_TRUE(FindClientLayoutByName("C:\\Games\\" TRAIL_BACKSLASH_CHAR "tv\\plugsetup.exe", layout, kWestern));
-    EXPECT_STREQ(layout.clientFolder, "C:\\Games\\\x81\\");
 }
 
 TEST(UninstallProgress, ThirteenStepsFillTheBar)

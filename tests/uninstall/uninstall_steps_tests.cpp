@@ -25,7 +25,7 @@ bool UninstallStepsIn(const std::string &folder, const std::string &base)
     char before[MAX_PATH] = {};
     GetCurrentDirectoryA(sizeof before, before);
     EXPECT_TRUE(SetCurrentDirectoryA(folder.c_str()));
-    bool complete = UninstallSteps(nullptr, base);
+    bool complete = UninstallSteps(nullptr, Wide(base));
     SetCurrentDirectoryA(before);
     return complete;
 }
