@@ -90,8 +90,9 @@ TEST_F(InstallerRun, EachNameIsInstalledAsItsCodePage936Text)
 }
 
 // The demo payload with its player control under a Chinese name: copied,
-// loaded and registered under that name, and the entry written.
-TEST_F(InstallerRun, AChineseNamedPlayerControlIsInstalledAndRegistered)
+// loaded and registered under that name, and the entry written; then
+// uninstalled, the whole per-user tree with it.
+TEST_F(InstallerRun, AChineseNamedPlayerControlIsInstalledAndUninstalled)
 {
     const std::string control = "\xB2\xA5\xB7\xC5\xC6\xF7.ocx";
     std::vector<ForgedFile> files = CarriedAsForged();
@@ -106,6 +107,18 @@ TEST_F(InstallerRun, AChineseNamedPlayerControlIsInstalledAndRegistered)
     RunWithoutBoxes(copy, "");
     EXPECT_EQ(EntriesIn(InstallFolder()), CarriedNames(files));
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+
+    ChildProcess uninstall;
+    ASSERT_TRUE(uninstall.Start(copy, "/u", scratch()));
+    DWORD exitCode = STILL_ACTIVE;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(uninstall, kRunMs, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    WaitForSelfRemoval(copy);
+    // One box, the uninstaller's report; complete, since the program removed itself.
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(GetFileAttributesA(copy.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW(Widen(InstallFolder()).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
 
 // The temporary folder's 8.3 short name for `name`, learnt from a file made

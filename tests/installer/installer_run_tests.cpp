@@ -12,18 +12,6 @@
 
 namespace {
 
-// The self-removal that follows a complete uninstall runs on for about a
-// second (its library sits in the temporary folder meanwhile): let it end
-// before anything looks at that folder.
-void WaitForSelfRemoval(const std::string &program)
-{
-    std::string library = TempFolder() + "purgix.dll";
-    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
-                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
-         ++poll)
-        Sleep(50);
-}
-
 void ExpectUninstallEntry(const std::string &path)
 {
     struct Expected {

@@ -120,7 +120,7 @@ TEST(WritableFolder, OutsideProtectedModeItIsTheApplicationDataFolder)
 {
     // Wine's browser library offers no protected mode.
     EXPECT_FALSE(RunningInProtectedMode());
-    EXPECT_EQ(GetWritableBaseFolder(), ApplicationData());
+    EXPECT_EQ(Narrow(GetWritableBaseFolderWide()), ApplicationData());
 }
 
 TEST(WritableFolder, CopyFillsTheBufferOrLeavesItEmpty)
