@@ -29,7 +29,7 @@ void BM_WholeTick(benchmark::State &state)
     tvdesk::CivilDateTime now{2008, 12, 31, 23, 59, 0};
     const tvdesk::ShutdownFields fields{2008, 12, 31, "23", "56", "0"};
     NoPower power;
-    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(now);
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(fields, now);
     for (auto _ : state) {
         std::string clock = tvdesk::ClockText(now);
         std::string panel = tvdesk::DatePanelText(now);

@@ -16,86 +16,13 @@
 
 #include "channel_address.h"
 #include "element_ids.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "wide_text.h"
 
 namespace {
 
+using main_window_fixture::PumpMessages;
 using tvdesk::CivilDateTime;
-
-class TestClock final : public tvdesk::LocalClock {
-public:
-    CivilDateTime Now() override { return now; }
-    CivilDateTime now = {2023, 10, 29, 1, 30, 0};
-};
-
-class TestMilliseconds final : public tvdesk::MillisecondClock {
-public:
-    std::uint64_t Milliseconds() override { return now; }
-    std::uint64_t now = 7000000;
-};
-
-class CountingPower final : public tvdesk::PowerControl {
-public:
-    void PowerOff() override { ++calls; }
-    int calls = 0;
-};
-
-void PumpMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        ASSERT_TRUE(tvdesk::RegisterMainWindowClasses(GetModuleHandleW(nullptr)));
-    }
-    static void TearDownTestSuite() { OleUninitialize(); }
-
-    void SetUp() override
-    {
-        state.clock = &clock;
-        state.power = &power;
-        state.retryClock = &ticks;
-        window = tvdesk::CreateMainWindow(GetModuleHandleW(nullptr), state);
-        ASSERT_NE(window, nullptr);
-        PumpMessages();
-    }
-    void TearDown() override
-    {
-        if (window)
-            DestroyWindow(window);
-        PumpMessages();
-    }
-
-    HWND Element(int id) const { return GetDlgItem(window, id); }
-
-    // One tick of 时钟1 at the given moment.
-    void TickAt(const CivilDateTime &now)
-    {
-        clock.now = now;
-        SendMessageW(window, WM_TIMER, tvdesk::kTimer1, 0);
-    }
-    // Ticks once a second for `seconds` seconds from `from`.
-    void TickFor(const CivilDateTime &from, long long seconds)
-    {
-        for (long long s = 0; s < seconds; ++s)
-            TickAt(tvdesk::AddSeconds(from, s));
-    }
-
-    TestClock clock;
-    TestMilliseconds ticks;
-    CountingPower power;
-    tvdesk::MainWindowState state;
-    HWND window = nullptr;
-};
 
 // A memory DC that the window's WM_CTLCOLORSTATIC answer is painted into.
 struct MemoryDc {
@@ -210,6 +137,26 @@ TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
     EXPECT_EQ(power.calls, 1);
     TickFor({2023, 10, 29, 1, 40, 0}, 10 * 60);  // the clock set back over it
     EXPECT_EQ(power.calls, 1);
+}
+
+// Typing moves the fields one key at a time while the tick reads them: with
+// hour 2 and second 40 in place, the "0" of minute "05" typed at 02:00:39
+// makes 02:00:40 for a moment. Only the finished moment may switch off.
+TEST_F(MainWindowTest, AHalfTypedMinuteNeverSwitchesOff)
+{
+    TickFor({2023, 10, 29, 1, 30, 1}, 29 * 60);
+    SetDlgItemTextW(window, tvdesk::kEditBox1, L"2");
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"");
+    SetDlgItemTextW(window, tvdesk::kEditBox3, L"40");
+    TickFor({2023, 10, 29, 1, 59, 1}, 99);  // up to 02:00:39
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"0");
+    TickAt({2023, 10, 29, 2, 0, 40});
+    EXPECT_EQ(power.calls, 0) << "the half-typed minute switched off";
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"05");
+    TickFor({2023, 10, 29, 2, 0, 41}, 299);  // up to 02:05:39
+    EXPECT_EQ(power.calls, 0);
+    TickAt({2023, 10, 29, 2, 5, 40});
+    EXPECT_EQ(power.calls, 1) << "the finished moment fires when it comes";
 }
 
 bool Topmost(HWND window)

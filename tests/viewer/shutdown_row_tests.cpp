@@ -76,11 +76,14 @@ TEST_F(ShutdownRowTest, OnlyTheTickOnTheScheduledSecondSwitchesOff)
     tvdesk::WriteShutdownRow(window, moment);
     SetDlgItemTextW(window, tvdesk::kEditBox2, L"00");  // a leading zero names the same minute
     CountingPower power;
-    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch({2026, 8, 8, 19, 0, 0});
+    const CivilDateTime start = {2026, 8, 8, 19, 0, 0};
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch({2026, 8, 8, "18", "57", "0"}, start);
     struct Tick {
         CivilDateTime now;
         int callsAfter;
     } ticks[] = {
+        {start, 0},  // the moment entered stands for a few seconds
+        {tvdesk::AddSeconds(start, 3), 0},
         {{2026, 8, 8, 19, 59, 59}, 0},
         {{2026, 8, 8, 20, 0, 0}, 1},
         {{2026, 8, 8, 20, 0, 1}, 1},
@@ -105,7 +108,7 @@ TEST_F(ShutdownRowTest, StartMomentThreeMinutesBackNeverSwitchesOff)
     EXPECT_EQ(fields.minute, "58");
     EXPECT_EQ(fields.second, "30");
     CountingPower power;
-    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(start);
+    tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(fields, start);
     for (long long second = 0; second < 600; ++second)
         tvdesk::RunShutdownCheck(watch, tvdesk::AddSeconds(start, second), fields, power);
     EXPECT_EQ(power.calls, 0);

@@ -109,24 +109,6 @@ bool Topmost(HWND window)
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindNameWindow(HWND window, LPARAM parameter)
-{
-    auto *search = reinterpret_cast<WindowSearch *>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (owner != search->processId || lstrcmpW(className, kChannelNameClass) != 0)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 class TvdeskFullScreen : public TvdeskWindow {
 protected:
     void Keys(const char *keys)
@@ -166,9 +148,7 @@ protected:
     // The program's channel name window, or null before it made one.
     HWND NameWindow() const
     {
-        WindowSearch search = {GetProcessId(tvdesk.process()), nullptr};
-        EnumWindows(FindNameWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return FindTopWindow(GetProcessId(tvdesk.process()), kChannelNameClass, TopWindowState::Any);
     }
 
     bool NameShown(const wchar_t *name)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "element_ids.h"
+#include "lunar_month_view.h"
 #include "tvdesk_window_fixture.h"
 
 namespace {
@@ -18,6 +19,13 @@ using namespace tvdesk;
 
 class TvdeskKeyboard : public TvdeskWindow {
 protected:
+    // Keys typed before the new window has taken the focus would be lost.
+    void SetUp() override
+    {
+        TvdeskWindow::SetUp();
+        ASSERT_TRUE(FocusOn(kButton1)) << "the focus starts on the first channel button";
+    }
+
     bool FocusOn(int id)
     {
         return WaitUntil([&] { return tvdesk.Focus() == tvdesk.Element(id); }, 5000);
@@ -33,9 +41,14 @@ protected:
         ASSERT_TRUE(FocusOn(id)) << "the edit box " << id << " did not take the focus";
     }
 
-    void Keys(const char *keys)
+    void Keys(const char *keys, int delayMs = 50)
     {
-        ASSERT_TRUE(tvdesk.PressKeys(keys)) << "xdotool could not be started for " << keys;
+        ASSERT_TRUE(tvdesk.PressKeys(keys, delayMs)) << "xdotool could not be started for " << keys;
+    }
+
+    int CalendarSelection() const
+    {
+        return static_cast<int>(SendMessageW(tvdesk.Element(kLunarCalendar1), LMV_GETSELDAY, 0, 0));
     }
 
     // The player as the user left it: cover gone, browser box and title line shown.
@@ -47,18 +60,19 @@ protected:
     }
 };
 
-// The tools panel lies under the player area and takes no focus; Tab walks
-// the channel buttons in the order of the two columns, then "↓更多↑" and
-// "〓变形〓", and comes round again.
+// The tools panel lies under the player area and takes no focus; the focus
+// starts on the first channel button, and Tab walks the channel buttons in
+// the order of the two columns, then "↓更多↑" and "〓变形〓", and comes
+// round again.
 TEST_F(TvdeskKeyboard, TabWalksTheRightColumnButtonsInOrder)
 {
-    const int order[] = {kButton1,  kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,  kButton9, kButton10,
-                         kButton11, kButton12, kButton13, kButton14, kButton15, kButton17, kButton18, kButton1};
+    const int order[] = {kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,  kButton9, kButton10,
+                         kButton11, kButton12, kButton13, kButton14, kButton15, kButton17, kButton18, kButton1, kButton2};
     for (int id : order) {
         Keys("Tab");
         ASSERT_TRUE(FocusOn(id)) << "expected " << id << ", the focus is on " << GetDlgCtrlID(tvdesk.Focus());
     }
-    Keys("shift+Tab");
+    Keys("shift+Tab shift+Tab");
     EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes back";
     EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "Tab chooses nothing";
     EXPECT_TRUE(tvdesk.Visible(kCover));
@@ -66,7 +80,9 @@ TEST_F(TvdeskKeyboard, TabWalksTheRightColumnButtonsInOrder)
 
 TEST_F(TvdeskKeyboard, EnterAndSpaceOnAFocusedChannelButtonLoadItsChannel)
 {
-    Keys("Tab Tab Tab");
+    Keys("Return");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮1"))) << "the focus starts on the first channel button";
+    Keys("Tab Tab");
     ASSERT_TRUE(FocusOn(kButton3));
     Keys("Return");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
@@ -103,17 +119,21 @@ TEST_F(TvdeskKeyboard, ChannelNumbersChooseTheirChannelAndNumbersWithoutOneDoNot
     const struct {
         const char *keys;
         const char *shows;
+        int delayMs;  // between the keys
     } kSteps[] = {
-        {"1 2", "按钮12"},
-        {"7", "按钮7"},
-        {"5 Next", "按钮8"},    // no QTVN-5: Next steps on from QTVN-7
-        {"1 3 Next", "按钮9"},  // no QTVN-13
-        {"0 Next", "按钮10"},
-        {"1", "按钮1"},         // no second digit follows: QTVN-1 a second later
-        {"9", "按钮9"},
+        {"1 2", "按钮12", 50},
+        {"7", "按钮7", 50},
+        {"5 Next", "按钮8", 50},    // no QTVN-5: Next steps on from QTVN-7
+        {"1 3 Next", "按钮9", 50},  // no QTVN-13
+        {"0 Next", "按钮10", 50},
+        {"1", "按钮1", 50},         // no second digit follows: QTVN-1 a second later
+        {"9", "按钮9", 50},
+        // The second digit counts within a second of the first, not after.
+        {"1 2", "按钮12", 600},
+        {"1 2", "按钮2", 1600},
     };
     for (const auto &step : kSteps) {
-        Keys(step.keys);
+        Keys(step.keys, step.delayMs);
         EXPECT_TRUE(BrowserShows(ButtonAddress(step.shows))) << step.keys;
         ExpectPlayerWithoutCover();
     }
@@ -156,6 +176,119 @@ TEST_F(TvdeskKeyboard, EscapeFromTheToolsPanelGoesBackToThePlayer)
     Keys("Escape Next");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4")));
     ExpectPlayerWithoutCover();
+}
+
+// A control that the panels hide or cover hands the focus on: to the
+// calendar it shows, to the first channel button when the player comes back.
+// Keys then go where the user sees the focus, never to the bare window.
+TEST_F(TvdeskKeyboard, TheFocusMovesToWhatThePanelButtonsShow)
+{
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton27);  // the calendar goes: 农历系统 is uncovered
+    ASSERT_TRUE(FocusOn(kButton27));
+    Keys("Tab Tab");
+    ASSERT_TRUE(FocusOn(kButton30));
+    Keys("Return");
+    ASSERT_TRUE(FocusOn(kLunarCalendar1)) << "the calendar covers 农历系统 and takes its focus";
+
+    // The calendar takes its keys; no channel changes behind the tools panel.
+    Keys("Home");
+    ASSERT_TRUE(WaitUntil([&] { return CalendarSelection() == 1; }, 5000));
+    Keys("Down Down Right");
+    EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == 16; }, 5000)) << CalendarSelection();
+    Keys("Left");
+    EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == 15; }, 5000)) << CalendarSelection();
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    Keys("t");
+    EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == today.wDay; }, 5000)) << "T selects today";
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
+
+    Keys("Escape");
+    ASSERT_TRUE(FocusOn(kButton1)) << "Esc brings the player back over the focused calendar";
+    Keys("Return");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮1")));
+
+    tvdesk.Click(kButton18);
+    tvdesk.Click(kButton27);
+    ASSERT_TRUE(FocusOn(kButton27));
+    Keys("Tab");
+    ASSERT_TRUE(FocusOn(kButton28));
+    Keys("space");
+    ASSERT_TRUE(FocusOn(kButton1)) << "Space on 回到电视";
+    Keys("Tab Return");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮2")));
+}
+
+// Like a dialog, the window gives the focus back to the control that had it
+// when it is activated again, here after 最小化.
+TEST_F(TvdeskKeyboard, TheFocusComesBackWhenTheWindowIsActivatedAgain)
+{
+    Keys("Tab Tab");
+    ASSERT_TRUE(FocusOn(kButton3));
+    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    ASSERT_NE(menu, nullptr);
+    tvdesk.ChooseMenuEntry(menu, 1);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
+    ShowWindow(tvdesk.window(), SW_RESTORE);
+    Keys("Return");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
+    EXPECT_TRUE(FocusOn(kButton3));
+}
+
+// The menus open where the keyboard is: "↓更多↑" pressed with Enter opens
+// the regional menu at the button, the menu key opens "附加功能" at its
+// label; arrows and Enter choose.
+TEST_F(TvdeskKeyboard, MenusOpenAtTheirElementFromTheKeyboard)
+{
+    // Away from both elements, as a mouse left elsewhere.
+    SetCursorPos(0, 0);
+    Keys("shift+Tab shift+Tab");
+    ASSERT_TRUE(FocusOn(kButton17));
+    Keys("Return");
+    HWND menu = tvdesk.ShownMenu();
+    ASSERT_NE(menu, nullptr) << "Enter on ↓更多↑ opened no menu";
+    RECT button = {}, place = {};
+    GetWindowRect(tvdesk.Element(kButton17), &button);
+    GetWindowRect(menu, &place);
+    // Below the button, or moved up as far as the long menu needs to fit on the screen.
+    EXPECT_NEAR(place.left, button.left, 2);
+    EXPECT_LE(place.top, button.bottom + 2);
+    EXPECT_GE(place.bottom, button.bottom);
+    Keys("Down Down Return");
+    EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[1]))));
+
+    Keys("Menu");
+    menu = tvdesk.ShownMenu();
+    ASSERT_NE(menu, nullptr) << "the menu key opened no menu";
+    RECT label = {};
+    GetWindowRect(tvdesk.Element(kTransparentLabel2), &label);
+    GetWindowRect(menu, &place);
+    EXPECT_NEAR(place.left, label.left, 2);
+    EXPECT_NEAR(place.top, label.bottom, 2);
+    Keys("Down Return");  // 关闭
+    EXPECT_EQ(tvdesk.WaitForExit(10000), 0);
+}
+
+// Once the cover is gone the browser box is a tab stop: Tab goes into the
+// page, and on past it to the buttons again.
+TEST_F(TvdeskKeyboard, TabReachesTheBrowserBoxOnceTheCoverIsGone)
+{
+    const auto inBrowser = [&] {
+        HWND focus = tvdesk.Focus();
+        HWND box = tvdesk.Element(kBrowserBox1);
+        return focus && (focus == box || IsChild(box, focus));
+    };
+    Keys("Return");
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮1")));
+    Keys("shift+Tab");
+    EXPECT_TRUE(WaitUntil(inBrowser, 5000)) << "the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+    Keys("Tab");
+    EXPECT_TRUE(FocusOn(kButton1));
+    Keys("shift+Tab shift+Tab");
+    EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes out of the page backwards";
+    Keys("Tab");
+    EXPECT_TRUE(WaitUntil(inBrowser, 5000));
 }
 
 }  // namespace

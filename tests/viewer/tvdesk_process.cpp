@@ -2,15 +2,21 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "child_process.h"
 #include "element_ids.h"
 #include "wine_paths.h"
 
 namespace {
 
+// How long an xdotool run takes beyond its keys' delays, at most.
+const DWORD kXdotoolMarginMs = 150;
+
 struct WindowSearch {
     DWORD processId;
     const wchar_t *className;
+    TopWindowState state;
     HWND found;
 };
 
@@ -21,21 +27,22 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &owner);
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
-    if (owner == search->processId && lstrcmpW(className, search->className) == 0 && IsWindowVisible(window)) {
+    if (owner == search->processId && lstrcmpW(className, search->className) == 0 &&
+        (search->state == TopWindowState::Any || IsWindowVisible(window))) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND FindTopWindow(DWORD processId, const wchar_t *className)
+}  // namespace
+
+HWND FindTopWindow(DWORD processId, const wchar_t *className, TopWindowState state)
 {
-    WindowSearch search = {processId, className, nullptr};
+    WindowSearch search = {processId, className, state, nullptr};
     EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
-
-}  // namespace
 
 bool WaitUntil(const std::function<bool()> &condition, DWORD milliseconds)
 {
@@ -127,7 +134,12 @@ void TvdeskProcess::ChooseMenuEntry(HWND menu, int index) const
     WaitUntil([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }, 5000);
 }
 
-bool TvdeskProcess::PressKeys(const std::string &keys) const
+HWND TvdeskProcess::ShownMenu() const
+{
+    return WaitForMenuWindow();
+}
+
+bool TvdeskProcess::PressKeys(const std::string &keys, int delayMs) const
 {
     // Wine's X11 driver names the X window of each top-level window in this
     // property; xdotool focuses it and types there. Wine starts xdotool as a
@@ -135,9 +147,18 @@ bool TvdeskProcess::PressKeys(const std::string &keys) const
     const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window_, L"__wine_x11_whole_window"));
     if (!xWindow)
         return false;
+
     ChildProcess xdotool;
+    // The last xdotool may still be releasing its keys: a key pressed by the
+    // next one meanwhile is lost. Each one gets its keys' time and a margin.
+    const DWORD now = GetTickCount();
+    if (static_cast<LONG>(keysDoneAt_ - now) > 0)
+        Sleep(keysDoneAt_ - now);
+    const DWORD keyCount = 1 + static_cast<DWORD>(std::count(keys.begin(), keys.end(), ' '));
+    keysDoneAt_ = GetTickCount() + kXdotoolMarginMs + keyCount * static_cast<DWORD>(delayMs);
     return xdotool.Start("Z:\\usr\\bin\\xdotool",
-                         "windowfocus --sync " + std::to_string(xWindow) + " key --delay 50 " + keys);
+                         "windowfocus --sync " + std::to_string(xWindow) + " key --delay " + std::to_string(delayMs) +
+                             " " + keys);
 }
 
 HWND TvdeskProcess::Focus() const

@@ -33,8 +33,11 @@ public:
     void ChooseMenuEntry(HWND menu, int index) const;
     // Types keys into the window through the X server, as a keyboard would:
     // `keys` are X key names separated by blanks ("Tab", "1 2", "Next",
-    // "Escape"). Returns once the keys are on their way; wait for their effect.
-    bool PressKeys(const std::string &keys) const;
+    // "Escape"), `delayMs` apart. Returns once the keys are on their way;
+    // wait for their effect.
+    bool PressKeys(const std::string &keys, int delayMs = 50) const;
+    // The pop-up menu the program shows, waited for; null when none comes.
+    HWND ShownMenu() const;
     // The window that has the keyboard focus in the program, or null.
     HWND Focus() const;
     // The date box's date, read through the program's own memory.
@@ -46,8 +49,14 @@ private:
     HWND WaitForMenuWindow() const;
 
     PROCESS_INFORMATION process_ = {};
+    mutable DWORD keysDoneAt_ = 0;  // when the last keys typed have surely been released
     HWND window_ = nullptr;
 };
 
 // Polls `condition` every 20 ms until it holds or `milliseconds` have passed.
 bool WaitUntil(const std::function<bool()> &condition, DWORD milliseconds);
+
+enum class TopWindowState { Visible, Any };
+
+// A top-level window of a process by its class: by default a visible one.
+HWND FindTopWindow(DWORD processId, const wchar_t *className, TopWindowState state = TopWindowState::Visible);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -183,6 +184,47 @@ TEST_F(TvdeskWindow, TitleLineKeepsNoStripOfTheCoverOnceTheCoverIsGone)
     ASSERT_GT(BytesDiffering(overCover, repainted), repainted.size() / 4)
         << "the cover and the background look alike under the title line: this test would show nothing";
     EXPECT_EQ(BytesDiffering(afterChoice, repainted), 0u);
+}
+
+// Pixels of the menu skin's frame colour on a button, as the screen shows it.
+size_t MarkPixels(const TvdeskProcess &tvdesk, int id)
+{
+    RECT place = {};
+    GetWindowRect(tvdesk.Element(id), &place);
+    MapWindowPoints(nullptr, tvdesk.window(), reinterpret_cast<POINT *>(&place), 2);
+    const std::vector<BYTE> pixels = ScreenPixels(tvdesk.window(), place);
+    const BYTE pink[3] = {0xC0, 0x80, 0xFF};  // blue, green, red
+    size_t count = 0;
+    for (size_t i = 0; i + 3 <= pixels.size(); i += 3)
+        count += std::equal(pink, pink + 3, pixels.begin() + static_cast<std::ptrdiff_t>(i)) ? 1 : 0;
+    return count;
+}
+
+// The current channel's button carries the skin's frame until another
+// channel is chosen, whichever way: a click, a key, the regional menu.
+TEST_F(TvdeskWindow, TheCurrentChannelsButtonIsMarked)
+{
+    LetPaint(tvdesk.window());
+    EXPECT_EQ(MarkPixels(tvdesk, kButton3), 0u) << "no channel is chosen at start";
+    tvdesk.Click(kButton3);
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3")));
+    LetPaint(tvdesk.window());
+    EXPECT_GT(MarkPixels(tvdesk, kButton3), 40u);
+    EXPECT_EQ(MarkPixels(tvdesk, kButton4), 0u);
+
+    ASSERT_TRUE(tvdesk.PressKeys("Next"));
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮4")));
+    LetPaint(tvdesk.window());
+    EXPECT_GT(MarkPixels(tvdesk, kButton4), 40u);
+    EXPECT_EQ(MarkPixels(tvdesk, kButton3), 0u);
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-current-channel.bmp"));
+
+    HWND menu = tvdesk.ClickForMenu(kButton17);
+    ASSERT_NE(menu, nullptr);
+    tvdesk.ChooseMenuEntry(menu, 0);
+    ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
+    LetPaint(tvdesk.window());
+    EXPECT_EQ(MarkPixels(tvdesk, kButton4), 0u) << "a regional channel has no button to mark";
 }
 
 TEST_F(TvdeskWindow, EveryChannelButtonLoadsItsOwnPageEvenWhenChosenAgain)

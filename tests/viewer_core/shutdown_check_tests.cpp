@@ -77,38 +77,42 @@ TEST(ShutdownText, RejectsMalformedAndOutOfRangeTexts)
 // A clock the test sets: the program starts at `start`, then every tick
 // reads the clock once. Each run of ticks starts at its own moment, so a run
 // can jump ahead (missed ticks, a machine that slept) or back (daylight
-// saving's end, time synchronisation).
+// saving's end, time synchronisation). A run may find the fields changed: the
+// user entered a moment just before its first tick.
 struct TickRun {
     CivilDateTime from;
-    long long ticks;  // one second apart
+    long long ticks;                 // one second apart
+    ShutdownFields entered = {};     // year 0: the fields as they stood
 };
 
+// The power-offs of a program started at `start`, whose row holds the start
+// values (three minutes back) until a run brings other fields; `fields` are
+// the fields of runs that bring none.
 int PowerOffsDuring(const CivilDateTime &start, const ShutdownFields &fields, std::initializer_list<TickRun> runs)
 {
     CountingPower power;
-    ShutdownWatch watch = StartShutdownWatch(start);
-    for (const TickRun &run : runs)
+    ShutdownWatch watch = StartShutdownWatch(FieldsAt(AddSeconds(start, -180)), start);
+    ShutdownFields standing = fields;
+    for (const TickRun &run : runs) {
+        if (run.entered.year != 0)
+            standing = run.entered;
         for (long long s = 0; s < run.ticks; ++s)
-            RunShutdownCheck(watch, AddSeconds(run.from, s), fields, power);
+            RunShutdownCheck(watch, AddSeconds(run.from, s), standing, power);
+    }
     return power.calls;
 }
 
 TEST(ShutdownCheck, LeadingZeroAndNoneGiveTheSameMoment)
 {
     const CivilDateTime start{2023, 6, 1, 5, 0, 0};
-    const CivilDateTime now{2023, 6, 1, 5, 5, 5};
-    const ShutdownWatch watch = StartShutdownWatch(start);
-    EXPECT_TRUE(ShutdownDue(watch, now, {2023, 6, 1, "05", "05", "05"}));
-    EXPECT_TRUE(ShutdownDue(watch, now, {2023, 6, 1, "5", "5", "5"}));
+    EXPECT_EQ(PowerOffsDuring(start, {2023, 6, 1, "05", "05", "05"}, {{start, 600}}), 1);
+    EXPECT_EQ(PowerOffsDuring(start, {2023, 6, 1, "5", "5", "5"}, {{start, 600}}), 1);
 }
 
 TEST(ShutdownCheck, StartFieldsThreeMinutesAgoNeverFire)
 {
     const CivilDateTime start{2023, 12, 31, 23, 59, 30};
-    const ShutdownFields fields = FieldsAt(AddSeconds(start, -180));
-    const ShutdownWatch watch = StartShutdownWatch(start);
-    for (long long s = 0; s < 2 * 86400; ++s)
-        ASSERT_FALSE(ShutdownDue(watch, AddSeconds(start, s), fields)) << s;
+    EXPECT_EQ(PowerOffsDuring(start, FieldsAt(AddSeconds(start, -180)), {{start, 2 * 86400}}), 0);
 }
 
 // The start values lie three minutes before the start. When local time
@@ -146,7 +150,7 @@ TEST(ShutdownCheck, FiresOnceAtTheTickOfItsSecond)
     const CivilDateTime start{2008, 8, 8, 19, 59, 0};
     const ShutdownFields fields{2008, 8, 8, "20", "0", "0"};
     CountingPower power;
-    ShutdownWatch watch = StartShutdownWatch(AddSeconds(start, -10));
+    ShutdownWatch watch = StartShutdownWatch(FieldsAt(AddSeconds(start, -190)), AddSeconds(start, -10));
     for (long long s = -5; s < 300; ++s) {
         const CivilDateTime now = AddSeconds(start, s);
         const bool fired = RunShutdownCheck(watch, now, fields, power);
@@ -156,59 +160,99 @@ TEST(ShutdownCheck, FiresOnceAtTheTickOfItsSecond)
     EXPECT_EQ(fields.hour, "20");
 }
 
-// The user-interface thread may be busy past a second (a shell call, a
-// machine that slept): the moment fires at the first tick after it.
-TEST(ShutdownCheck, AMomentBetweenTwoTicksFiresOnceAtTheLaterTick)
+// The user-interface thread may be busy past a second, or the clock jump
+// over the moment: it fires at the first tick after it, up to ten minutes
+// late. A machine that slept through it for longer stays on.
+TEST(ShutdownCheck, AMomentBetweenTwoTicksFiresAtTheLaterTickUpToTenMinutesLate)
 {
     const CivilDateTime start{2008, 8, 8, 19, 0, 0};
     const ShutdownFields fields{2008, 8, 8, "20", "0", "0"};
     const struct {
         const char *what;
         std::initializer_list<TickRun> runs;
+        int powerOffs;
     } kCases[] = {
-        {"two-second gap", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 0, 1}, 600}}},
-        {"an hour asleep", {{{2008, 8, 8, 19, 0, 0}, 1800}, {{2008, 8, 8, 21, 0, 0}, 600}}},
-        {"the next day", {{{2008, 8, 8, 19, 0, 0}, 60}, {{2008, 8, 9, 7, 0, 0}, 60}}},
+        {"two-second gap", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 0, 1}, 600}}, 1},
+        {"nine minutes late", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 9, 0}, 600}}, 1},
+        {"ten minutes late", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 10, 0}, 600}}, 1},
+        {"a second more", {{{2008, 8, 8, 19, 0, 0}, 3600}, {{2008, 8, 8, 20, 10, 1}, 600}}, 0},
+        {"an hour asleep", {{{2008, 8, 8, 19, 0, 0}, 1800}, {{2008, 8, 8, 21, 0, 0}, 600}}, 0},
+        {"the next morning", {{{2008, 8, 8, 19, 0, 0}, 60}, {{2008, 8, 9, 7, 0, 0}, 60}}, 0},
     };
     for (const auto &c : kCases)
-        EXPECT_EQ(PowerOffsDuring(start, fields, c.runs), 1) << c.what;
+        EXPECT_EQ(PowerOffsDuring(start, fields, c.runs), c.powerOffs) << c.what;
 
     // The later tick itself is the one that switches off.
     CountingPower power;
-    ShutdownWatch watch = StartShutdownWatch(start);
+    ShutdownWatch watch = StartShutdownWatch(FieldsAt(AddSeconds(start, -180)), start);
+    for (long long s = 0; s < 10; ++s)
+        EXPECT_FALSE(RunShutdownCheck(watch, AddSeconds(start, s), fields, power));
     EXPECT_FALSE(RunShutdownCheck(watch, {2008, 8, 8, 19, 59, 59}, fields, power));
     EXPECT_TRUE(RunShutdownCheck(watch, {2008, 8, 8, 20, 0, 1}, fields, power));
     EXPECT_EQ(power.calls, 1);
 }
 
-// A moment in the future fires when it is reached, and once only: setting
-// the clock back over it afterwards does not fire it again.
-TEST(ShutdownCheck, AMomentSetInTheFutureFiresExactlyOnce)
+// The rule as the user meets it: only a moment whose fields stood unchanged
+// for three seconds while it lay ahead fires, once, when it comes.
+TEST(ShutdownCheck, OnlyAMomentFinishedWhileAheadFiresWhenItComes)
 {
-    const CivilDateTime start{2023, 6, 1, 12, 0, 0};
-    const ShutdownFields fields{2023, 6, 1, "12", "1", "0"};
-    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 600}}), 1);
-    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 600}, {{2023, 6, 1, 11, 0, 0}, 2 * 3600}}), 1);
-    EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 30}, {{2023, 6, 1, 11, 59, 0}, 600}}), 1)
-        << "set back before the moment came";
-}
-
-// A moment entered after the start but already gone by when entered is past:
-// nothing fires, also when the clock is set back over it later.
-TEST(ShutdownCheck, AMomentAlreadyCheckedNeverFires)
-{
-    const CivilDateTime start{2023, 6, 1, 12, 0, 0};
-    ShutdownWatch watch = StartShutdownWatch(start);
-    CountingPower power;
-    const ShutdownFields unchanged = FieldsAt(AddSeconds(start, -180));
-    for (long long s = 0; s < 600; ++s)
-        RunShutdownCheck(watch, AddSeconds(start, s), unchanged, power);
-    const ShutdownFields entered{2023, 6, 1, "12", "5", "0"};
-    for (long long s = 0; s < 600; ++s)
-        RunShutdownCheck(watch, AddSeconds(start, 600 + s), entered, power);
-    for (long long s = 0; s < 3600; ++s)
-        RunShutdownCheck(watch, AddSeconds(start, s - 1800), entered, power);
-    EXPECT_EQ(power.calls, 0);
+    const CivilDateTime noon{2023, 6, 1, 12, 0, 0};
+    const struct {
+        const char *what;
+        std::initializer_list<TickRun> runs;
+        int powerOffs;
+    } kCases[] = {
+        {"the start values", {{noon, 3600}}, 0},
+        {"entered, then reached", {{noon, 10}, {{2023, 6, 1, 12, 0, 10}, 600, {2023, 6, 1, "12", "5", "0"}}}, 1},
+        {"reached, then the clock set back over it",
+         {{noon, 10},
+          {{2023, 6, 1, 12, 0, 10}, 600, {2023, 6, 1, "12", "5", "0"}},
+          {{2023, 6, 1, 11, 0, 0}, 2 * 3600}},
+         1},
+        {"the clock set back before it came",
+         {{noon, 10}, {{2023, 6, 1, 12, 0, 10}, 30, {2023, 6, 1, "12", "5", "0"}}, {{2023, 6, 1, 11, 59, 0}, 900}},
+         1},
+        // Typed at 12:00:39 with second 40 already there: the tick at
+        // 12:00:40 sees minute "0" before the "5" of "05" follows.
+        {"a half-typed minute",
+         {{noon, 40},
+          {{2023, 6, 1, 12, 0, 40}, 1, {2023, 6, 1, "12", "0", "40"}},
+          {{2023, 6, 1, 12, 0, 41}, 600, {2023, 6, 1, "12", "05", "40"}}},
+         1},
+        {"changed again before it settled",
+         {{noon, 10},
+          {{2023, 6, 1, 12, 0, 10}, 2, {2023, 6, 1, "12", "0", "30"}},
+          {{2023, 6, 1, 12, 0, 12}, 600, {2023, 6, 1, "12", "3", "0"}}},
+         1},
+        {"entered too close to settle in time",
+         {{noon, 10}, {{2023, 6, 1, 12, 0, 10}, 600, {2023, 6, 1, "12", "0", "12"}}},
+         0},
+        {"entered while already past, then the clock set back over it",
+         {{noon, 600}, {{2023, 6, 1, 12, 10, 0}, 600, {2023, 6, 1, "12", "5", "0"}}, {{2023, 6, 1, 11, 30, 0}, 3600}},
+         0},
+        // Daylight saving ends at 03:00, which becomes 02:00: 02:30 entered
+        // at 02:10 lies ahead and fires.
+        {"entered after the clock went back",
+         {{{2023, 10, 29, 2, 50, 0}, 600},
+          {{2023, 10, 29, 2, 0, 0}, 600},
+          {{2023, 10, 29, 2, 10, 0}, 1800, {2023, 10, 29, "2", "30", "0"}}},
+         1},
+        // A clock days fast set right: a moment entered afterwards fires.
+        {"entered after a fast clock was set right",
+         {{{2023, 6, 4, 12, 0, 0}, 60},
+          {noon, 60},
+          {{2023, 6, 1, 12, 1, 0}, 600, {2023, 6, 1, "12", "5", "0"}}},
+         1},
+        {"entered, then slept through for hours",
+         {{noon, 10},
+          {{2023, 6, 1, 12, 0, 10}, 60, {2023, 6, 1, "20", "0", "0"}},
+          {{2023, 6, 2, 7, 0, 0}, 3600}},
+         0},
+    };
+    for (const auto &c : kCases) {
+        const ShutdownFields startFields = FieldsAt(AddSeconds(c.runs.begin()->from, -180));
+        EXPECT_EQ(PowerOffsDuring(c.runs.begin()->from, startFields, c.runs), c.powerOffs) << c.what;
+    }
 }
 
 TEST(ShutdownCheck, DateBoxSetToTomorrowWaitsForTomorrow)
@@ -220,9 +264,8 @@ TEST(ShutdownCheck, DateBoxSetToTomorrowWaitsForTomorrow)
     fields.month = tomorrow.month;
     fields.day = tomorrow.day;
 
-    const ShutdownWatch watch = StartShutdownWatch(AddSeconds(now, -1));
-    EXPECT_FALSE(ShutdownDue(watch, now, fields));
-    EXPECT_TRUE(ShutdownDue(watch, tomorrow, fields));
+    EXPECT_EQ(PowerOffsDuring(now, fields, {{now, 3600}}), 0);
+    EXPECT_EQ(PowerOffsDuring(now, fields, {{now, 3600}, {AddSeconds(tomorrow, -60), 120}}), 1);
 }
 
 TEST(ShutdownCheck, FieldsWithLettersNeverMatch)
@@ -234,7 +277,7 @@ TEST(ShutdownCheck, FieldsWithLettersNeverMatch)
         {2023, 6, 1, "1", "3O", "0"},
     };
     for (const ShutdownFields &fields : withLetters)
-        EXPECT_EQ(PowerOffsDuring(AddSeconds(start, -1), fields, {{start, 86400}}), 0) << fields.hour;
+        EXPECT_EQ(PowerOffsDuring(start, fields, {{start, 86400}}), 0) << fields.hour;
 }
 
 }  // namespace

@@ -123,6 +123,18 @@ protected:
 
     int SelectedDay() const { return static_cast<int>(SendMessageW(view, LMV_GETSELDAY, 0, 0)); }
 
+    // A key as the view gets it, with Ctrl held or not.
+    void Press(WPARAM key, bool control = false)
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        SetKeyboardState(keys);
+        SendMessageW(view, WM_KEYDOWN, key, 0);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+
     HWND Tooltip() const { return reinterpret_cast<HWND>(SendMessageW(view, LMV_GETTOOLTIPS, 0, 0)); }
 
     bool TipShown() const { return Tooltip() && IsWindowVisible(Tooltip()); }
@@ -263,9 +275,10 @@ TEST_F(LunarMonthViewTest, HoverShowsTheDaysWholeText)
     EXPECT_FALSE(TipShown());
 }
 
-// Up and Down step the selection a day, across the month's ends; the page
-// keys keep the day of the month; after each key the tooltip shows the
-// selected day below its cell.
+// The keys move the selection as in every calendar control: Left/Right a
+// day, Up/Down a week, PageUp/PageDown a month, Ctrl+PageUp/PageDown a year,
+// Home/End the month's first and last day. After each key the tooltip shows
+// the selected day, below its cell.
 TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
 {
     SetFocus(view);
@@ -275,24 +288,38 @@ TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
     const struct {
         const char *what;
         WPARAM key;
+        bool control;
         std::pair<int, int> month;
         int selected;
         const wchar_t *tipStart;
     } kSteps[] = {
-        {"Down", VK_DOWN, {2008, 8}, 7, L"2008年8月7日\r\n农历戊子年七月初七\r\n立秋"},
-        {"Up", VK_UP, {2008, 8}, 6, L"2008年8月6日\r\n"},
-        {"Right", VK_RIGHT, {2008, 9}, 6, L"2008年9月6日\r\n"},
-        {"PageUp", VK_PRIOR, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"Right", VK_RIGHT, false, {2008, 8}, 7, L"2008年8月7日\r\n农历戊子年七月初七\r\n立秋"},
+        {"Left", VK_LEFT, false, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"Down", VK_DOWN, false, {2008, 8}, 13, L"2008年8月13日\r\n"},
+        {"Up", VK_UP, false, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"PageDown", VK_NEXT, false, {2008, 9}, 6, L"2008年9月6日\r\n"},
+        {"PageUp", VK_PRIOR, false, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"Ctrl+PageDown", VK_NEXT, true, {2009, 8}, 6, L"2009年8月6日\r\n"},
+        {"Ctrl+PageUp", VK_PRIOR, true, {2008, 8}, 6, L"2008年8月6日\r\n"},
+        {"End", VK_END, false, {2008, 8}, 31, L"2008年8月31日\r\n"},
+        {"Home", VK_HOME, false, {2008, 8}, 1, L"2008年8月1日\r\n"},
+        {"Left from the first", VK_LEFT, false, {2008, 7}, 31, L"2008年7月31日\r\n"},
+        {"Right from the last", VK_RIGHT, false, {2008, 8}, 1, L"2008年8月1日\r\n"},
+        {"Up across the month's start", VK_UP, false, {2008, 7}, 25, L"2008年7月25日\r\n"},
+        {"Down across the month's end", VK_DOWN, false, {2008, 8}, 1, L"2008年8月1日\r\n"},
     };
     for (const auto &step : kSteps) {
-        SendMessageW(view, WM_KEYDOWN, step.key, 0);
+        Press(step.key, step.control);
         EXPECT_EQ(step.month, Month()) << step.what;
         EXPECT_EQ(step.selected, SelectedDay()) << step.what;
         EXPECT_TRUE(TipShown()) << step.what;
         EXPECT_EQ(0u, TipText().find(step.tipStart)) << step.what;
     }
 
-    // Below the selected cell (the control may nudge itself a pixel).
+    // Below a selected cell in the upper half (the control may nudge itself a pixel).
+    ClickDay(6);
+    Press(VK_LEFT);
+    Press(VK_RIGHT);
     RECT cell = DayRect(6);
     MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
     RECT tip = {};
@@ -300,21 +327,68 @@ TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
     EXPECT_NEAR(cell.left, tip.left, 2);
     EXPECT_NEAR(cell.bottom, tip.top, 2);
 
-    // Across the month's ends, and a page turn from a day the next month lacks.
-    ClickDay(31);
-    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
-    EXPECT_EQ(std::make_pair(2008, 9), Month());
-    EXPECT_EQ(1, SelectedDay());
-    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
-    EXPECT_EQ(std::make_pair(2008, 8), Month());
-    EXPECT_EQ(31, SelectedDay());
-    SendMessageW(view, WM_KEYDOWN, VK_NEXT, 0);
-    EXPECT_EQ(30, SelectedDay());
-    EXPECT_EQ(0u, TipText().find(L"2008年9月30日\r\n"));
-
     // Losing the focus takes the tooltip away.
     SetFocus(host->get());
     EXPECT_FALSE(TipShown());
+}
+
+// In the lower half the tooltip stands above the selected cell: below it,
+// it would cover the row the next Down goes to.
+TEST_F(LunarMonthViewTest, TheKeyboardTooltipLeavesTheRowBelowFree)
+{
+    SetFocus(view);
+    ASSERT_TRUE(SetMonth(2008, 8));  // six week rows; the 20th in the fourth
+    ClickDay(19);
+    Press(VK_RIGHT);
+    ASSERT_TRUE(TipShown());
+    RECT cell = DayRect(20);
+    RECT below = DayRect(27);
+    MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
+    MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&below), 2);
+    RECT tip = {};
+    GetWindowRect(Tooltip(), &tip);
+    EXPECT_NEAR(cell.left, tip.left, 2);
+    EXPECT_NEAR(cell.top, tip.bottom, 2);
+    RECT common = {};
+    EXPECT_FALSE(IntersectRect(&common, &tip, &below)) << "the tooltip covers the 27th";
+}
+
+// A month turn keeps the day last chosen: 31 January goes to the end of
+// February and on to 31 March, by keys, title buttons and the wheel alike;
+// choosing a day starts from that day.
+TEST_F(LunarMonthViewTest, PageTurnsKeepTheDayLastChosen)
+{
+    ASSERT_TRUE(SetMonth(2008, 1));
+    ClickDay(31);
+    const struct {
+        const char *what;
+        UINT message;
+        WPARAM wParam;
+        std::pair<int, int> month;
+        int selected;
+    } kSteps[] = {
+        {"PageDown", WM_KEYDOWN, VK_NEXT, {2008, 2}, 29},
+        {"PageDown again", WM_KEYDOWN, VK_NEXT, {2008, 3}, 31},
+        {"PageUp", WM_KEYDOWN, VK_PRIOR, {2008, 2}, 29},
+        {"wheel down", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), {2008, 3}, 31},
+        {"wheel up", WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), {2008, 2}, 29},
+        {"Left", WM_KEYDOWN, VK_LEFT, {2008, 2}, 28},
+        {"PageDown after Left", WM_KEYDOWN, VK_NEXT, {2008, 3}, 28},
+    };
+    for (const auto &step : kSteps) {
+        SendMessageW(view, step.message, step.wParam, 0);
+        EXPECT_EQ(step.month, Month()) << step.what;
+        EXPECT_EQ(step.selected, SelectedDay()) << step.what;
+    }
+    ASSERT_TRUE(SetMonth(2009, 1));
+    ClickDay(31);
+    ClickPart(LMV_PART_NEXT);
+    EXPECT_EQ(28, SelectedDay());
+    ClickPart(LMV_PART_NEXT);
+    EXPECT_EQ(31, SelectedDay()) << "the title buttons keep the day too";
+    Press(VK_NEXT, true);
+    EXPECT_EQ(std::make_pair(2010, 3), Month());
+    EXPECT_EQ(31, SelectedDay());
 }
 
 // The keys show the same whole text as the mouse: the sexagenary line, the
@@ -324,12 +398,12 @@ TEST_F(LunarMonthViewTest, KeysShowTheSelectedDaysWholeText)
     SetFocus(view);
     ASSERT_TRUE(SetMonth(2024, 7));
     ClickDay(24);
-    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    Press(VK_RIGHT);
     ASSERT_TRUE(TipShown());
     EXPECT_EQ(L"2024年7月25日\r\n农历甲辰年六月二十\r\n甲辰年 辛未月 庚寅日 【龙年】\r\n中伏第1天", TipText());
     ASSERT_TRUE(SetMonth(2025, 1));
     ClickDay(29);
-    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
+    Press(VK_LEFT);
     ASSERT_TRUE(TipShown());
     EXPECT_EQ(L"2025年1月28日\r\n农历甲辰年腊月廿九\r\n甲辰年 丁丑月 丁酉日 【龙年】\r\n除夕\r\n五九第3天", TipText());
     SetFocus(host->get());
@@ -338,20 +412,26 @@ TEST_F(LunarMonthViewTest, KeysShowTheSelectedDaysWholeText)
 TEST_F(LunarMonthViewTest, SelectionStaysWithinTheSupportedDays)
 {
     ASSERT_TRUE(SetMonth(2100, 12));
-    ClickDay(31);
-    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    for (WPARAM key : {VK_RIGHT, VK_DOWN, VK_NEXT}) {
+        ClickDay(31);
+        Press(key);
+        EXPECT_EQ(std::make_pair(2100, 12), Month()) << key;
+        EXPECT_EQ(31, SelectedDay()) << key;
+    }
+    Press(VK_NEXT, true);
     EXPECT_EQ(std::make_pair(2100, 12), Month());
-    EXPECT_EQ(31, SelectedDay());
     ASSERT_TRUE(SetMonth(1901, 1));
-    ClickDay(1);
-    SendMessageW(view, WM_KEYDOWN, VK_UP, 0);
-    EXPECT_EQ(std::make_pair(1901, 1), Month());
-    EXPECT_EQ(1, SelectedDay());
+    for (WPARAM key : {VK_LEFT, VK_UP, VK_PRIOR}) {
+        ClickDay(1);
+        Press(key);
+        EXPECT_EQ(std::make_pair(1901, 1), Month()) << key;
+        EXPECT_EQ(1, SelectedDay()) << key;
+    }
 
     SYSTEMTIME now = {};
     GetLocalTime(&now);
-    SendMessageW(view, WM_KEYDOWN, VK_HOME, 0);
-    EXPECT_EQ(now.wDay, SelectedDay()) << "Home selects today";
+    Press(kLunarMonthViewTodayKey);
+    EXPECT_EQ(now.wDay, SelectedDay()) << "T selects today";
 }
 
 TEST_F(LunarMonthViewTest, TitleNamesTheMonthAndItsLunarYears)
@@ -396,8 +476,6 @@ TEST_F(LunarMonthViewTest, ButtonsKeysAndWheelTurnPagesAcrossYears)
         WPARAM wParam;
         std::pair<int, int> expected;
     } kSteps[] = {
-        {"Right", WM_KEYDOWN, VK_RIGHT, {2009, 1}},
-        {"Left", WM_KEYDOWN, VK_LEFT, {2008, 12}},
         {"PageDown", WM_KEYDOWN, VK_NEXT, {2009, 1}},
         {"PageUp", WM_KEYDOWN, VK_PRIOR, {2008, 12}},
         {"wheel down", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), {2009, 1}},
@@ -432,6 +510,9 @@ TEST_F(LunarMonthViewTest, WheelTurnsOneMonthPerWholeNotch)
         {"one and a half notches down in steps", {-90, -90}, {2009, 1}},
         {"two notches at once", {-2 * WHEEL_DELTA}, {2009, 2}},
         {"a notch up", {WHEEL_DELTA}, {2008, 11}},
+        // Turning back starts afresh: no part of the other way is owed.
+        {"most of a notch down, then a notch up", {-100, WHEEL_DELTA}, {2008, 11}},
+        {"half a notch up after one and a half down", {-180, 60}, {2009, 1}},
     };
     for (const auto &c : kCases) {
         DestroyWindow(view);
@@ -441,16 +522,23 @@ TEST_F(LunarMonthViewTest, WheelTurnsOneMonthPerWholeNotch)
             SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
         EXPECT_EQ(c.expected, Month()) << c.what;
     }
+
+    // Any other page turn clears what the wheel has not yet turned.
+    ASSERT_TRUE(SetMonth(2008, 12));
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-60)), 0);
+    Press(VK_NEXT);
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-60)), 0);
+    EXPECT_EQ(std::make_pair(2009, 1), Month());
 }
 
-TEST_F(LunarMonthViewTest, HomeAndTheTodayButtonReturnToTheCurrentMonth)
+TEST_F(LunarMonthViewTest, TheTodayKeyAndButtonReturnToTheCurrentMonth)
 {
     SYSTEMTIME now = {};
     GetLocalTime(&now);
     const auto current = std::make_pair(static_cast<int>(now.wYear), static_cast<int>(now.wMonth));
     EXPECT_EQ(current, Month()) << "a new view opens on the current month";
     ASSERT_TRUE(SetMonth(1999, 6));
-    SendMessageW(view, WM_KEYDOWN, VK_HOME, 0);
+    Press(kLunarMonthViewTodayKey);
     EXPECT_EQ(current, Month());
     ASSERT_TRUE(SetMonth(1999, 6));
     ClickPart(LMV_PART_TODAY);
@@ -470,7 +558,7 @@ TEST_F(LunarMonthViewTest, MarksTodayOnlyInTheCurrentMonth)
 TEST_F(LunarMonthViewTest, StaysWithinTheSupportedYears)
 {
     ASSERT_TRUE(SetMonth(2100, 12));
-    SendMessageW(view, WM_KEYDOWN, VK_RIGHT, 0);
+    Press(VK_NEXT);
     EXPECT_EQ(std::make_pair(2100, 12), Month());
     ASSERT_TRUE(SetMonth(1901, 1));
     ClickPart(LMV_PART_PREVIOUS);
@@ -521,7 +609,7 @@ TEST_F(LunarMonthViewTest, Screenshots)
         if (shot.year)
             ASSERT_TRUE(SetMonth(shot.year, shot.month));
         else
-            SendMessageW(view, WM_KEYDOWN, VK_HOME, 0);
+            Press(kLunarMonthViewTodayKey);
         RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         PumpMessages();
         HDC dc = GetDC(view);
@@ -588,7 +676,7 @@ TEST_F(LunarMonthViewTest, TooltipScreenshot)
     SetFocus(view);
     ASSERT_TRUE(SetMonth(2024, 12));
     ClickDay(20);
-    SendMessageW(view, WM_KEYDOWN, VK_DOWN, 0);
+    Press(VK_RIGHT);
     ASSERT_TRUE(TipShown());
     RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RedrawWindow(Tooltip(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -1,6 +1,7 @@
 #include "shutdown_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace tvdesk {
@@ -38,6 +39,18 @@ bool ReadNumber(const std::string &text, std::size_t &pos, const char *mark, int
     return true;
 }
 
+bool SameFields(const ShutdownFields &a, const ShutdownFields &b)
+{
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+}
+
+// Whole seconds from one date-time value to another.
+long long SecondsFrom(double from, double to)
+{
+    return std::llround((to - from) * 86400.0);
+}
+
 }  // namespace
 
 std::string ComposeShutdownText(const ShutdownFields &fields)
@@ -61,26 +74,36 @@ double ShutdownTextToDateTime(const std::string &text)
     return ToDateTimeValue({values[0], values[1], values[2], values[3], values[4], values[5]});
 }
 
-ShutdownWatch StartShutdownWatch(const CivilDateTime &start)
+ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilDateTime &start)
 {
-    return ShutdownWatch{ClampDateTime(ToDateTimeValue(start))};
-}
-
-bool ShutdownDue(const ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields)
-{
-    const double current = ClampDateTime(ToDateTimeValue(now));
-    const double scheduled = ClampDateTime(ShutdownTextToDateTime(ComposeShutdownText(fields)));
-    return scheduled > watch.checkedUntil && scheduled <= current;
+    return ShutdownWatch{startFields, ClampDateTime(ToDateTimeValue(start)), ShutdownStage::Idle, kLowestDateTime};
 }
 
 bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
                       PowerControl &power)
 {
-    const bool due = ShutdownDue(watch, now, fields);
-    watch.checkedUntil = std::max(watch.checkedUntil, ClampDateTime(ToDateTimeValue(now)));
-    if (due)
-        power.PowerOff();
-    return due;
+    const double current = ClampDateTime(ToDateTimeValue(now));
+    if (!SameFields(watch.fields, fields)) {
+        watch.fields = fields;
+        watch.steadySince = current;
+        watch.stage = ShutdownStage::Settling;
+    }
+    if (watch.stage == ShutdownStage::Settling) {
+        // A clock set back restarts the wait rather than stretching it.
+        watch.steadySince = std::min(watch.steadySince, current);
+        if (SecondsFrom(watch.steadySince, current) < kShutdownSettleSeconds)
+            return false;
+        watch.moment = ClampDateTime(ShutdownTextToDateTime(ComposeShutdownText(fields)));
+        watch.stage = SecondsFrom(current, watch.moment) > 0 ? ShutdownStage::Armed : ShutdownStage::Idle;
+        return false;
+    }
+    if (watch.stage != ShutdownStage::Armed || SecondsFrom(watch.moment, current) < 0)
+        return false;
+    watch.stage = ShutdownStage::Idle;
+    if (SecondsFrom(watch.moment, current) > kShutdownLateSeconds)
+        return false;
+    power.PowerOff();
+    return true;
 }
 
 }  // namespace tvdesk

@@ -1,5 +1,6 @@
 // The timed shutdown: composing the moment from the four fields, converting
-// it, and switching off once the clock has reached it.
+// it, and switching off once the clock has reached a moment the user
+// finished entering.
 #pragma once
 
 #include <string>
@@ -27,27 +28,40 @@ protected:
     ~PowerControl() = default;
 };
 
-// What the check remembers between ticks: every moment up to `checkedUntil`
-// (a clamped date-time value) has had its chance. Moments at or before it
-// never fire, so the start values (three minutes before the program's start)
-// stay harmless when the clock is set back, a tick that misses its second
-// still fires on the next one, and no moment fires twice.
+// How long the fields must stand unchanged before their moment is armed: the
+// tick must not act on a moment the user is still typing.
+inline constexpr long long kShutdownSettleSeconds = 3;
+// How late an armed moment may still fire (a tick delayed, the clock jumping
+// over it); later than that, the user would not expect the power-off.
+inline constexpr long long kShutdownLateSeconds = 10 * 60;
+
+enum class ShutdownStage {
+    Settling,  // the fields changed; waiting for them to stand
+    Armed,     // `moment` fires when the clock reaches it
+    Idle,      // nothing fires until the fields change
+};
+
+// What the check remembers between ticks. A moment is armed once the fields
+// have held it unchanged for kShutdownSettleSeconds while it lay ahead of the
+// clock; it fires once, at the first tick at or up to kShutdownLateSeconds
+// after it. A moment already past when it settles, or missed by more than
+// that, never fires; any change of the fields starts again.
 struct ShutdownWatch {
-    double checkedUntil;
+    ShutdownFields fields;  // as the last tick saw them
+    double steadySince;     // clock value when they came to stand as they are
+    ShutdownStage stage;
+    double moment;          // the armed moment (a clamped date-time value)
 };
 
 // year "年" month "月" day "日" hour "时" minute "分" second "秒".
 std::string ComposeShutdownText(const ShutdownFields &fields);
 // The composed form with one or more digits per number; a rejected text gives kLowestDateTime.
 double ShutdownTextToDateTime(const std::string &text);
-// The watch of a program started at `start`: nothing at or before it fires.
-ShutdownWatch StartShutdownWatch(const CivilDateTime &start);
-// Whether the composed moment lies after what the watch has checked and at or
-// before `now` (all clamped). Changes nothing.
-bool ShutdownDue(const ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields);
-// One tick: calls power.PowerOff() when due, then counts everything up to
-// `now` as checked (a clock set back leaves the mark where it was). Returns
-// whether it powered off.
+// The watch of a program that wrote `startFields` at `start`: those values
+// are never armed.
+ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilDateTime &start);
+// One tick: follows the fields, calls power.PowerOff() when an armed moment
+// is due and returns whether it powered off.
 bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
                       PowerControl &power);
 

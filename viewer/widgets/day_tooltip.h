@@ -25,6 +25,8 @@ public:
     // Shows `text` (lines joined with "\n") with its top left corner at a
     // point of the owner's client area.
     void Show(const std::wstring &text, POINT clientPoint);
+    // The same with the bottom left corner at the point.
+    void ShowAbove(const std::wstring &text, POINT clientPoint);
     void Hide();
 
 private:

@@ -28,6 +28,7 @@ struct ViewState {
     DayTooltip tooltip;
     int markedToday;  // day marked at the last paint, 0 for none
     int selectedDay;  // 1..days of the page
+    int wantedDay;    // the day a page turn selects when the month has it (else the month's last)
     int hoverDay;     // the day under the mouse, 0 for none
     int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
 };
@@ -84,20 +85,31 @@ void ShowTip(ViewState &state, int day, POINT clientPoint)
     state.tooltip.Show(state.page.days[static_cast<size_t>(day - 1)].details, clientPoint);
 }
 
-// The tooltip for the selected day, below its cell.
+// The tooltip for the selected day, below its cell, or above it in the
+// lower half of the view, so that it never covers the row below the cell.
 void ShowSelectionTip(HWND window, ViewState &state)
 {
-    const RECT cell = DayCellRect(GeometryOf(window, state), state.page.firstColumn, state.selectedDay);
-    ShowTip(state, state.selectedDay, {cell.left, cell.bottom});
+    const LunarMonthGeometry geometry = GeometryOf(window, state);
+    const RECT cell = DayCellRect(geometry, state.page.firstColumn, state.selectedDay);
+    const std::wstring &text = state.page.days[static_cast<size_t>(state.selectedDay - 1)].details;
+    RECT client = {};
+    GetClientRect(window, &client);
+    if ((cell.top + cell.bottom) / 2 > client.bottom / 2)
+        state.tooltip.ShowAbove(text, {cell.left, cell.top});
+    else
+        state.tooltip.Show(text, {cell.left, cell.bottom});
 }
 
-// A page turn keeps the day of the month, or takes the month's last day.
+// A page turn selects the wanted day, or the month's last day when the month
+// is shorter; the wanted day stays, so 31 January goes to the end of
+// February and on to 31 March.
 bool ShowMonth(HWND window, ViewState &state, int year, int month)
 {
     if (!MonthSupported(year, month))
         return false;
     state.page = BuildMonthPage(year, month);
-    state.selectedDay = std::min(std::max(state.selectedDay, 1), DayCount(state.page));
+    state.selectedDay = std::min(std::max(state.wantedDay, 1), DayCount(state.page));
+    state.wheelDelta = 0;
     state.tooltip.Hide();
     SetWindowTextW(window, state.page.title.c_str());
     InvalidateRect(window, nullptr, FALSE);
@@ -118,28 +130,30 @@ void ShowCurrentMonth(HWND window, ViewState &state)
         year = kLunarFirstYear;
     if (year > kLunarLastYear)
         year = kLunarLastYear;
-    state.selectedDay = now.wDay;
+    state.wantedDay = now.wDay;
     ShowMonth(window, state, year, now.wMonth);
 }
 
 void Select(HWND window, ViewState &state, int day)
 {
     state.selectedDay = day;
+    state.wantedDay = day;
     InvalidateRect(window, nullptr, FALSE);
 }
 
-// The day before (-1) or after (1) the selected one, across a month's ends.
-void StepSelection(HWND window, ViewState &state, int step)
+// The day `days` (at most a month's length) before or after the selected
+// one, across a month's ends; nothing past the supported months.
+void MoveSelection(HWND window, ViewState &state, int days)
 {
-    const int day = state.selectedDay + step;
+    const int day = state.selectedDay + days;
     if (day >= 1 && day <= DayCount(state.page)) {
         Select(window, state, day);
         return;
     }
-    const int year = state.page.year, month = state.page.month;
-    TurnPage(window, state, step);
+    const int year = state.page.year, month = state.page.month, length = DayCount(state.page);
+    TurnPage(window, state, days < 0 ? -1 : 1);
     if (state.page.year != year || state.page.month != month)
-        Select(window, state, step < 0 ? DayCount(state.page) : 1);
+        Select(window, state, days < 0 ? day + DayCount(state.page) : day - length);
 }
 
 void Paint(HWND window, ViewState &state)
@@ -222,20 +236,41 @@ void Click(HWND window, ViewState &state, POINT point)
         Select(window, state, day);
 }
 
+enum class KeyMove { Days, Months, MonthStart, MonthEnd, Today };
+
+struct MoveKey {
+    WPARAM key;
+    bool control;
+    KeyMove move;
+    int amount;
+};
+
+constexpr MoveKey kMoveKeys[] = {
+    {VK_LEFT, false, KeyMove::Days, -1},      {VK_RIGHT, false, KeyMove::Days, 1},
+    {VK_UP, false, KeyMove::Days, -7},        {VK_DOWN, false, KeyMove::Days, 7},
+    {VK_PRIOR, false, KeyMove::Months, -1},   {VK_NEXT, false, KeyMove::Months, 1},
+    {VK_PRIOR, true, KeyMove::Months, -12},   {VK_NEXT, true, KeyMove::Months, 12},
+    {VK_HOME, false, KeyMove::MonthStart, 0}, {VK_END, false, KeyMove::MonthEnd, 0},
+    {kLunarMonthViewTodayKey, false, KeyMove::Today, 0},
+};
+
 bool KeyDown(HWND window, ViewState &state, WPARAM key)
 {
-    switch (key) {
-    case VK_LEFT:
-    case VK_PRIOR: TurnPage(window, state, -1); break;
-    case VK_RIGHT:
-    case VK_NEXT: TurnPage(window, state, 1); break;
-    case VK_UP: StepSelection(window, state, -1); break;
-    case VK_DOWN: StepSelection(window, state, 1); break;
-    case VK_HOME: ShowCurrentMonth(window, state); break;
-    default: return false;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    for (const MoveKey &entry : kMoveKeys) {
+        if (entry.key != key || entry.control != control)
+            continue;
+        switch (entry.move) {
+        case KeyMove::Days: MoveSelection(window, state, entry.amount); break;
+        case KeyMove::Months: TurnPage(window, state, entry.amount); break;
+        case KeyMove::MonthStart: Select(window, state, 1); break;
+        case KeyMove::MonthEnd: Select(window, state, DayCount(state.page)); break;
+        case KeyMove::Today: ShowCurrentMonth(window, state); break;
+        }
+        ShowSelectionTip(window, state);
+        return true;
     }
-    ShowSelectionTip(window, state);
-    return true;
+    return false;
 }
 
 // The tooltip follows the mouse from cell to cell once it has rested on one.
@@ -268,14 +303,17 @@ POINT PointOf(LPARAM lParam)
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-// One month per WHEEL_DELTA, away from the user to the previous month.
+// One month per WHEEL_DELTA, away from the user to the previous month. A
+// turn the other way starts afresh, and so does any other page turn.
 void Wheel(HWND window, ViewState &state, int delta)
 {
-    state.wheelDelta += delta;
-    const int notches = state.wheelDelta / WHEEL_DELTA;
-    state.wheelDelta -= notches * WHEEL_DELTA;
+    if ((delta < 0 && state.wheelDelta > 0) || (delta > 0 && state.wheelDelta < 0))
+        state.wheelDelta = 0;
+    const int turned = state.wheelDelta + delta;
+    const int notches = turned / WHEEL_DELTA;
     if (notches != 0)
         TurnPage(window, state, -notches);
+    state.wheelDelta = turned - notches * WHEEL_DELTA;
 }
 
 LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -285,6 +323,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         state->fonts = CreateLunarMonthFonts();
         state->markedToday = 0;
         state->selectedDay = 1;
+        state->wantedDay = 1;
         state->hoverDay = 0;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
         return DefWindowProcW(window, message, wParam, lParam);

@@ -1,24 +1,29 @@
 // The lunar month calendar view: a child control that shows one Gregorian
 // month with the lunar date, the festivals, the solar term and the first day
 // of each nine and 伏 of every day.
-// It opens on the current month; the buttons of its title bar, the keys
-// Left/PageUp (previous), Right/PageDown (next) and Home (current month) and
-// the mouse wheel turn the pages. Supported months: 1901 to 2100. The window
-// text is the title of the month shown, e.g. "2008年8月 戊子年" (readable
-// with GetWindowTextW, also from another process).
+// It opens on the current month; the buttons of its title bar, the mouse
+// wheel and the keys turn the pages. Supported months: 1901 to 2100. The
+// window text is the title of the month shown, e.g. "2008年8月 戊子年"
+// (readable with GetWindowTextW, also from another process).
 //
-// One day is selected: today when the view opens, a day clicked, the day
-// before or after with Up and Down (which turn the page at a month's ends);
-// turning the page keeps the day of the month (or the month's last day) and
-// Home selects today. The selection is framed while the view has the focus.
-// A tooltip shows a day's whole text (Gregorian date, lunar date, festival,
-// solar term, sexagenary names, lunar festival, 数九 or 三伏) when the mouse
-// rests on its cell, and for the selected day after each key the view takes.
+// One day is selected: today when the view opens, or a day clicked. The keys
+// move it as in every calendar control: Left/Right one day, Up/Down one week
+// (turning the page at a month's ends), PageUp/PageDown one month and
+// Ctrl+PageUp/PageDown one year, Home/End the month's first/last day, T
+// today. A page turn selects the day of the month last chosen, or the
+// month's last day when the month is shorter. The selection is framed while
+// the view has the focus. A tooltip shows a day's whole text (Gregorian
+// date, lunar date, festival, solar term, sexagenary names, lunar festival,
+// 数九 or 三伏) when the mouse rests on its cell, and for the selected day
+// after each key the view takes: below the cell, or above it in the lower
+// half of the view.
 #pragma once
 
 #include <windows.h>
 
 inline constexpr wchar_t kLunarMonthViewClass[] = L"TvdeskLunarMonthView";
+// The key that selects today (in the current month).
+inline constexpr WPARAM kLunarMonthViewTodayKey = 'T';
 
 // Shows a month. wParam: year; lParam: month 1..12.
 // Returns TRUE, or FALSE (nothing changes) for a month outside the range.

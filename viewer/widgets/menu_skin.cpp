@@ -210,3 +210,19 @@ bool HandleMenuSkinMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT *r
         *result = TRUE;
     return true;
 }
+
+void DrawSkinMark(HDC dc, const RECT &area)
+{
+    const int inset = 3, width = 2;
+    const RECT frame = {area.left + inset, area.top + inset, area.right - inset, area.bottom - inset};
+    if (frame.right - frame.left <= 2 * width || frame.bottom - frame.top <= 2 * width)
+        return;
+    const RECT sides[4] = {
+        {frame.left, frame.top, frame.right, frame.top + width},
+        {frame.left, frame.bottom - width, frame.right, frame.bottom},
+        {frame.left, frame.top, frame.left + width, frame.bottom},
+        {frame.right - width, frame.top, frame.right, frame.bottom},
+    };
+    for (const RECT &side : sides)
+        tvdesk::FillColour(dc, side, tvdesk::kSelectionFrame);
+}

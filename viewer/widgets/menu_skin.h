@@ -14,3 +14,8 @@ void ApplyMenuSkin(HMENU menu);
 // first from the window procedure of the menu's owner. Returns true, with
 // *result set, when the message was one of them.
 bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result);
+
+// Marks a chosen control outside the menus (the current channel's button)
+// in the skin's colours: the selection frame, two pixels wide, just inside
+// `area`.
+void DrawSkinMark(HDC dc, const RECT &area);

@@ -12,6 +12,10 @@ namespace {
 
 constexpr wchar_t kHostClass[] = L"TvdeskBrowserBox";
 
+// KEYMOD_SHIFT of IOleControlSite::TranslateAccelerator, which mingw-w64's
+// headers lack.
+constexpr DWORD kShiftModifier = 0x1;
+
 // Where the host finds the control whose address is its text.
 constexpr wchar_t kControlProperty[] = L"TvdeskBrowserControl";
 
@@ -34,11 +38,32 @@ std::wstring LocationOf(IWebBrowser2 *browser)
     return text;
 }
 
+// The host is a tab stop: the focus it gets goes on into the page, which the
+// control does when it becomes UI-active.
+void ActivateInPage(HWND host, IWebBrowser2 *browser)
+{
+    IOleObject *object = nullptr;
+    if (!browser || FAILED(browser->QueryInterface(IID_IOleObject, reinterpret_cast<void **>(&object))))
+        return;
+    IOleClientSite *site = nullptr;
+    if (SUCCEEDED(object->GetClientSite(&site)) && site) {
+        RECT client;
+        GetClientRect(host, &client);
+        object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site, 0, host, &client);
+        site->Release();
+    }
+    object->Release();
+}
+
 LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto *browser = static_cast<IWebBrowser2 *>(GetPropW(host, kControlProperty));
+    if (message == WM_SETFOCUS) {
+        ActivateInPage(host, browser);
+        return 0;
+    }
     if (message != WM_GETTEXT && message != WM_GETTEXTLENGTH)
         return DefWindowProcW(host, message, wParam, lParam);
-    auto *browser = static_cast<IWebBrowser2 *>(GetPropW(host, kControlProperty));
     const std::wstring location = browser ? LocationOf(browser) : std::wstring();
     if (message == WM_GETTEXTLENGTH)
         return static_cast<LRESULT>(location.size());
@@ -53,10 +78,14 @@ LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-// The container side the control talks to: client site, in-place site and a
-// minimal in-place frame. Everything the control may ask beyond placing
-// itself in the host window is declined.
-class BrowserSite final : public IOleClientSite, public IOleInPlaceSite, public IOleInPlaceFrame {
+// The container side the control talks to: client site, in-place site, a
+// minimal in-place frame and the control site through which the control
+// hands back a Tab past the page's last element. Everything the control may
+// ask beyond placing itself in the host window is declined.
+class BrowserSite final : public IOleClientSite,
+                          public IOleInPlaceSite,
+                          public IOleInPlaceFrame,
+                          public IOleControlSite {
 public:
     explicit BrowserSite(HWND host) : host_(host) {}
 
@@ -71,6 +100,8 @@ public:
             *out = static_cast<IOleInPlaceSite *>(this);
         else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame)
             *out = static_cast<IOleInPlaceFrame *>(this);
+        else if (iid == IID_IOleControlSite)
+            *out = static_cast<IOleControlSite *>(this);
         else {
             *out = nullptr;
             return E_NOINTERFACE;
@@ -164,6 +195,31 @@ public:
     STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
     STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
     STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+    // IOleControlSite
+    STDMETHODIMP OnControlInfoChanged() override { return S_OK; }
+    STDMETHODIMP LockInPlaceActive(BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP GetExtendedControl(IDispatch **control) override
+    {
+        if (control)
+            *control = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP TransformCoords(POINTL *, POINTF *, DWORD) override { return E_NOTIMPL; }
+    // A Tab the page has no element left for: the focus goes on to the
+    // window's next (or, with Shift, previous) tab stop.
+    STDMETHODIMP TranslateAccelerator(MSG *message, DWORD modifiers) override
+    {
+        if (!message || message->message != WM_KEYDOWN || message->wParam != VK_TAB)
+            return S_FALSE;
+        HWND next = GetNextDlgTabItem(GetParent(host_), host_, (modifiers & kShiftModifier) != 0);
+        if (!next || next == host_)
+            return S_FALSE;
+        SetFocus(next);
+        return S_OK;
+    }
+    STDMETHODIMP OnFocus(BOOL) override { return S_OK; }
+    STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
 
     IOleInPlaceActiveObject *activeObject() const { return active_; }
 
@@ -333,7 +389,7 @@ bool RegisterBrowserBoxClass(HINSTANCE instance)
 
 bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
 {
-    box.host = CreateWindowExW(0, kHostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+    box.host = CreateWindowExW(0, kHostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
                                place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!box.host)

@@ -24,8 +24,8 @@ void StartShutdownRow(MainWindowState &state)
     // afresh for each could mix two seconds and, across midnight, put the
     // moment nearly a day ahead.
     const CivilDateTime start = state.clock->Now();
-    state.shutdownWatch = StartShutdownWatch(start);
     WriteShutdownRow(state.window, AddSeconds(start, -3 * 60));
+    state.shutdownWatch = StartShutdownWatch(ReadShutdownRow(state.window), start);
 }
 
 }  // namespace tvdesk

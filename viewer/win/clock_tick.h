@@ -8,7 +8,7 @@ namespace tvdesk {
 // Writes `time` and `日期` from the window's clock, then runs the shutdown check.
 void RunClockTick(MainWindowState &state);
 // Fills the shutdown row with the moment three minutes ago and starts the
-// shutdown watch at the present moment, so that the start values never fire.
+// shutdown watch with those values, which never fire.
 void StartShutdownRow(MainWindowState &state);
 
 }  // namespace tvdesk

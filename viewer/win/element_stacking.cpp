@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "focus_keeping.h"
 #include "layout.h"
 
 namespace tvdesk {
@@ -42,15 +43,6 @@ bool Shown(HWND element)
     return element && (GetWindowLongW(element, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-// Whether keys can reach `window`: it and every window up to the main window are enabled.
-bool Reachable(const MainWindowState &state, HWND window)
-{
-    for (; window && window != state.window; window = GetParent(window))
-        if (!IsWindowEnabled(window))
-            return false;
-    return window == state.window;
-}
-
 }  // namespace
 
 void SetElementVisible(MainWindowState &state, int id, bool visible)
@@ -58,6 +50,8 @@ void SetElementVisible(MainWindowState &state, int id, bool visible)
     const LayoutElement *element = FindElement(id);
     if (!element)
         return;
+    // Hiding or disabling the focused control takes the focus away from it.
+    HWND hadFocus = GetFocus();
     ShowWindow(GetDlgItem(state.window, id), visible ? SW_SHOWNA : SW_HIDE);
     const RECT place = PlaceOf(*element);
     for (const LayoutElement *above = kLayout; above != element; ++above) {
@@ -69,6 +63,7 @@ void SetElementVisible(MainWindowState &state, int id, bool visible)
             InvalidateRect(GetDlgItem(state.window, above->id), nullptr, TRUE);
     }
     UpdateKeyboardReach(state);
+    KeepFocusReachable(state, hadFocus, visible ? id : 0);
 }
 
 void UpdateKeyboardReach(MainWindowState &state)
@@ -88,8 +83,6 @@ void UpdateKeyboardReach(MainWindowState &state)
             covered = shown[above] && Contains(PlaceOf(kLayout[above]), place);
         EnableWindow(elements[i], !covered);
     }
-    if (GetActiveWindow() == state.window && !Reachable(state, GetFocus()))
-        SetFocus(state.window);
 }
 
 }  // namespace tvdesk

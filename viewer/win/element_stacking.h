@@ -7,13 +7,13 @@
 namespace tvdesk {
 
 // Shows or hides an element. Labels stacked above it paint the picture that
-// lies under them, so they are repainted; then the keyboard's reach follows.
+// lies under them, so they are repainted; then the keyboard's reach follows,
+// and a focus that can no longer take keys moves on (focus_keeping.h).
 void SetElementVisible(MainWindowState &state, int id, bool visible);
 
 // A control wholly covered by a visible element stacked above it cannot be
 // seen, so it takes no keys either: it is disabled (Tab passes it by, typing
-// never lands in it unseen) and enabled again once uncovered. A focus left in
-// a disabled control moves to the main window.
+// never lands in it unseen) and enabled again once uncovered.
 void UpdateKeyboardReach(MainWindowState &state);
 
 }  // namespace tvdesk

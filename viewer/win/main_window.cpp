@@ -2,10 +2,12 @@
 
 #include <commctrl.h>
 
+#include "channel_mark.h"
 #include "channel_name_window.h"
 #include "clock_tick.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "layout.h"
 #include "layout_elements.h"
 #include "lunar_month_view.h"
@@ -146,6 +148,25 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         }
         break;
+    case WM_ACTIVATE:
+        // As a dialog: the focus is remembered here and handed back when
+        // the activation gives it to the window (WM_SETFOCUS).
+        if (LOWORD(wParam) == WA_INACTIVE)
+            SaveFocus(*state);
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            SaveFocus(*state);
+        break;
+    case WM_SETFOCUS:
+        RestoreFocus(*state, reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_NOTIFY: {
+        LRESULT result = 0;
+        if (OnChannelButtonDraw(*state, *reinterpret_cast<const NMHDR *>(lParam), result))
+            return result;
+        break;
+    }
     case WM_CTLCOLORSTATIC:
         if (LRESULT brush = OnLabelColour(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return brush;

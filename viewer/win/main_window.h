@@ -36,6 +36,7 @@ struct MainWindowState {
     OwnedMenu extraMenu;     // "附加功能"
     const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
+    HWND savedFocus = nullptr;              // the focused control when the window was deactivated
     const ChannelEntry *previousChannel = nullptr;  // the one before `channel`, for the recall key
 
     PageRetry pageRetry;                       // loading a failed page again

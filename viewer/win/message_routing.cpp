@@ -1,5 +1,6 @@
 #include "message_routing.h"
 
+#include "menu_keys.h"
 #include "view_keys.h"
 #include "window_keys.h"
 
@@ -10,7 +11,7 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
     if (!state.window)
         return false;
     if (RunFullScreenKey(state, message) || TranslateBrowserKey(state.browser, message) ||
-        RunWindowKey(state, message) || RunRecallKey(state, message))
+        RunMenuKey(state, message) || RunWindowKey(state, message) || RunRecallKey(state, message))
         return true;
     return IsDialogMessageW(state.window, &message) != FALSE;
 }

@@ -1,6 +1,7 @@
 // The order in which the main window's messages meet the keyboard handling,
 // as an IE host needs it: the browser control's active object first while
-// the focus is inside the control, then the window's own keys, then dialog
+// the focus is inside the control, then the window's own keys (the menu
+// keys, the channel keys of window_keys.h, the recall key), then dialog
 // navigation (Tab through the controls, Space and Enter on buttons). The
 // full-screen keys come before all of them.
 #pragma once

@@ -44,16 +44,30 @@ HMENU BuildExtraMenu()
     return menu;
 }
 
-void PopUpAtMouse(HWND window, HMENU menu)
+namespace {
+
+void PopUpAt(HWND window, HMENU menu, POINT at)
 {
-    POINT mouse;
-    if (!menu || !GetCursorPos(&mouse))
-        return;
     // The menu closes when the user clicks elsewhere only if its owner is
     // the foreground window.
     SetForegroundWindow(window);
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, mouse.x, mouse.y, 0, window, nullptr);
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, window, nullptr);
     PostMessageW(window, WM_NULL, 0, 0);
+}
+
+}  // namespace
+
+void PopUpForElement(HWND window, HMENU menu, HWND element)
+{
+    POINT mouse;
+    RECT place;
+    if (!menu || !GetCursorPos(&mouse) || !GetWindowRect(element, &place))
+        return;
+    if (PtInRect(&place, mouse)) {
+        PopUpAt(window, menu, mouse);
+        return;
+    }
+    PopUpAt(window, menu, {place.left, place.bottom});
 }
 
 }  // namespace tvdesk

@@ -1,5 +1,6 @@
 // The two pop-up menus, "地方卫视" and "附加功能", drawn by the menu skin and
-// popped up at the mouse position.
+// popped up at the mouse position, or at their element when opened from the
+// keyboard.
 #pragma once
 
 #include <windows.h>
@@ -10,8 +11,10 @@ namespace tvdesk {
 HMENU BuildRegionalMenu();
 // "关闭", "最小化", "联系作者".
 HMENU BuildExtraMenu();
-// Pops `menu` up at the mouse position as a menu of `window`; a chosen
-// entry arrives as WM_COMMAND, a dismissed menu does nothing.
-void PopUpAtMouse(HWND window, HMENU menu);
+// Pops `menu` up as a menu of `window` for an element: at the mouse pointer
+// when the pointer is on the element (it was clicked), else at the element's
+// lower left corner (it was pressed from the keyboard). A chosen entry
+// arrives as WM_COMMAND, a dismissed menu does nothing.
+void PopUpForElement(HWND window, HMENU menu, HWND element);
 
 }  // namespace tvdesk

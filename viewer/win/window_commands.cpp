@@ -8,13 +8,16 @@
 
 #include "channel_address.h"
 #include "channel_change.h"
+#include "channel_mark.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "layout.h"
 #include "page_reload.h"
 #include "popup_menus.h"
 #include "wide_text.h"
 #include "viewer_config.h"
+#include "window_keys.h"
 
 namespace tvdesk {
 
@@ -39,14 +42,18 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
     NoteChannelChange(state, channel);
+    // Whatever chose this channel, a number still being typed chose nothing.
+    DropWaitingNumber(state);
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
+    const ChannelEntry *previous = state.channel;
     state.channel = &channel;
+    RedrawChannelMarks(state, previous);
     SetElementVisible(state, kCover, false);
 }
 
 void OpenRegionalMenu(MainWindowState &state)
 {
-    PopUpAtMouse(state.window, state.regionalMenu.get());
+    PopUpForElement(state.window, state.regionalMenu.get(), GetDlgItem(state.window, kButton17));
 }
 
 void ShowToolsPanel(MainWindowState &state)
@@ -88,7 +95,7 @@ void PickLotteryDigits(MainWindowState &state)
 
 void OpenExtraMenu(MainWindowState &state)
 {
-    PopUpAtMouse(state.window, state.extraMenu.get());
+    PopUpForElement(state.window, state.extraMenu.get(), GetDlgItem(state.window, kTransparentLabel2));
 }
 
 void CloseProgram(MainWindowState &state)
@@ -98,6 +105,8 @@ void CloseProgram(MainWindowState &state)
 
 void Minimize(MainWindowState &state)
 {
+    // Remembered first: the focus may be gone by the time the window learns it is inactive.
+    SaveFocus(state);
     ShowWindow(state.window, SW_MINIMIZE);
 }
 

@@ -13,6 +13,9 @@ struct StepKey {
     int step;
 };
 
+// Bit 30 of a key message: the key was already down (an auto-repeat).
+constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+
 constexpr StepKey kStepKeys[] = {{VK_NEXT, 1}, {VK_DOWN, 1}, {VK_PRIOR, -1}, {VK_UP, -1}};
 
 int StepOf(WPARAM key)
@@ -47,12 +50,6 @@ LRESULT Wants(const MSG &message)
 bool ToolsPanelShown(const MainWindowState &state)
 {
     return (GetWindowLongW(GetDlgItem(state.window, kBrowserBox1), GWL_STYLE) & WS_VISIBLE) == 0;
-}
-
-void DropWaitingNumber(MainWindowState &state)
-{
-    KillTimer(state.window, kChannelNumberTimer);
-    state.channelNumber = ChannelNumberEntry{};
 }
 
 void TypeDigit(MainWindowState &state, char digit, DWORD time)
@@ -96,12 +93,19 @@ bool RunWindowKey(MainWindowState &state, const MSG &message)
     if (wants & (DLGC_WANTMESSAGE | (digit ? DLGC_WANTCHARS : DLGC_WANTARROWS)))
         return false;
     if (digit) {
-        TypeDigit(state, digit, static_cast<DWORD>(message.time));
+        // A held digit repeats: it is one digit, not a number of them.
+        if (!(message.lParam & kKeyWasDown))
+            TypeDigit(state, digit, static_cast<DWORD>(message.time));
         return true;
     }
-    DropWaitingNumber(state);
     SelectChannel(state, StepButtonChannel(state.channel, step));
     return true;
+}
+
+void DropWaitingNumber(MainWindowState &state)
+{
+    KillTimer(state.window, kChannelNumberTimer);
+    state.channelNumber = ChannelNumberEntry{};
 }
 
 void OnChannelNumberTimer(MainWindowState &state)

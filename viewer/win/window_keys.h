@@ -18,5 +18,7 @@ namespace tvdesk {
 bool RunWindowKey(MainWindowState &state, const MSG &message);
 // The wait for a second digit is over: chooses the channel the number names.
 void OnChannelNumberTimer(MainWindowState &state);
+// Forgets a number waiting for its second digit: another channel was chosen.
+void DropWaitingNumber(MainWindowState &state);
 
 }  // namespace tvdesk

@@ -1,0 +1,97 @@
+// Key messages through the main window's routing, in this process: the
+// window's own keys come before dialog navigation, a held digit counts once,
+// and any channel choice cancels a number still waiting for its second digit.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "channel_table.h"
+#include "element_ids.h"
+#include "main_window_fixture.h"
+#include "message_routing.h"
+
+namespace {
+
+using namespace tvdesk;
+using main_window_fixture::PumpMessages;
+
+class MessageRouting : public MainWindowTest {
+protected:
+    // A key pressed with the focus on `id`; `repeat` marks an auto-repeat
+    // (the key was already down).
+    bool Route(int id, WPARAM key, bool repeat = false)
+    {
+        MSG message = {};
+        message.hwnd = Element(id);
+        message.message = WM_KEYDOWN;
+        message.wParam = key;
+        message.lParam = 1 | (repeat ? LPARAM{1} << 30 : 0);
+        message.time = GetTickCount();
+        return RouteMainWindowMessage(state, message);
+    }
+
+    // The wait for a second digit ends.
+    void DigitWaitEnds() { SendMessageW(window, WM_TIMER, kChannelNumberTimer, 0); }
+
+    static const ChannelEntry *Button(const char *name) { return FindButtonChannel(name); }
+};
+
+TEST_F(MessageRouting, TheWindowsKeysComeBeforeDialogNavigation)
+{
+    SetFocus(Element(kButton1));
+    ASSERT_EQ(GetFocus(), Element(kButton1));
+    // Dialog navigation would move the focus with Down; the window steps the channel.
+    EXPECT_TRUE(Route(kButton1, VK_DOWN));
+    EXPECT_EQ(state.channel, Button("按钮1"));
+    EXPECT_EQ(GetFocus(), Element(kButton1));
+    // Tab is no key of the window's: dialog navigation takes it.
+    EXPECT_TRUE(Route(kButton1, VK_TAB));
+    EXPECT_EQ(GetFocus(), Element(kButton2));
+    // Keys the window does not take reach the focused control: a digit into an edit box.
+    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    SendMessageW(window, WM_COMMAND, kButton27, 0);
+    SetFocus(Element(kEditBox4));
+    ASSERT_EQ(GetFocus(), Element(kEditBox4));
+    EXPECT_TRUE(Route(kEditBox4, '7'));
+    PumpMessages();
+    wchar_t text[8] = {};
+    GetWindowTextW(Element(kEditBox4), text, 8);
+    EXPECT_STREQ(text, L"7");
+    EXPECT_EQ(state.channel, Button("按钮1"));
+}
+
+TEST_F(MessageRouting, AHeldDigitCountsOnce)
+{
+    SetFocus(Element(kButton1));
+    EXPECT_TRUE(Route(kButton1, '1'));
+    EXPECT_TRUE(Route(kButton1, '1', true));
+    EXPECT_TRUE(Route(kButton1, '1', true));
+    EXPECT_EQ(state.channel, nullptr) << "the repeats made a second digit";
+    DigitWaitEnds();
+    EXPECT_EQ(state.channel, Button("按钮1"));
+}
+
+TEST_F(MessageRouting, AnyOtherChannelChoiceCancelsAWaitingNumber)
+{
+    SetFocus(Element(kButton1));
+    const struct {
+        const char *what;
+        int command;
+        const ChannelEntry *chosen;
+    } kChoices[] = {
+        {"a channel button", kButton7, Button("按钮7")},
+        {"a regional channel", kRegionalMenuFirst + 3, &kRegionalChannels[3]},
+    };
+    for (const auto &choice : kChoices) {
+        EXPECT_TRUE(Route(kButton1, '1'));
+        SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(choice.command), 0);
+        DigitWaitEnds();
+        EXPECT_EQ(state.channel, choice.chosen) << choice.what;
+    }
+    EXPECT_TRUE(Route(kButton1, '1'));
+    EXPECT_TRUE(Route(kButton1, VK_NEXT));
+    DigitWaitEnds();
+    EXPECT_EQ(state.channel, Button("按钮1")) << "Next from a regional channel";
+}
+
+}  // namespace

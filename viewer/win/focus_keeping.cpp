@@ -1,0 +1,89 @@
+#include "focus_keeping.h"
+
+#include "element_ids.h"
+
+namespace tvdesk {
+
+namespace {
+
+// The element that takes the focus when the one holding it is covered by
+// the element shown.
+struct FocusOnShow {
+    int shown;
+    int focus;
+};
+
+constexpr FocusOnShow kFocusOnShow[] = {
+    {kLunarCalendar1, kLunarCalendar1},
+    {kBrowserBox1, kButton1},
+};
+
+// The element (a direct child of the window) that holds `control`, or null.
+HWND ElementHolding(const MainWindowState &state, HWND control)
+{
+    while (control && GetParent(control) != state.window)
+        control = GetParent(control);
+    return control;
+}
+
+bool Focus(const MainWindowState &state, HWND control)
+{
+    if (!TakesKeysNow(state, control))
+        return false;
+    SetFocus(control);
+    return true;
+}
+
+// The next tab stop after `from` (or the first channel button).
+void FocusNextTabStop(MainWindowState &state, HWND from)
+{
+    if (HWND element = ElementHolding(state, from))
+        if (Focus(state, GetNextDlgTabItem(state.window, element, FALSE)))
+            return;
+    Focus(state, GetDlgItem(state.window, kButton1));
+}
+
+}  // namespace
+
+bool TakesKeysNow(const MainWindowState &state, HWND control)
+{
+    if (!control || control == state.window || !IsWindowVisible(control))
+        return false;
+    for (; control && control != state.window; control = GetParent(control))
+        if (!IsWindowEnabled(control))
+            return false;
+    return control == state.window;
+}
+
+void KeepFocusReachable(MainWindowState &state, HWND hadFocus, int shownId)
+{
+    // An inactive window gets its focus back on activation.
+    if (GetActiveWindow() != state.window || TakesKeysNow(state, GetFocus()))
+        return;
+    for (const FocusOnShow &entry : kFocusOnShow)
+        if (entry.shown == shownId && Focus(state, GetDlgItem(state.window, entry.focus)))
+            return;
+    FocusNextTabStop(state, hadFocus);
+}
+
+void SaveFocus(MainWindowState &state)
+{
+    HWND focus = GetFocus();
+    if (focus && IsChild(state.window, focus))
+        state.savedFocus = focus;
+}
+
+void RestoreFocus(MainWindowState &state, HWND lostBy)
+{
+    // Activation takes the focus from a control that can keep it; a control
+    // hidden while it had the focus passes it on.
+    if (lostBy && IsChild(state.window, lostBy)) {
+        if (!Focus(state, lostBy))
+            FocusNextTabStop(state, lostBy);
+        return;
+    }
+    if (!Focus(state, state.savedFocus))
+        FocusNextTabStop(state, state.savedFocus);
+}
+
+}  // namespace tvdesk
