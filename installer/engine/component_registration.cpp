@@ -55,7 +55,7 @@ HRESULT ToHResult(DWORD code)
     return HRESULT((code & 0xFFFF) | 0x80070000u);
 }
 
-HRESULT RegisterComponent(HWND, const char *path, BOOL unregister)
+HRESULT RegisterComponent(HWND, const wchar_t *path, BOOL unregister)
 {
     const char *entryName = (unregister & 0xFF) ? "DllUnregisterServer" : "DllRegisterServer";
     CoInitialize(nullptr);

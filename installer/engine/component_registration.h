@@ -11,7 +11,7 @@
 HRESULT ToHResult(DWORD code);
 // Loads the library by its full path and calls DllRegisterServer, or
 // DllUnregisterServer when the low byte of `unregister` is set.
-HRESULT RegisterComponent(HWND owner, const char *path, BOOL unregister);
+HRESULT RegisterComponent(HWND owner, const wchar_t *path, BOOL unregister);
 void ReportRegistrationError(HWND owner, HRESULT result);
 
 // Registers the components and writes the uninstall entry; false when a

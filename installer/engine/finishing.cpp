@@ -5,7 +5,6 @@
 #include "engine/uninstall_entry.h"
 #include "shell/handle_owners.h"
 #include "shell/installer_state.h"
-#include "shell/wide_text.h"
 #include "uninstall/uninstaller.h"
 
 #include <initializer_list>
@@ -18,14 +17,14 @@ const wchar_t kEntryName[] = L"HKCU\\SOFTWARE\\Microsoft\\Windows\\CurrentVersio
 
 bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log)
 {
-    for (const char *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         RegisterComponent(dialog, path, TRUE);
         HRESULT result = RegisterComponent(dialog, path, FALSE);
-        log.Line(L"registered " + WideFrom(path, CP_ACP) + L": " + HResultText(result));
+        log.Line(L"registered " + std::wstring(path) + L": " + HResultText(result));
         if (result != S_OK && !questions.GoOnAfterRegistrationFailure(result))
             return false;
     }
-    bool written = WriteUninstallEntry(WideFrom(Installer.TargetFolder, CP_ACP).c_str(), Installer.CarriedKiB);
+    bool written = WriteUninstallEntry(Installer.TargetFolder, Installer.CarriedKiB);
     log.Line((written ? L"uninstall entry written: " : L"uninstall entry could not be written: ") +
              std::wstring(kEntryName));
     return written;
@@ -33,11 +32,10 @@ bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log)
 
 bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log)
 {
-    for (const char *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const wchar_t *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         HRESULT result = RegisterComponent(dialog, path, TRUE);
-        std::wstring name = WideFrom(path, CP_ACP);
-        log.Line(L"unregistered " + name + L": " + HResultText(result));
-        log.Line((DeleteFileA(path) ? L"removed " : L"could not remove ") + name);
+        log.Line(L"unregistered " + std::wstring(path) + L": " + HResultText(result));
+        log.Line((DeleteFileW(path) ? L"removed " : L"could not remove ") + std::wstring(path));
     }
     bool complete = RunUninstall(questions, log);
     bool deleted = DeleteUninstallEntry();

@@ -1,5 +1,8 @@
 #include "engine/install_worker.h"
 
+#include "engine/carried_names.h"
+#include "engine/fault_guard.h"
+#include "engine/file_identity.h"
 #include "engine/inflated_length.h"
 #include "engine/worker_controls.h"
 #include "engine/writable_folder.h"
@@ -13,40 +16,47 @@
 #include "shell/installer_texts.h"
 #include "shell/path_text.h"
 #include "shell/translate_text.h"
-#include "shell/wide_text.h"
 
 #include <commctrl.h>
-#include <imagehlp.h>
 #include <strsafe.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Where a phase sends the run next. Every failure inside the run comes back
-// as one of these; an exception (no memory for a text, say) is caught at the
-// top and sent to the rollback, so the rollback and the clean-up run on
-// every path.
+// as one of these; an exception (no memory for a text, say) or a processor
+// fault is caught at the top and sent to the rollback, so the rollback and
+// the clean-up run on every path.
 enum class Next { Go, CleanUp, Rollback };
 
-constexpr char kUpdateLibraryName[] = "QTVNUpdateInstall.dll";
-constexpr char kUpdateLibraryLower[] = "qtvnupdateinstall.dll";
-constexpr char kSupportLibraryName[] = "Vaso_QTVN.dll";
-constexpr char kOldPlayerControl[] = "QTVNZebPlayer.ocx";
+constexpr wchar_t kUpdateLibraryName[] = L"QTVNUpdateInstall.dll";
+constexpr wchar_t kSupportLibraryName[] = L"Vaso_QTVN.dll";
+constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
 
 const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
 struct WorkerRun {
     HWND dialog = nullptr;
-    char tempFolder[MAX_PATH] = {};
-    char firstPath[MAX_PATH] = {};
-    char secondPath[MAX_PATH] = {};
+    wchar_t tempFolder[MAX_PATH] = {};
+    wchar_t firstPath[MAX_PATH] = {};
+    wchar_t secondPath[MAX_PATH] = {};
     LocalMemory image;
     DWORD imageLength = 0;
     MergeDataFile header = {};
     LocalMemory table;
+    // Every record's name in wide text, converted and checked once: the only
+    // form in which a name reaches a file call.
+    std::vector<std::wstring> names;
+    std::wstring mainName;
+    // The files this run's temporary copies and copies in TargetFolder are,
+    // so that no record can reach the file of another under an alias.
+    std::vector<FileIdentity> extractedFiles;
+    std::vector<FileIdentity> copiedFiles;
     uint32_t currentIndex = 0;
     // Records whose temporary copy this run has made so far.
     uint32_t extracted = 0;
@@ -65,20 +75,20 @@ struct WorkerRun {
     }
 };
 
-bool FileExists(const char *path)
+bool FileExists(const wchar_t *path)
 {
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-void DeleteIfExists(const char *path)
+void DeleteIfExists(const wchar_t *path)
 {
     if (FileExists(path))
-        DeleteFileA(path);
+        DeleteFileW(path);
 }
 
-HANDLE CreateForWriting(const char *path)
+HANDLE CreateForWriting(const wchar_t *path, DWORD disposition)
 {
-    return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // An error that ends the run, logged and told to whoever answers the run.
@@ -103,19 +113,14 @@ bool IsMachineFault(int result)
            result == kCodecStopped;
 }
 
-std::wstring ContainerName(const char *fileName)
-{
-    return WideFrom(fileName, 936);
-}
-
 // A differently named player control of older versions, in the system's folders.
 void RemoveOldPlayerControl()
 {
-    using FolderQuery = UINT(WINAPI *)(LPSTR, UINT);
-    for (FolderQuery query : {FolderQuery(GetSystemDirectoryA), FolderQuery(GetWindowsDirectoryA)}) {
-        char folder[MAX_PATH];
+    using FolderQuery = UINT(WINAPI *)(LPWSTR, UINT);
+    for (FolderQuery query : {FolderQuery(GetSystemDirectoryW), FolderQuery(GetWindowsDirectoryW)}) {
+        wchar_t folder[MAX_PATH];
         UINT length = query(folder, MAX_PATH);
-        char path[MAX_PATH];
+        wchar_t path[MAX_PATH];
         if (length > 0 && length < MAX_PATH && ComposeFolder(path, folder, kOldPlayerControl))
             DeleteIfExists(path);
     }
@@ -125,18 +130,18 @@ bool ChooseTemporaryFolder(WorkerRun &run)
 {
     bool fits;
     if (RunningInProtectedMode()) {
-        char base[MAX_PATH] = {};
+        wchar_t base[MAX_PATH] = {};
         CopyWritableBaseFolder(MAX_PATH, base);
-        fits = ComposeFolder(run.tempFolder, base, "QTVN\\temp\\");
+        fits = ComposeFolder(run.tempFolder, base, L"QTVN\\temp\\");
         if (fits)
-            MakeSureDirectoryPathExists(run.tempFolder);
+            CreateFolderLevels(run.tempFolder);
     } else {
-        DWORD length = GetTempPathA(MAX_PATH, run.tempFolder);
+        DWORD length = GetTempPathW(MAX_PATH, run.tempFolder);
         fits = length > 0 && length < MAX_PATH;
     }
     if (!fits)
-        run.tempFolder[0] = '\0';
-    OutputDebugStringA(run.tempFolder);
+        run.tempFolder[0] = L'\0';
+    OutputDebugStringW(run.tempFolder);
     return fits;
 }
 
@@ -144,9 +149,9 @@ bool NameTemporaryFiles(WorkerRun &run)
 {
     DWORD first = GetTickCount();
     DWORD second = GetTickCount() * 12345u / 8725u;
-    if (FAILED(StringCchPrintfA(run.firstPath, MAX_PATH, "%s%08X", run.tempFolder, unsigned(first))) ||
-        FAILED(StringCchPrintfA(run.secondPath, MAX_PATH, "%s%08X", run.tempFolder, unsigned(second)))) {
-        run.firstPath[0] = run.secondPath[0] = '\0';
+    if (FAILED(StringCchPrintfW(run.firstPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(first))) ||
+        FAILED(StringCchPrintfW(run.secondPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(second)))) {
+        run.firstPath[0] = run.secondPath[0] = L'\0';
         return false;
     }
     DeleteIfExists(run.firstPath);
@@ -165,7 +170,7 @@ Next WritePayloadFile(WorkerRun &run)
         Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
     }
-    run.openFile.Reset(CreateForWriting(run.firstPath));
+    run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_ALWAYS));
     if (!run.openFile.valid()) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
@@ -176,11 +181,26 @@ Next WritePayloadFile(WorkerRun &run)
     return Next::Go;
 }
 
+// Every name of the checked image, and the main component's, in wide text.
+MergeCheck WidenNames(WorkerRun &run)
+{
+    const auto *records = reinterpret_cast<const FileRecord *>(run.image.bytes() + sizeof(MergeDataFile));
+    run.names.assign(run.header.fileCount, std::wstring());
+    for (uint32_t i = 0; i < run.header.fileCount; ++i) {
+        MergeCheck check = WidenCarriedName(records[i].fileName, run.names[i]);
+        if (check != MergeCheck::Ok)
+            return check;
+    }
+    if (run.header.mainFileName[0] == '\0')
+        return MergeCheck::Ok;
+    return WidenCarriedName(run.header.mainFileName, run.mainName);
+}
+
 // Reads the inflated container whole and checks it before any record is used.
 Next ReadContainer(WorkerRun &run)
 {
     run.openFile.Reset(
-        CreateFileA(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateFileW(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!run.openFile.valid()) {
         Fail(run, "Fail to read temporary data file, updating extracting aborted!");
         return Next::CleanUp;
@@ -201,17 +221,22 @@ Next ReadContainer(WorkerRun &run)
     DWORD read = 0;
     ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr);
     run.openFile.Close();
-    DeleteFileA(run.secondPath);
+    DeleteFileW(run.secondPath);
 
     std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
     if (run.header.fileCount == 0) {
         Refuse(run, TranslateText("No file require to extract, process aborted!"));
         return Next::CleanUp;
     }
-    size_t folderLength = std::max(std::strlen(run.tempFolder), std::strlen(Installer.TargetFolder));
+    size_t folderLength = std::max(size_t(lstrlenW(run.tempFolder)), size_t(lstrlenW(Installer.TargetFolder)));
     MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
     // An empty record is reported by the extraction when it reaches it.
     if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
+        Refuse(run, MergeCheckMessage(check));
+        return Next::Rollback;
+    }
+    check = WidenNames(run);
+    if (check != MergeCheck::Ok) {
         Refuse(run, MergeCheckMessage(check));
         return Next::Rollback;
     }
@@ -266,7 +291,7 @@ Next Prepare(WorkerRun &run)
             Refuse(run, text);
         return Next::CleanUp;
     }
-    DeleteFileA(run.firstPath);
+    DeleteFileW(run.firstPath);
     ShowPercent(dialog, 100);
     SetStatus(dialog, "");
     if (CancelRequested())
@@ -281,6 +306,35 @@ Next Prepare(WorkerRun &run)
     return Next::Go;
 }
 
+// A name that reaches a file this run has made (its 8.3 short form, say)
+// would overwrite it: the container is refused.
+bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_t *path)
+{
+    FileIdentity identity;
+    return IdentityOfPath(path, identity) && Contains(earlier, identity);
+}
+
+// Creates a record's temporary copy as a new file; a file of that name that
+// this run did not make (left by an earlier run) is replaced as before.
+Next CreateTemporaryCopy(WorkerRun &run)
+{
+    run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_NEW));
+    if (!run.openFile.valid() && GetLastError() == ERROR_FILE_EXISTS) {
+        if (ReachesAnEarlierFile(run.extractedFiles, run.firstPath)) {
+            Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
+            return Next::Rollback;
+        }
+        run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_ALWAYS));
+    }
+    FileIdentity identity;
+    if (!run.openFile.valid() || !IdentityOfOpenFile(run.openFile.get(), identity)) {
+        Fail(run, kCreateDataFileFailed);
+        return Next::Rollback;
+    }
+    run.extractedFiles.push_back(identity);
+    return Next::Go;
+}
+
 // Re-creates every carried file, with its time stamps, in the temporary folder.
 Next Extract(WorkerRun &run)
 {
@@ -289,15 +343,12 @@ Next Extract(WorkerRun &run)
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
-        if (!ComposePath(run.firstPath, run.tempFolder, record.fileName)) {
+        if (!ComposePath(run.firstPath, run.tempFolder, run.names[i].c_str())) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
-        run.openFile.Reset(CreateForWriting(run.firstPath));
-        if (!run.openFile.valid()) {
-            Fail(run, kCreateDataFileFailed);
+        if (CreateTemporaryCopy(run) != Next::Go)
             return Next::Rollback;
-        }
         run.extracted = i + 1;
         if (record.sizeLow == 0) {
             Refuse(run, "Invalid data file size, extracting process aborted!");
@@ -314,8 +365,7 @@ Next Extract(WorkerRun &run)
         FILETIME modified = {record.lastWriteTime.low, record.lastWriteTime.high};
         SetFileTime(run.openFile.get(), &created, &accessed, &modified);
         run.openFile.Close();
-        run.log->Line(L"extracted " + ContainerName(record.fileName) + L" (" + std::to_wstring(record.sizeLow) +
-                      L" bytes)");
+        run.log->Line(L"extracted " + run.names[i] + L" (" + std::to_wstring(record.sizeLow) + L" bytes)");
         bodyOffset += record.sizeLow;
         ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
         if (CancelRequested())
@@ -324,32 +374,28 @@ Next Extract(WorkerRun &run)
     return Next::Go;
 }
 
-bool IsUpdateLibrary(const char *fileName)
+bool IsUpdateLibrary(const std::wstring &fileName)
 {
-    char lowered[MAX_PATH];
-    if (FAILED(StringCchCopyA(lowered, MAX_PATH, fileName)))
-        return false;
-    CharLowerBuffA(lowered, DWORD(lstrlenA(lowered)));
-    return std::strcmp(lowered, kUpdateLibraryLower) == 0;
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, fileName.c_str(), -1, kUpdateLibraryName, -1) ==
+           CSTR_EQUAL;
 }
 
 // Copies one extracted file over the one in TargetFolder, asking what to do
 // while that one cannot be replaced; false when the run is to be given up.
-bool CopyRecord(WorkerRun &run, const FileRecord &record)
+bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &name)
 {
-    std::wstring name = ContainerName(record.fileName);
     for (int retries = 0;; ++retries) {
-        bool copied = CopyFileA(run.firstPath, run.secondPath, FALSE) != FALSE;
+        bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
         DWORD error = GetLastError();
         if (copied) {
-            run.outcome.copied.push_back(WideFrom(run.secondPath, CP_ACP));
+            run.outcome.copied.push_back(run.secondPath);
             run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
                           run.outcome.copied.back());
             return true;
         }
         // The update library may be in use by the running player; the
         // copy that is there will do.
-        if (IsUpdateLibrary(record.fileName)) {
+        if (IsUpdateLibrary(name)) {
             run.log->Line(L"kept the " + name + L" in use");
             return true;
         }
@@ -384,37 +430,48 @@ Next CopyToTarget(WorkerRun &run)
         char status[2 * MAX_PATH];
         if (SUCCEEDED(StringCchPrintfA(status, sizeof status, "%s\\%s", copying, record.fileName)))
             SetStatus(run.dialog, status);
-        if (!ComposePath(run.firstPath, run.tempFolder, record.fileName) ||
-            !ComposePath(run.secondPath, Installer.TargetFolder, record.fileName)) {
+        const std::wstring &name = run.names[i];
+        if (!ComposePath(run.firstPath, run.tempFolder, name.c_str()) ||
+            !ComposePath(run.secondPath, Installer.TargetFolder, name.c_str())) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
-        if (!CopyRecord(run, record))
+        // Short names are made per folder, so an alias the temporary folder
+        // did not show can still show here.
+        if (ReachesAnEarlierFile(run.copiedFiles, run.secondPath)) {
+            Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
             return Next::Rollback;
-        DeleteFileA(run.firstPath);
+        }
+        if (!CopyRecord(run, record, name))
+            return Next::Rollback;
+        FileIdentity identity;
+        if (IdentityOfPath(run.secondPath, identity))
+            run.copiedFiles.push_back(identity);
+        DeleteFileW(run.firstPath);
         if (CancelRequested())
             return Next::Rollback;
     }
-    run.firstPath[0] = run.secondPath[0] = '\0';
+    run.firstPath[0] = run.secondPath[0] = L'\0';
     return Next::Go;
 }
 
 // Records the component paths: the finishing sequence runs only when all fit.
 void RecordComponents(WorkerRun &run)
 {
-    if (run.header.mainFileName[0] == '\0')
+    if (run.mainName.empty())
         return;
-    char player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
-    if (!ComposePath(player, Installer.TargetFolder, run.header.mainFileName) ||
+    wchar_t player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
+    if (!ComposePath(player, Installer.TargetFolder, run.mainName.c_str()) ||
         !ComposePath(support, Installer.TargetFolder, kSupportLibraryName) ||
         !ComposePath(update, Installer.TargetFolder, kUpdateLibraryName)) {
         Fail(run, kCreateDataFileFailed);
         return;
     }
-    lstrcpynA(Installer.HelperLibraryPath, support, MAX_PATH);
-    lstrcpynA(Installer.UpdateHelperPath, update, MAX_PATH);
-    lstrcpynA(Installer.PlayerControlPath, player, MAX_PATH);
-    OutputDebugStringA(Installer.PlayerControlPath);
+    // Same sizes: the copies cannot fail.
+    StringCchCopyW(Installer.HelperLibraryPath, MAX_PATH, support);
+    StringCchCopyW(Installer.UpdateHelperPath, MAX_PATH, update);
+    StringCchCopyW(Installer.PlayerControlPath, MAX_PATH, player);
+    OutputDebugStringW(Installer.PlayerControlPath);
     ULONGLONG carried = 0;
     for (uint32_t i = 0; i < run.header.fileCount; ++i)
         carried += run.Record(i).sizeLow;
@@ -446,13 +503,13 @@ void Rollback(WorkerRun &run)
     if (!run.table.bytes())
         return;
     for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
-        if (ComposePath(run.secondPath, run.tempFolder, run.Record(j).fileName))
-            DeleteFileA(run.secondPath);
+        if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
+            DeleteFileW(run.secondPath);
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
         SetBar(run.dialog, int(PercentOf(j, run.header.fileCount)));
-        if (ComposePath(run.secondPath, run.tempFolder, run.Record(j).fileName))
-            DeleteFileA(run.secondPath);
+        if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
+            DeleteFileW(run.secondPath);
     }
 }
 
@@ -462,9 +519,9 @@ void CleanUp(WorkerRun &run)
     run.table.Free();
     run.image.Free();
     if (run.firstPath[0])
-        DeleteFileA(run.firstPath);
+        DeleteFileW(run.firstPath);
     if (run.secondPath[0])
-        DeleteFileA(run.secondPath);
+        DeleteFileW(run.secondPath);
     SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
     SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
     UpdateWindow(run.dialog);
@@ -494,6 +551,21 @@ Next RunPhases(WorkerRun &run)
     return next;
 }
 
+struct ProtectedRegion {
+    WorkerRun *run;
+    Next next;
+};
+
+void RunProtectedRegion(void *context)
+{
+    ProtectedRegion &region = *static_cast<ProtectedRegion *>(context);
+    try {
+        region.next = RunPhases(*region.run);
+    } catch (...) {
+        region.next = Next::Rollback;
+    }
+}
+
 }  // namespace
 
 WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log)
@@ -504,13 +576,10 @@ WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log
     run.log = &log;
     RemoveOldPlayerControl();
 
-    Next next;
-    try {
-        next = RunPhases(run);
-    } catch (...) {
-        next = Next::Rollback;
-    }
-    if (next == Next::Rollback)
+    ProtectedRegion region = {&run, Next::Rollback};
+    if (!RunGuardedAgainstFaults(RunProtectedRegion, &region))
+        region.next = Next::Rollback;
+    if (region.next == Next::Rollback)
         Rollback(run);
     CleanUp(run);
     return run.outcome;

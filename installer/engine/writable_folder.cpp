@@ -6,8 +6,6 @@
 #include <shlobj.h>
 #include <strsafe.h>
 
-#include <vector>
-
 namespace {
 
 // FOLDERID_InternetCache.
@@ -24,18 +22,6 @@ Fn BrowserFunction(const LibraryOwner &library, const char *name)
     return reinterpret_cast<Fn>(reinterpret_cast<void *>(GetProcAddress(library.get(), name)));
 }
 
-// The wide text in the ANSI code page; a failed conversion counts as no answer.
-std::string ToAnsi(LPCWSTR wide)
-{
-    int needed = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0)
-        return std::string();
-    std::vector<char> text(static_cast<size_t>(needed));
-    if (WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), needed, nullptr, nullptr) <= 0)
-        return std::string();
-    return std::string(text.data());
-}
-
 // The browser's writable folder, or empty when the browser gives none.
 std::wstring BrowserWritableFolderWide()
 {
@@ -47,19 +33,6 @@ std::wstring BrowserWritableFolderWide()
     if (FAILED(getFolder(kInternetCacheFolder, wide.out())) || !wide.get())
         return std::wstring();
     return wide.get();
-}
-
-std::string BrowserWritableFolder()
-{
-    return ToAnsi(BrowserWritableFolderWide().c_str());
-}
-
-std::string ApplicationDataFolder()
-{
-    char folder[MAX_PATH] = "";
-    if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE))
-        return std::string();
-    return folder;
 }
 
 std::wstring ApplicationDataFolderWide()
@@ -85,16 +58,6 @@ bool RunningInProtectedMode()
     return answer != FALSE;
 }
 
-std::string GetWritableBaseFolder()
-{
-    std::string folder;
-    if (RunningInProtectedMode())
-        folder = BrowserWritableFolder();
-    if (folder.empty())
-        folder = ApplicationDataFolder();
-    return folder;
-}
-
 std::wstring GetWritableBaseFolderWide()
 {
     std::wstring folder;
@@ -105,14 +68,14 @@ std::wstring GetWritableBaseFolderWide()
     return folder;
 }
 
-void CopyWritableBaseFolder(DWORD capacity, char *buffer)
+void CopyWritableBaseFolder(DWORD capacity, wchar_t *buffer)
 {
     if (capacity == 0)
         return;
-    std::string folder = BrowserWritableFolder();
+    std::wstring folder = BrowserWritableFolderWide();
     // A folder that does not fit counts as no answer.
     if (folder.empty() || folder.size() >= capacity)
-        folder = ApplicationDataFolder();
+        folder = ApplicationDataFolderWide();
     if (folder.size() < capacity)
-        StringCchCopyA(buffer, capacity, folder.c_str());
+        StringCchCopyW(buffer, capacity, folder.c_str());
 }

@@ -7,11 +7,9 @@
 #include <string>
 
 bool RunningInProtectedMode();
-// Possibly empty; no trailing backslash promised.
-std::string GetWritableBaseFolder();
-// The same folder as the system names it, for callers that must reach
-// exactly the folder on the disk whatever the ANSI code page.
+// Possibly empty; no trailing backslash promised. Wide, as the system names
+// it, so that it is exactly the folder on the disk whatever the ANSI code page.
 std::wstring GetWritableBaseFolderWide();
 // Same source without the protected-mode test, into a caller's buffer of
-// `capacity` bytes; a folder that does not fit counts as no answer.
-void CopyWritableBaseFolder(DWORD capacity, char *buffer);
+// `capacity` characters; a folder that does not fit counts as no answer.
+void CopyWritableBaseFolder(DWORD capacity, wchar_t *buffer);

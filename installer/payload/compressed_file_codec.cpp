@@ -57,17 +57,32 @@ void CompressedFileCodec::OnOutput(const unsigned char *, unsigned)
 
 int CompressedFileCodec::DecompressFile(const char *inputPath, const char *outputPath)
 {
+    // The output is not created when the input is missing.
+    inputFile = fopen(inputPath, "rb");
+    if (inputFile != nullptr)
+        outputFile = fopen(outputPath, "wb");
+    return DecompressOpenFiles();
+}
+
+#ifdef _WIN32
+int CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t *outputPath)
+{
+    inputFile = _wfopen(inputPath, L"rb");
+    if (inputFile != nullptr)
+        outputFile = _wfopen(outputPath, L"wb");
+    return DecompressOpenFiles();
+}
+#endif
+
+int CompressedFileCodec::DecompressOpenFiles()
+{
     result = Z_OK;
     avail_in = 0;
     next_out = outputBuffer;
     avail_out = kBufferSize;
     stopRequested = 0;
 
-    // A file that cannot be opened ends the call before zlib is involved; the
-    // output is not created when the input is missing.
-    inputFile = fopen(inputPath, "rb");
-    if (inputFile != nullptr)
-        outputFile = fopen(outputPath, "wb");
+    // A file that cannot be opened ends the call before zlib is involved.
     if (inputFile == nullptr || outputFile == nullptr) {
         CloseStream(inputFile);
         CloseStream(outputFile);

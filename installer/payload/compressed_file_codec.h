@@ -27,6 +27,10 @@ public:
     virtual void OnOutput(const unsigned char *bytes, unsigned count);
 
     int DecompressFile(const char *inputPath, const char *outputPath);
+#ifdef _WIN32
+    // The same for paths in wide text, as the file system names them.
+    int DecompressFile(const wchar_t *inputPath, const wchar_t *outputPath);
+#endif
 
     int stopRequested;
     FILE *inputFile;
@@ -36,6 +40,8 @@ public:
     unsigned char inputBuffer[4096];
     unsigned char outputBuffer[4096];
 
+    // The body of DecompressFile once it has tried to open both files.
+    int DecompressOpenFiles();
     unsigned LoadInput();
     unsigned FlushOutput();
     int PercentDone() const;

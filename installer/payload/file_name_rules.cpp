@@ -33,6 +33,12 @@ NameCharacter CharacterAt(const char *text)
     return {static_cast<unsigned>(first << 8 | second), 2};
 }
 
+// A wide name is taken unit by unit: only ASCII units can break a rule.
+NameCharacter CharacterAt(const wchar_t *text)
+{
+    return {static_cast<unsigned>(text[0]), 1};
+}
+
 // Double-byte letters whose small form Windows upper-cases to another
 // character of the same row, one run per row.
 struct CaseRun {
@@ -68,12 +74,18 @@ constexpr const char *kDeviceNames[] = {
     "CONIN$", "CONOUT$",
 };
 
-bool SameAsciiIgnoringCase(const char *text, size_t length, const char *capitals)
+unsigned AsciiCapital(unsigned code)
+{
+    return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
+}
+
+template <typename Char>
+bool SameAsciiIgnoringCase(const Char *text, size_t length, const char *capitals)
 {
     if (strlen(capitals) != length)
         return false;
     for (size_t i = 0; i < length; ++i) {
-        if (CapitalOf(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(capitals[i]))
+        if (AsciiCapital(static_cast<unsigned>(text[i])) != static_cast<unsigned char>(capitals[i]))
             return false;
     }
     return true;
@@ -81,11 +93,13 @@ bool SameAsciiIgnoringCase(const char *text, size_t length, const char *capitals
 
 // Windows opens a device for such a name whatever extension follows it, and
 // blanks before the extension do not count. Device names are plain ASCII, and
-// '.' is never a trail byte, so the stem can be cut at the first '.' byte.
-bool NamesDevice(const char *name)
+// '.' is never a trail byte, so the stem can be cut at the first '.' unit.
+template <typename Char>
+bool NamesDevice(const Char *name)
 {
-    const char *dot = strchr(name, '.');
-    size_t stem = dot != nullptr ? static_cast<size_t>(dot - name) : strlen(name);
+    size_t stem = 0;
+    while (name[stem] != 0 && name[stem] != '.')
+        ++stem;
     while (stem > 0 && name[stem - 1] == ' ')
         --stem;
     for (const char *device : kDeviceNames) {
@@ -95,14 +109,14 @@ bool NamesDevice(const char *name)
     return false;
 }
 
-} // namespace
-
-NameProblem CheckFileName(const char *name)
+template <typename Char>
+NameProblem CheckName(const Char *name)
 {
-    if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+    const bool dots = name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+    if (name[0] == 0 || dots)
         return NameProblem::NotBare;
     unsigned last = 0;
-    for (const char *p = name; *p != '\0';) {
+    for (const Char *p = name; *p != 0;) {
         const NameCharacter c = CharacterAt(p);
         if (c.length == 0)
             return NameProblem::BrokenCharacter;
@@ -118,6 +132,18 @@ NameProblem CheckFileName(const char *name)
     if (NamesDevice(name))
         return NameProblem::ReservedDevice;
     return NameProblem::None;
+}
+
+} // namespace
+
+NameProblem CheckFileName(const char *name)
+{
+    return CheckName(name);
+}
+
+NameProblem CheckWideFileName(const wchar_t *name)
+{
+    return CheckName(name);
 }
 
 int CompareFileNames(const char *a, const char *b)

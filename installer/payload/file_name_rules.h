@@ -14,6 +14,9 @@ enum class NameProblem {
 };
 
 NameProblem CheckFileName(const char *name);
+// The same rules for a name already converted to wide text, where each unit
+// is one character (a broken character cannot occur).
+NameProblem CheckWideFileName(const wchar_t *name);
 
 // Orders names as Windows compares them: letters without regard to case,
 // the double-byte letters of code page 936 (full-width Latin, Greek,

@@ -33,9 +33,8 @@ constexpr NameVerdict kNameVerdicts[] = {
     {NameProblem::BrokenCharacter, MergeCheck::NameBrokenCharacter},
 };
 
-MergeCheck CheckName(const char *name)
+MergeCheck VerdictOf(NameProblem problem)
 {
-    const NameProblem problem = CheckFileName(name);
     for (const NameVerdict &verdict : kNameVerdicts) {
         if (verdict.problem == problem)
             return verdict.check;
@@ -103,10 +102,12 @@ constexpr CheckText kCheckTexts[] = {
      "A file name is a device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$), "
      "with or without an extension."},
     {MergeCheck::NameBrokenCharacter, true,
-     "A file name is not text of code page 936: a lead byte lacks its trail byte."},
+     "A file name is not text of code page 936: a lead byte lacks its trail byte, or a character is not in the "
+     "code page."},
     {MergeCheck::LongerThanDeclared, false, "The data file goes on past the end its header and file table declare."},
     {MergeCheck::DuplicateName, true, "A file name names the same file as an earlier one (letter case aside)."},
     {MergeCheck::EmptyFile, true, "A carried file is empty, which the installer refuses when it extracts it."},
+    {MergeCheck::TooManyFiles, false, "The data file declares more than 4096 files, more than a plug-in carries."},
 };
 
 const CheckText *TextOf(MergeCheck check)
@@ -124,7 +125,7 @@ MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength)
 {
     if (!Terminated(record.fileName))
         return MergeCheck::NameNotTerminated;
-    const MergeCheck name = CheckName(record.fileName);
+    const MergeCheck name = VerdictOf(CheckFileName(record.fileName));
     if (name != MergeCheck::Ok)
         return name;
     if (folderLength > kLongestPath || strlen(record.fileName) > kLongestPath - folderLength)
@@ -132,6 +133,11 @@ MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength)
     if (record.sizeHigh != 0)
         return MergeCheck::SizeHighNotZero;
     return MergeCheck::Ok;
+}
+
+MergeCheck CheckWideRecordName(const wchar_t *name)
+{
+    return VerdictOf(CheckWideFileName(name));
 }
 
 MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t folderLength,
@@ -155,6 +161,8 @@ MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t 
     uint64_t bodyOffset = kHeaderSize + kRecordSize * header.fileCount;
     if (bodyOffset > length || bodyOffset > kLongestImage)
         return MergeCheck::TableOutsideImage;
+    if (header.fileCount > kMostRecords)
+        return MergeCheck::TooManyFiles;
 
     bool mainCarried = header.mainFileName[0] == '\0';
     bool emptyFound = false;

@@ -36,6 +36,11 @@ static_assert(sizeof(MergeDataFile) == 264, "MergeDataFile header is 264 bytes")
 // may end beyond it.
 inline constexpr uint64_t kLongestImage = 0xFFFFFFFF;
 
+// A plug-in carries a handful of files: a header declaring more is refused
+// before its table is read, so a small stream cannot make the reader
+// inflate, hold and sort a table of millions.
+inline constexpr uint32_t kMostRecords = 4096;
+
 // Outcome of checking a whole container image before anything is written.
 enum class MergeCheck {
     Ok,
@@ -56,11 +61,12 @@ enum class MergeCheck {
     LongerThanDeclared,
     DuplicateName,
     EmptyFile,
+    TooManyFiles,
 };
-inline constexpr MergeCheck kLastMergeCheck = MergeCheck::EmptyFile;
+inline constexpr MergeCheck kLastMergeCheck = MergeCheck::TooManyFiles;
 
-// Checks the header, the record table and every body against the image's
-// length (without overflow), every name's terminator and form, and that every
+// Checks the header (at most kMostRecords records), the record table and
+// every body against the image's length (without overflow), every name's terminator and form, and that every
 // name fits a 260-byte path after a folder of `folderLength` characters.
 // The image must end where the last body ends. Names are compared as Windows
 // compares them: no two records may name the same file, and a non-empty
@@ -73,6 +79,10 @@ MergeCheck CheckMergeDataFile(const unsigned char *image, size_t length, size_t 
 
 // The checks of one record that need no other record.
 MergeCheck CheckFileRecord(const FileRecord &record, size_t folderLength);
+
+// The name rules of CheckFileRecord applied to a record's name once it is
+// converted to wide text, the form in which the installer uses it.
+MergeCheck CheckWideRecordName(const wchar_t *name);
 
 // A clear English sentence for the user.
 const char *MergeCheckMessage(MergeCheck check);

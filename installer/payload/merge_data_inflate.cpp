@@ -19,9 +19,8 @@ struct MergeDataCodec final : CompressedFileCodec {
     }
 };
 
-} // namespace
-
-MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPath)
+template <typename Char>
+MergeInflation Inflate(const Char *inputPath, const Char *outputPath)
 {
     MergeDataCodec *codec = new (std::nothrow) MergeDataCodec;
     if (codec == nullptr)
@@ -33,3 +32,17 @@ MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPat
     delete codec;
     return inflation;
 }
+
+} // namespace
+
+MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPath)
+{
+    return Inflate(inputPath, outputPath);
+}
+
+#ifdef _WIN32
+MergeInflation InflateMergeDataFile(const wchar_t *inputPath, const wchar_t *outputPath)
+{
+    return Inflate(inputPath, outputPath);
+}
+#endif

@@ -22,3 +22,6 @@ struct MergeInflation {
 // InflateFile for a container: the output holds the inflated bytes up to the
 // piece of at most 4 KiB in which a refusal showed.
 MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPath);
+#ifdef _WIN32
+MergeInflation InflateMergeDataFile(const wchar_t *inputPath, const wchar_t *outputPath);
+#endif

@@ -26,6 +26,8 @@ bool TakeHeader(MergeStream &stream)
         return Refuse(stream, MergeCheck::MainNameNotTerminated, 0);
     if (stream.tableEnd > kLongestImage)
         return Refuse(stream, MergeCheck::TableOutsideImage, 0);
+    if (stream.header.fileCount > kMostRecords)
+        return Refuse(stream, MergeCheck::TooManyFiles, 0);
     return true;
 }
 

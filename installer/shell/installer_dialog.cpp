@@ -140,7 +140,8 @@ INT_PTR HandleCommand(HWND dialog, int id)
         KeepOneBox(dialog, IDC_UNINSTALL, IDC_INSTALL);
         return FALSE;
     case IDC_CANCEL:
-        PostQuitMessage(kQuitCode);
+        // As the close box: the worker rolls back before the process ends.
+        HandleClose();
         return FALSE;
     default:
         // Enter and Esc (IDOK, IDCANCEL) do nothing.

@@ -7,12 +7,13 @@
 struct InstallerState {
     HINSTANCE instance;
     HWND dialog;
-    // Folder receiving the carried files; always ends in a backslash.
-    char TargetFolder[MAX_PATH];
+    // Folder receiving the carried files; always ends in a backslash. Paths
+    // are wide text, as the file system names them: no code page between.
+    wchar_t TargetFolder[MAX_PATH];
     // Component paths: empty until the worker has finished successfully.
-    char PlayerControlPath[MAX_PATH];
-    char HelperLibraryPath[MAX_PATH];
-    char UpdateHelperPath[MAX_PATH];
+    wchar_t PlayerControlPath[MAX_PATH];
+    wchar_t HelperLibraryPath[MAX_PATH];
+    wchar_t UpdateHelperPath[MAX_PATH];
     // KiB of the carried files, recorded with the component paths.
     DWORD CarriedKiB;
     // Manual-reset; signalled only by the dialog's close handling.
@@ -30,5 +31,5 @@ extern InstallerState Installer;
 // The components are ready once the worker has recorded the player control.
 inline bool ComponentsReady()
 {
-    return Installer.PlayerControlPath[0] != '\0';
+    return Installer.PlayerControlPath[0] != L'\0';
 }

@@ -2,31 +2,45 @@
 
 #include <strsafe.h>
 
-bool EndsInBackslash(const char *text)
+bool EndsInBackslash(const wchar_t *text)
 {
-    if (!*text)
-        return false;
-    const char *last = CharPrevA(text, text + lstrlenA(text));
-    return *last == '\\';
+    size_t length = lstrlenW(text);
+    return length > 0 && text[length - 1] == L'\\';
 }
 
-bool ComposeFolder(char (&out)[MAX_PATH], const char *folder, const char *tail)
+bool ComposeFolder(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *tail)
 {
-    bool fits = SUCCEEDED(StringCchCopyA(out, MAX_PATH, folder));
+    bool fits = SUCCEEDED(StringCchCopyW(out, MAX_PATH, folder));
     if (fits && out[0] && !EndsInBackslash(out))
-        fits = SUCCEEDED(StringCchCatA(out, MAX_PATH, "\\"));
+        fits = SUCCEEDED(StringCchCatW(out, MAX_PATH, L"\\"));
     if (fits)
-        fits = SUCCEEDED(StringCchCatA(out, MAX_PATH, tail));
+        fits = SUCCEEDED(StringCchCatW(out, MAX_PATH, tail));
     if (!fits)
-        out[0] = '\0';
+        out[0] = L'\0';
     return fits;
 }
 
-bool ComposePath(char (&out)[MAX_PATH], const char *folder, const char *name)
+bool ComposePath(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *name)
 {
-    if (FAILED(StringCchPrintfA(out, MAX_PATH, "%s%s", folder, name))) {
-        out[0] = '\0';
+    if (FAILED(StringCchPrintfW(out, MAX_PATH, L"%ls%ls", folder, name))) {
+        out[0] = L'\0';
         return false;
     }
     return true;
+}
+
+void CreateFolderLevels(const wchar_t *folder)
+{
+    wchar_t level[MAX_PATH];
+    // Each backslash after the first character closes one level; the drive
+    // or share at the root already exists, and creating it again just fails.
+    if (folder[0] == L'\0')
+        return;
+    for (const wchar_t *p = folder + 1; *p != L'\0'; ++p) {
+        if (*p != L'\\')
+            continue;
+        if (FAILED(StringCchCopyNW(level, MAX_PATH, folder, size_t(p - folder))))
+            return;
+        CreateDirectoryW(level, nullptr);
+    }
 }

@@ -1,14 +1,16 @@
-// Paths built by concatenation in fixed MAX_PATH buffers. Each function
-// answers false, leaving an empty text, when the result would not fit: a
-// path is never silently cut short.
+// Paths built by concatenation in fixed MAX_PATH buffers of wide text, the
+// form every file call of the installer takes. Each function answers false,
+// leaving an empty text, when the result would not fit: a path is never
+// silently cut short.
 #pragma once
 
 #include <windows.h>
 
 // `folder`, a backslash when it is not empty and lacks one, then `tail`.
-bool ComposeFolder(char (&out)[MAX_PATH], const char *folder, const char *tail);
+bool ComposeFolder(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *tail);
 // `folder` (already ending in a backslash, or empty) followed by `name`.
-bool ComposePath(char (&out)[MAX_PATH], const char *folder, const char *name);
-// True when `text` ends in a backslash, judged character by character in
-// the ANSI code page (a trail byte 0x5C is not a backslash).
-bool EndsInBackslash(const char *text);
+bool ComposePath(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *name);
+bool EndsInBackslash(const wchar_t *text);
+// Creates every missing folder along `folder` (ending in a backslash). What
+// cannot be made is reported by the file operations that follow.
+void CreateFolderLevels(const wchar_t *folder);

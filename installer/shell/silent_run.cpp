@@ -9,7 +9,6 @@
 #include "shell/installer_texts.h"
 #include "shell/run_log.h"
 #include "shell/target_folder.h"
-#include "shell/wide_text.h"
 
 #include <initializer_list>
 
@@ -34,9 +33,9 @@ void RemoveCopies(const std::vector<std::wstring> &copied, RunLog &log)
 // wrote it.
 void UndoInstall(const std::vector<std::wstring> &copied, bool entryWritten, RunLog &log)
 {
-    for (const char *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         HRESULT result = RegisterComponent(nullptr, path, TRUE);
-        log.Line(L"unregistered " + WideFrom(path, CP_ACP) + L": " + HResultText(result));
+        log.Line(L"unregistered " + std::wstring(path) + L": " + HResultText(result));
     }
     if (entryWritten && DeleteUninstallEntry())
         log.Line(L"uninstall entry removed");
@@ -50,7 +49,7 @@ int InstallOrUninstall(const CommandSwitches &switches, RunLog &log)
         log.AnsiLine(L"error: ", kCreateDataFileFailed);
         return failed;
     }
-    log.Line(L"install folder " + WideFrom(Installer.TargetFolder, CP_ACP));
+    log.Line(L"install folder " + std::wstring(Installer.TargetFolder));
     SilentQuestions questions;
     // No cancellation event: the worker's checks do not wait.
     WorkerOutcome worker = RunInstallWorker(nullptr, questions, log);

@@ -36,15 +36,15 @@ HMODULE LoadSystemLibrary(const char *name)
     return LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
-HMODULE LoadComponentLibrary(const char *path)
+HMODULE LoadComponentLibrary(const wchar_t *path)
 {
     // Once the default search is restricted, LOAD_WITH_ALTERED_SEARCH_PATH no
     // longer promises the component's own folder; these flags do. The
     // application folder (which LOAD_LIBRARY_SEARCH_DEFAULT_DIRS would add) is
     // where a downloaded installer sits, so it stays out.
     if (KernelFunction("AddDllDirectory"))
-        return LoadLibraryExA(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return LoadLibraryExW(path, nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Without the update nothing was restricted, and the altered search path
     // starts at the component's folder.
-    return LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }

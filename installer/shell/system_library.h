@@ -12,4 +12,4 @@ HMODULE LoadSystemLibrary(const char *name);
 // Loads a component by its full path, taking the libraries it imports from
 // its own folder and the system folder only: never from the program's or
 // the current folder, where a planted library could wait.
-HMODULE LoadComponentLibrary(const char *path);
+HMODULE LoadComponentLibrary(const wchar_t *path);

@@ -4,16 +4,12 @@
 #include "shell/installer_state.h"
 #include "shell/path_text.h"
 
-#include <imagehlp.h>
-
 int PrepareTargetFolder()
 {
-    Installer.TargetFolder[0] = '\0';
-    std::string base = GetWritableBaseFolder();
-    char folder[MAX_PATH];
-    if (!ComposeFolder(folder, base.c_str(), "QTVN\\tv\\"))
+    Installer.TargetFolder[0] = L'\0';
+    std::wstring base = GetWritableBaseFolderWide();
+    if (!ComposeFolder(Installer.TargetFolder, base.c_str(), L"QTVN\\tv\\"))
         return 0;
-    lstrcpynA(Installer.TargetFolder, folder, MAX_PATH);
-    MakeSureDirectoryPathExists(Installer.TargetFolder);
-    return lstrlenA(Installer.TargetFolder);
+    CreateFolderLevels(Installer.TargetFolder);
+    return lstrlenW(Installer.TargetFolder);
 }

@@ -4,7 +4,6 @@
 #include "engine/writable_folder.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
-#include "shell/wide_text.h"
 #include "uninstall/removal_log.h"
 #include "uninstall/uninstall_paths.h"
 #include "uninstall/uninstall_progress.h"
@@ -128,7 +127,7 @@ bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log)
     EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
 
     HRESULT unregistered = RegisterComponent(nullptr, Installer.PlayerControlPath, TRUE);
-    log.Line(L"unregistered " + WideFrom(Installer.PlayerControlPath, CP_ACP) + L": " + HResultText(unregistered));
+    log.Line(L"unregistered " + std::wstring(Installer.PlayerControlPath) + L": " + HResultText(unregistered));
     bar.Step();
     bar.Step();
 

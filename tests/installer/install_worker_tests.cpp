@@ -1,6 +1,6 @@
 // The install worker stopped part-way, run in this process: cancelled during
-// the extraction or the copying, or out of memory while asking about a file
-// it could not replace. Each stop goes through the rollback and the clean-up:
+// the extraction or the copying, or out of memory or faulting while asking
+// about a file it could not replace. Each stop goes through the rollback and the clean-up:
 // the bar goes back to 0, no temporary copy is left, files the copying did
 // not reach keep what they held, and OK is pressed once with no component
 // recorded.
@@ -18,11 +18,21 @@
 #include <new>
 
 // Allocations fail on one thread once a test names it: how the worker meets
-// a system out of memory.
+// a system out of memory. Or they fault there, as a wild pointer would.
 std::atomic<DWORD> FailAllocationsOnThread{0};
+std::atomic<DWORD> FaultOnThread{0};
+
+// A write to address 0 that the compiler cannot see as one.
+void WriteToNowhere()
+{
+    volatile uintptr_t nowhere = 0;
+    *reinterpret_cast<volatile int *>(nowhere) = 0;
+}
 
 void *operator new(std::size_t size)
 {
+    if (FaultOnThread.load() == GetCurrentThreadId())
+        WriteToNowhere();
     if (FailAllocationsOnThread.load() == GetCurrentThreadId())
         throw std::bad_alloc();
     if (void *block = std::malloc(size ? size : 1))
@@ -66,6 +76,17 @@ std::string CopyingStatus(const Payload &payload, size_t index)
     return "Copying ...\\" + payload.files[index].name;
 }
 
+// At the first copy: the copy fails on the locked file, and the box that
+// would ask the user needs memory.
+bool LockFirstTarget(const ControlUpdate &update, const Payload &payload, HANDLE &locked)
+{
+    if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 0))
+        return false;
+    std::string target = Narrow(Installer.TargetFolder) + payload.files[0].name;
+    locked = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return true;
+}
+
 const StopCase kStops[] = {
     {"cancelled after the second file is extracted",
      [](const ControlUpdate &update, const Payload &, WorkerHarness &harness, HANDLE &) {
@@ -86,12 +107,17 @@ const StopCase kStops[] = {
      2},
     {"out of memory when asking about a file in use",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
-         if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 0))
+         if (!LockFirstTarget(update, payload, locked))
              return false;
-         // The first copy fails, and the box that would ask the user needs memory.
-         std::string target = std::string(Installer.TargetFolder) + payload.files[0].name;
-         locked = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
          FailAllocationsOnThread = harness.workerThreadId();
+         return true;
+     },
+     0},
+    {"a processor fault when asking about a file in use",
+     [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
+         if (!LockFirstTarget(update, payload, locked))
+             return false;
+         FaultOnThread = harness.workerThreadId();
          return true;
      },
      0},
@@ -127,6 +153,7 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         };
         bool ended = harness.Run(kRunMs);
         FailAllocationsOnThread = 0;
+        FaultOnThread = 0;
         if (locked != INVALID_HANDLE_VALUE)
             CloseHandle(locked);
         ASSERT_TRUE(ended);

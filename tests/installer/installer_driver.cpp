@@ -188,21 +188,31 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes)
     return bool(out);
 }
 
-void RemoveTree(const std::string &folder)
+namespace {
+
+// Wide throughout: a name outside the ANSI code page is removed as well.
+void RemoveWideTree(const std::wstring &folder)
 {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..")
+            std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
                 continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(folder + name + "\\");
+                RemoveWideTree(folder + name + L"\\");
             else
-                DeleteFileA((folder + name).c_str());
-        } while (FindNextFileA(search, &found));
+                DeleteFileW((folder + name).c_str());
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+void RemoveTree(const std::string &folder)
+{
+    RemoveWideTree(Widen(folder));
 }

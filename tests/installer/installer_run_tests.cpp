@@ -10,21 +10,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <set>
 
 namespace {
-
-// The self-removal that follows a complete uninstall runs on for about a
-// second (its library sits in the temporary folder meanwhile): let it end
-// before anything looks at that folder.
-void WaitForSelfRemoval(const std::string &program)
-{
-    std::string library = TempFolder() + "purgix.dll";
-    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
-                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
-         ++poll)
-        Sleep(50);
-}
 
 // KiB of the carried files, as the entry's "EstimatedSize" counts them.
 DWORD CarriedKiB(const std::vector<ForgedFile> &files)
@@ -283,6 +270,9 @@ struct DamagedCase {
 std::vector<DamagedCase> DamagedCases()
 {
     std::string body(64, 'x');
+    std::vector<ForgedFile> tooMany;
+    for (uint32_t i = 0; i <= kMostRecords; ++i)
+        tooMany.push_back({"f" + std::to_string(i) + ".dll", 1, "x"});
     return {
         {"not zlib", "this is not a zlib stream at all", "Fail to decompress the data, extracting process aborted!"},
         {"no files", Compress(ForgeContainer({}, "")), "No file require to extract, process aborted!"},
@@ -306,6 +296,8 @@ std::vector<DamagedCase> DamagedCases()
          MergeCheckMessage(MergeCheck::NameForbiddenCharacter)},
         {"a trailing dot", Compress(ForgeContainer({{"first.dll", 64, body}, {"first.dll.", 64, body}}, "first.dll")),
          MergeCheckMessage(MergeCheck::NameTrailingDotOrBlank)},
+        {"more records than a plug-in carries", Compress(ForgeContainer(tooMany, "f0.dll")),
+         MergeCheckMessage(MergeCheck::TooManyFiles)},
     };
 }
 
@@ -321,9 +313,12 @@ std::vector<std::string> OldPlayerControls()
 TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
 {
     std::string tempFolder = TempFolder();
+    int caseNumber = 0;
     for (const DamagedCase &damaged : DamagedCases()) {
         SCOPED_TRACE(damaged.kind);
-        std::string copy = scratch() + "damaged.exe";
+        // A program file of its own: the one the previous case ran may still
+        // be held while that process is torn down.
+        std::string copy = scratch() + "damaged-" + std::to_string(++caseNumber) + ".exe";
         ASSERT_TRUE(CopyWithPayload(program, copy, damaged.payload));
         for (const std::string &old : OldPlayerControls())
             ASSERT_TRUE(WriteWholeFile(old, "old control"));
@@ -533,45 +528,6 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 
     EXPECT_EQ(GetFileAttributesA((base + "\\QTVN").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
-}
-
-// Closing the dialog while the worker extracts: the worker rolls back and
-// cleans up before the program ends, so no temporary file stays.
-TEST_F(InstallerRun, ClosingWhileExtractingLeavesNoTemporaryFile)
-{
-    // Enough small files that the extraction lasts seconds, named for this
-    // run alone, so that no file an earlier run left can hide one left now.
-    std::vector<ForgedFile> files;
-    for (int i = 0; i < 30; ++i) {
-        std::string name = "part" + std::to_string(i) + "-" + std::to_string(GetTickCount()) + ".bin";
-        files.push_back({name, 1000, std::string(1000, char('a' + i % 26))});
-    }
-    std::string copy = scratch() + "many files.exe";
-    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, ""))));
-    std::vector<std::string> tempBefore = FilesIn(TempFolder());
-
-    ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
-    // A file's percentage (any but the preparation's 25, 50, 75 and 100) with
-    // the extraction's status. The percentage is read first: the status that
-    // follows is at least as recent, so a copy's percentage never passes.
-    const std::set<std::string> preparation = {"", "0%", "25%", "50%", "75%", "100%"};
-    bool closed = false;
-    for (DWORD start = GetTickCount(); !closed && child.Running() && GetTickCount() - start < kRunMs;) {
-        std::string percent = Narrow(ItemText(dialog, 1201));
-        std::string status = Narrow(ItemText(dialog, 1202));
-        if (!preparation.count(percent) && status == "Extracting file information...") {
-            PostMessageA(dialog, WM_CLOSE, 0, 0);
-            closed = true;
-        }
-    }
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
-    EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
 

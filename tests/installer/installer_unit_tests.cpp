@@ -120,42 +120,53 @@ TEST(WritableFolder, OutsideProtectedModeItIsTheApplicationDataFolder)
 {
     // Wine's browser library offers no protected mode.
     EXPECT_FALSE(RunningInProtectedMode());
-    EXPECT_EQ(GetWritableBaseFolder(), ApplicationData());
+    EXPECT_EQ(Narrow(GetWritableBaseFolderWide()), ApplicationData());
 }
 
 TEST(WritableFolder, CopyFillsTheBufferOrLeavesItEmpty)
 {
-    char buffer[MAX_PATH] = {};
+    wchar_t buffer[MAX_PATH] = {};
     CopyWritableBaseFolder(MAX_PATH, buffer);
-    EXPECT_EQ(std::string(buffer), ApplicationData());
+    EXPECT_EQ(Narrow(buffer), ApplicationData());
 
     // Too small for any answer: no part of a folder is left in it.
-    char small[8] = {};
-    CopyWritableBaseFolder(sizeof small, small);
-    EXPECT_STREQ(small, "");
+    wchar_t small[8] = {};
+    CopyWritableBaseFolder(sizeof small / sizeof small[0], small);
+    EXPECT_STREQ(small, L"");
 }
 
 TEST(PathText, BackslashOnlyWhenMissingAndNeverCutShort)
 {
-    char out[MAX_PATH];
-    EXPECT_TRUE(ComposeFolder(out, "C:\\data", "QTVN\\tv\\"));
-    EXPECT_STREQ(out, "C:\\data\\QTVN\\tv\\");
-    EXPECT_TRUE(ComposeFolder(out, "C:\\data\\", "QTVN\\tv\\"));
-    EXPECT_STREQ(out, "C:\\data\\QTVN\\tv\\");
-    EXPECT_TRUE(ComposeFolder(out, "", "QTVN\\tv\\"));
-    EXPECT_STREQ(out, "QTVN\\tv\\");
+    wchar_t out[MAX_PATH];
+    EXPECT_TRUE(ComposeFolder(out, L"C:\\data", L"QTVN\\tv\\"));
+    EXPECT_STREQ(out, L"C:\\data\\QTVN\\tv\\");
+    EXPECT_TRUE(ComposeFolder(out, L"C:\\data\\", L"QTVN\\tv\\"));
+    EXPECT_STREQ(out, L"C:\\data\\QTVN\\tv\\");
+    EXPECT_TRUE(ComposeFolder(out, L"", L"QTVN\\tv\\"));
+    EXPECT_STREQ(out, L"QTVN\\tv\\");
+    // A character whose code page 936 form ends in the byte 0x5C is no backslash.
+    EXPECT_TRUE(ComposeFolder(out, L"C:\\\u8aa0", L"x"));
+    EXPECT_STREQ(out, L"C:\\\u8aa0\\x");
 
-    std::string longest(MAX_PATH - 1 - 9, 'd');
-    EXPECT_TRUE(ComposeFolder(out, longest.c_str(), "QTVN\\tv\\"));
-    EXPECT_EQ(std::string(out).size(), size_t(MAX_PATH - 1));
-    std::string tooLong(MAX_PATH - 9, 'd');
-    EXPECT_FALSE(ComposeFolder(out, tooLong.c_str(), "QTVN\\tv\\"));
-    EXPECT_STREQ(out, "");
+    std::wstring longest(MAX_PATH - 1 - 9, L'd');
+    EXPECT_TRUE(ComposeFolder(out, longest.c_str(), L"QTVN\\tv\\"));
+    EXPECT_EQ(std::wstring(out).size(), size_t(MAX_PATH - 1));
+    std::wstring tooLong(MAX_PATH - 9, L'd');
+    EXPECT_FALSE(ComposeFolder(out, tooLong.c_str(), L"QTVN\\tv\\"));
+    EXPECT_STREQ(out, L"");
 
-    std::string folder(250, 'f');
-    EXPECT_TRUE(ComposePath(out, folder.c_str(), "short.dll"));
-    EXPECT_FALSE(ComposePath(out, folder.c_str(), "longer-name.dll"));
-    EXPECT_STREQ(out, "");
+    std::wstring folder(250, L'f');
+    EXPECT_TRUE(ComposePath(out, folder.c_str(), L"short.dll"));
+    EXPECT_FALSE(ComposePath(out, folder.c_str(), L"longer-name.dll"));
+    EXPECT_STREQ(out, L"");
+}
+
+TEST(PathText, EveryMissingLevelIsCreated)
+{
+    ScratchFolder scratch(TempFolder());
+    const std::wstring folder = Widen(scratch.path()) + L"one\\two\\three\\";
+    CreateFolderLevels(folder.c_str());
+    EXPECT_EQ(GetFileAttributesW(folder.c_str()), DWORD(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 TEST(Registration, Win32CodesBecomeResults)
@@ -167,10 +178,10 @@ TEST(Registration, Win32CodesBecomeResults)
 
 TEST(Registration, MissingFileOrEntryGivesTheSystemCode)
 {
-    EXPECT_EQ(RegisterComponent(nullptr, "C:\\no-such-folder\\QTVNPlayer.ocx", FALSE), HRESULT(0x8007007E));
-    char system[MAX_PATH];
-    GetSystemDirectoryA(system, MAX_PATH);
-    std::string withoutEntry = std::string(system) + "\\version.dll";
+    EXPECT_EQ(RegisterComponent(nullptr, L"C:\\no-such-folder\\QTVNPlayer.ocx", FALSE), HRESULT(0x8007007E));
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    std::wstring withoutEntry = std::wstring(system) + L"\\version.dll";
     EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), FALSE), HRESULT(0x8007007F));
     // Only the flag's low byte counts: 0x100 asks for registration.
     EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), 0x100), HRESULT(0x8007007F));
@@ -189,6 +200,7 @@ TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
     ScratchFolder current(TempFolder());
     const std::string core = WinePath(DEMO_PLAYER_CORE), coreName = "QTVNPlayerCore.dll";
     const std::string control = folder + "QTVNPlayer.ocx";
+    const std::wstring wideControl = Widen(control);
     ASSERT_TRUE(CopyFileA(WinePath(DEMO_PLAYER_CONTROL).c_str(), control.c_str(), FALSE));
     ASSERT_TRUE(CopyFileA(core.c_str(), (current.path() + coreName).c_str(), FALSE));
     const std::string planted = ProgramFolder() + coreName;
@@ -197,10 +209,10 @@ TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
     GetCurrentDirectoryA(MAX_PATH, before);
     ASSERT_TRUE(SetCurrentDirectoryA(current.path().c_str()));
 
-    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), FALSE), HRESULT(0x8007007E));
+    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), FALSE), HRESULT(0x8007007E));
     ASSERT_TRUE(CopyFileA(core.c_str(), (folder + coreName).c_str(), FALSE));
-    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), FALSE), S_OK);
-    EXPECT_EQ(RegisterComponent(nullptr, control.c_str(), TRUE), S_OK);
+    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), FALSE), S_OK);
+    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), TRUE), S_OK);
 
     SetCurrentDirectoryA(before);
     DeleteFileA(planted.c_str());

@@ -70,6 +70,18 @@ private:
     std::unique_ptr<ScratchFolder> scratch_;
 };
 
+// The self-removal that follows a complete uninstall runs on for about a
+// second (its library sits in the temporary folder meanwhile): let it end
+// before anything looks at that folder.
+inline void WaitForSelfRemoval(const std::string &program)
+{
+    std::string library = TempFolder() + "purgix.dll";
+    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
+                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
+         ++poll)
+        Sleep(50);
+}
+
 inline std::string Compress(const std::string &bytes)
 {
     uLongf length = compressBound(uLong(bytes.size()));

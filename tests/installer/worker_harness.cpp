@@ -1,5 +1,7 @@
 #include "worker_harness.h"
 
+#include "installer_driver.h"
+
 #include "engine/install_worker.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
@@ -66,7 +68,7 @@ WorkerHarness::WorkerHarness(const std::string &targetFolder)
     Installer.instance = GetModuleHandleA(nullptr);
     Installer.dialog = dialog_;
     Installer.CancelEvent = cancelEvent_;
-    lstrcpynA(Installer.TargetFolder, targetFolder.c_str(), MAX_PATH);
+    lstrcpynW(Installer.TargetFolder, Widen(targetFolder).c_str(), MAX_PATH);
     Active = this;
 }
 

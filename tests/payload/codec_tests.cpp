@@ -279,7 +279,8 @@ TEST(InflateMergeDataFileTest, StopsWhereTheLayoutIsRefused)
 {
     const ContainerStreamCase cases[] = {
         {"overlong", kInflateRefused, MergeCheck::LongerThanDeclared, 0},
-        {"zerotable", kInflateRefused, MergeCheck::NameNotBare, 0},
+        {"zerotable", kInflateRefused, MergeCheck::TooManyFiles, 0},
+        {"manyfiles", kInflateRefused, MergeCheck::TooManyFiles, 0},
         {"device", kInflateRefused, MergeCheck::NameReservedDevice, 1},
         {"zerosize", 0, MergeCheck::Ok, 0},
         {"notzlib", Z_DATA_ERROR, MergeCheck::Ok, 0},

@@ -73,6 +73,43 @@ TEST(CheckFileNameTest, RefusesWhatWindowsForbidsRewritesOrOpensAsADevice)
     }
 }
 
+struct WideNameCase {
+    const wchar_t *name;
+    NameProblem problem;
+};
+
+// The installer checks each name again once it is wide text, the form the
+// file calls take.
+TEST(CheckWideFileNameTest, TheSameRulesHoldForWideText)
+{
+    const WideNameCase cases[] = {
+        {L"QTVNPlayer.ocx", NameProblem::None},
+        {L"caf\u9588notes.txt", NameProblem::None},
+        {L"\u64ad\u653e\u5668.ocx", NameProblem::None},
+        // Look-alikes of separators are characters of their own in wide text.
+        {L"x\uff3c..\uff3cy.dll", NameProblem::None},
+        {L"x\u2216y\uff0fz\uff1a.dll", NameProblem::None},
+        {L"", NameProblem::NotBare},
+        {L".", NameProblem::NotBare},
+        {L"..", NameProblem::NotBare},
+        {L"..\\x.dll", NameProblem::NotBare},
+        {L"a/b", NameProblem::NotBare},
+        {L"c:x", NameProblem::NotBare},
+        {L"\u8aa0\\x.dll", NameProblem::NotBare},
+        {L"a\x1b[2Jb.dll", NameProblem::ForbiddenCharacter},
+        {L"a?b", NameProblem::ForbiddenCharacter},
+        {L"x.dll.", NameProblem::TrailingDotOrBlank},
+        {L"x.dll ", NameProblem::TrailingDotOrBlank},
+        {L"Nul .dll", NameProblem::ReservedDevice},
+        {L"conout$.txt", NameProblem::ReservedDevice},
+        {L"\uff23ON.dll", NameProblem::None},
+    };
+    for (const WideNameCase &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+        EXPECT_EQ(CheckWideFileName(c.name), c.problem);
+    }
+}
+
 struct Comparison {
     const char *a;
     const char *b;

@@ -190,6 +190,26 @@ TEST(CheckMergeDataFileTest, OneRecordOfOneByte)
     EXPECT_EQ(CheckMergeDataFile(image.data(), image.size() - 1, 0, nullptr), MergeCheck::BodyOutsideImage);
 }
 
+// One-byte files under names of their own: only the number of records can
+// be wrong with them.
+Image RecordsOfOneByte(uint32_t count)
+{
+    std::vector<CarriedFile> files;
+    for (uint32_t i = 0; i < count; ++i)
+        files.push_back({"f" + std::to_string(i), Image(1, 'x'), {}});
+    Image image;
+    EXPECT_TRUE(BuildContainerImage("", files, image));
+    return image;
+}
+
+TEST(CheckMergeDataFileTest, AtMost4096Records)
+{
+    const Image most = RecordsOfOneByte(kMostRecords);
+    EXPECT_EQ(CheckMergeDataFile(most.data(), most.size(), 0, nullptr), MergeCheck::Ok);
+    const Image tooMany = RecordsOfOneByte(kMostRecords + 1);
+    EXPECT_EQ(CheckMergeDataFile(tooMany.data(), tooMany.size(), 0, nullptr), MergeCheck::TooManyFiles);
+}
+
 TEST(MergeCheckMessageTest, EveryOutcomeHasItsOwnSentence)
 {
     std::vector<std::string> seen;

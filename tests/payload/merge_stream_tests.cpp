@@ -87,6 +87,9 @@ TEST(MergeStreamTest, RefusesAsSoonAsTheBytesSeenSettleIt)
          MergeCheck::LongerThanDeclared, 0, sizeof(MergeDataFile) + 1},
         {"a table ending past 32 bits", [](Image &image) { SetU32(image, 0, 0x00E00000); },
          MergeCheck::TableOutsideImage, 0, sizeof(MergeDataFile)},
+        {"a header declaring one record more than a container carries",
+         [](Image &image) { SetU32(image, 0, kMostRecords + 1); }, MergeCheck::TooManyFiles, 0,
+         sizeof(MergeDataFile)},
         {"an unterminated main name", [](Image &image) { memset(image.data() + 4, 'm', 260); },
          MergeCheck::MainNameNotTerminated, 0, sizeof(MergeDataFile)},
         {"an empty name in the second record",
@@ -132,13 +135,15 @@ TEST(MergeStreamTest, LeavesNoFilesAndEmptyRecordsToTheWholeCheck)
     EXPECT_EQ(CheckMergeDataFile(empty.data(), empty.size(), 0, nullptr), MergeCheck::EmptyFile);
 }
 
-TEST(MergeStreamTest, ATableOfZerosStopsAtItsFirstRecord)
+// A header declaring a million records stops the stream at the header,
+// before a single record of the table is taken.
+TEST(MergeStreamTest, AMillionRecordsStopAtTheHeader)
 {
     Image image;
     ASSERT_TRUE(ForgeImage("zerotable", image));
     MergeStream stream;
-    EXPECT_EQ(Feed(stream, image, 4096), 4096u);
-    EXPECT_EQ(stream.refusal, MergeCheck::NameNotBare);
+    EXPECT_EQ(Feed(stream, image, 1), sizeof(MergeDataFile));
+    EXPECT_EQ(stream.refusal, MergeCheck::TooManyFiles);
     EXPECT_EQ(stream.badRecord, 0u);
 }
 

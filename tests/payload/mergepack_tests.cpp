@@ -111,6 +111,7 @@ TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
         {"traildot", 0, MergeCheck::NameTrailingDotOrBlank},
         {"overlong", 0, MergeCheck::LongerThanDeclared},
         {"zerotable", 0, MergeCheck::TableOutsideImage},
+        {"manyfiles", 0, MergeCheck::TooManyFiles},
     };
     ASSERT_EQ(ForgeKinds().size(), std::size(verdicts));
     ScratchFolder scratch;
@@ -219,7 +220,7 @@ TEST(ListingTest, NamesReachTheTerminalEscaped)
     Image image;
     ASSERT_TRUE(BuildContainerImage("", {Carried("\xC2\x9B.dll", 2)}, image));
     std::filesystem::create_directory(scratch.File("gbk"));
-    WriteBytes(scratch.File("gbk") + "/\xC2\x9B.dll", Image(1, 'o'));
+    WriteCarriedBytes(scratch.File("gbk"), "\xC2\x9B.dll", Image(1, 'o'));
     const std::string complaint = CheckForExtraction(LoadedContainer{image}, scratch.File("gbk") + "/");
     EXPECT_FALSE(HoldsTerminalCommands(complaint)) << complaint;
     EXPECT_NE(complaint.find("\"\\xC2\\x9B.dll\""), std::string::npos) << complaint;
@@ -239,7 +240,8 @@ TEST(ListingTest, TheVerdictIsTheInstallers)
         {"twins", "verdict: record 1 (\"qtvnplayer.OCX\"): A file name names the same file as an earlier one"},
         {"traildot", "verdict: record 1 (\"Vaso_QTVN.dll.\"): A file name ends in a dot"},
         {"overlong", "verdict: The data file goes on past the end its header and file table declare."},
-        {"zerotable", "verdict: record 0 (\"\"): A file name is not a bare file name"},
+        {"zerotable", "verdict: The data file declares more than 4096 files"},
+        {"manyfiles", "verdict: The data file declares more than 4096 files"},
     };
     ScratchFolder scratch;
     for (const ListedVerdict &v : verdicts) {
@@ -267,6 +269,8 @@ TEST(CheckPackSizesTest, TheContainerFitsThirtyTwoBits)
         {"a file of 4 GB", {{"b.dll", uint64_t{1} << 32}}, "\"b.dll\": a carried file must be smaller than 4 GB."},
         {"two files of 2 GB", {{"a", uint64_t{1} << 31}, {"b", uint64_t{1} << 31}}, "The files make a container"},
         {"small files", {{"a", 3}, {"b", 4}}, nullptr},
+        {"4096 files", std::vector<PackedSize>(4096, {"a", 1}), nullptr},
+        {"4097 files", std::vector<PackedSize>(4097, {"a", 1}), "4097 files given; a container carries at most 4096."},
     };
     for (const SizesCase &c : cases) {
         SCOPED_TRACE(c.label);

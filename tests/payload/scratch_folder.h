@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 struct ScratchFolder {
     std::filesystem::path path;
 
@@ -37,6 +41,23 @@ struct ScratchFolder {
 inline void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes)
 {
     std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Writes a file named as a container names it (code page 936 text) into
+// `folder`: on Windows under the name's wide form, whatever the process's
+// code page, as the installer and mergepack name it.
+inline void WriteCarriedBytes(const std::string &folder, const std::string &name, const std::vector<unsigned char> &bytes)
+{
+#ifdef _WIN32
+    std::wstring wide(name.size(), L'\0');
+    const int length = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()),
+                                           &wide[0], static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    std::ofstream out(std::filesystem::path(folder) / wide, std::ios::binary);
+#else
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
+#endif
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 

@@ -88,6 +88,9 @@ std::string CheckPackInput(const std::string &mainName, const std::vector<Carrie
 
 std::string CheckPackSizes(const std::vector<PackedSize> &sizes)
 {
+    if (sizes.size() > kMostRecords)
+        return std::to_string(sizes.size()) + " files given; a container carries at most " +
+               std::to_string(kMostRecords) + ".";
     uint64_t length = sizeof(MergeDataFile) + sizeof(FileRecord) * static_cast<uint64_t>(sizes.size());
     for (const PackedSize &size : sizes) {
         if (size.bytes > UINT32_MAX)

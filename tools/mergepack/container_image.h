@@ -32,7 +32,7 @@ struct PackedSize {
     uint64_t bytes;
 };
 
-// What the sizes alone refuse, before any file is read: a file of 4 GB or
-// more, or files that with the header and table make a container longer than
+// What the sizes alone refuse, before any file is read: more files than a
+// container carries (kMostRecords), a file of 4 GB or more, or files that with the header and table make a container longer than
 // the reader's 32-bit length. Empty when they fit.
 std::string CheckPackSizes(const std::vector<PackedSize> &sizes);

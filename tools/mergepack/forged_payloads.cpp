@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "container_image.h"
 #include "deflate_stream.h"
@@ -101,6 +102,16 @@ const Forge kForges[] = {
          memcpy(image.data(), &count, sizeof count);
          image.resize(1 << 20);
          std::fill(image.begin() + sizeof(MergeDataFile), image.end(), 0);
+         return image;
+     }},
+    {{"manyfiles", "5000 valid records of one byte each, more than a plug-in carries"},
+     Carrier::Zlib,
+     [] {
+         std::vector<CarriedFile> files;
+         for (int i = 0; i < 5000; ++i)
+             files.push_back(File("part" + std::to_string(i) + ".dll", "x"));
+         std::vector<unsigned char> image;
+         BuildContainerImage("part0.dll", files, image);
          return image;
      }},
 };

@@ -15,10 +15,18 @@ bool ReadFileTimes(const std::string &path, FileTimes &times, std::string &error
 // The file's length in bytes.
 bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error);
 
+// A carried file is named by the container's name (code page 936 text,
+// whatever the host's own) inside a folder given by its path in the host's
+// form, ending in the separator. On Linux the name's bytes are used as they
+// stand; on Windows the name is converted strictly to wide text, so the file
+// is the one the installer makes on any code page.
+
 // Creates a new file (never replacing an existing name, never following a
 // link), writes the bytes and applies the stamps the system can keep.
-bool CreateCarriedFile(const std::string &path, const unsigned char *data, size_t size, const FileTimes &times,
-                       std::string &error);
+bool CreateCarriedFile(const std::string &folderPrefix, const std::string &name, const unsigned char *data,
+                       size_t size, const FileTimes &times, std::string &error);
+bool CarriedFileExists(const std::string &folderPrefix, const std::string &name);
+void RemoveCarriedFile(const std::string &folderPrefix, const std::string &name);
 
 // Creates an empty file of a unique name in the system's temporary folder.
 bool MakeTemporaryFile(std::string &path, std::string &error);

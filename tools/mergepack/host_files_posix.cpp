@@ -87,9 +87,10 @@ bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error)
     return true;
 }
 
-bool CreateCarriedFile(const std::string &path, const unsigned char *data, size_t size, const FileTimes &times,
-                       std::string &error)
+bool CreateCarriedFile(const std::string &folderPrefix, const std::string &name, const unsigned char *data,
+                       size_t size, const FileTimes &times, std::string &error)
 {
+    const std::string path = folderPrefix + name;
     DescriptorOwner file;
     file.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file.fd < 0) {
@@ -157,4 +158,14 @@ bool PathExists(const std::string &path)
 {
     struct stat info;
     return lstat(path.c_str(), &info) == 0;
+}
+
+bool CarriedFileExists(const std::string &folderPrefix, const std::string &name)
+{
+    return PathExists(folderPrefix + name);
+}
+
+void RemoveCarriedFile(const std::string &folderPrefix, const std::string &name)
+{
+    unlink((folderPrefix + name).c_str());
 }

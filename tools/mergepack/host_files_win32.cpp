@@ -40,6 +40,32 @@ FILETIME ToFiletime(RecordTime time)
     return filetime;
 }
 
+// `text` in `codePage` as wide text; false when it is not text of that code page.
+bool Widen(const std::string &text, UINT codePage, std::wstring &wide)
+{
+    wide.clear();
+    if (text.empty())
+        return true;
+    const int length =
+        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0)
+        return false;
+    wide.resize(static_cast<size_t>(length));
+    return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), &wide[0],
+                               length) == length;
+}
+
+// The folder as the program was given it (the ANSI code page), the name as
+// the container holds it (code page 936).
+bool CarriedPath(const std::string &folderPrefix, const std::string &name, std::wstring &path)
+{
+    std::wstring wideName;
+    if (!Widen(folderPrefix, CP_ACP, path) || !Widen(name, 936, wideName))
+        return false;
+    path += wideName;
+    return true;
+}
+
 bool WriteAll(HANDLE file, const unsigned char *data, size_t size)
 {
     while (size > 0) {
@@ -80,13 +106,19 @@ bool ReadFileSize(const std::string &path, uint64_t &size, std::string &error)
     return true;
 }
 
-bool CreateCarriedFile(const std::string &path, const unsigned char *data, size_t size, const FileTimes &times,
-                       std::string &error)
+bool CreateCarriedFile(const std::string &folderPrefix, const std::string &name, const unsigned char *data,
+                       size_t size, const FileTimes &times, std::string &error)
 {
+    const std::string shown = folderPrefix + QuotedName(name);
+    std::wstring path;
+    if (!CarriedPath(folderPrefix, name, path)) {
+        error = "cannot name " + shown + ": not text of code page 936";
+        return false;
+    }
     HandleOwner file;
-    file.handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    file.handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file.handle == INVALID_HANDLE_VALUE) {
-        error = Failure("cannot create", path);
+        error = Failure("cannot create", shown);
         return false;
     }
     const FILETIME creation = ToFiletime(times.creation);
@@ -94,11 +126,24 @@ bool CreateCarriedFile(const std::string &path, const unsigned char *data, size_
     const FILETIME lastWrite = ToFiletime(times.lastWrite);
     if (!WriteAll(file.handle, data, size) || !SetFileTime(file.handle, &creation, &lastAccess, &lastWrite) ||
         !file.Close()) {
-        error = Failure("cannot write", path);
-        DeleteFileA(path.c_str());
+        error = Failure("cannot write", shown);
+        DeleteFileW(path.c_str());
         return false;
     }
     return true;
+}
+
+bool CarriedFileExists(const std::string &folderPrefix, const std::string &name)
+{
+    std::wstring path;
+    return CarriedPath(folderPrefix, name, path) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void RemoveCarriedFile(const std::string &folderPrefix, const std::string &name)
+{
+    std::wstring path;
+    if (CarriedPath(folderPrefix, name, path))
+        DeleteFileW(path.c_str());
 }
 
 bool MakeTemporaryFile(std::string &path, std::string &error)

@@ -1,6 +1,5 @@
 #include "unpack.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "host_files.h"
@@ -37,7 +36,7 @@ std::string CheckForExtraction(const LoadedContainer &loaded, const std::string 
     const uint32_t count = FileCount(loaded.image);
     for (uint32_t i = 0; i < count; ++i) {
         const FileRecord record = RecordAt(loaded.image, i);
-        if (PathExists(folderPrefix + record.fileName))
+        if (CarriedFileExists(folderPrefix, record.fileName))
             return "record " + std::to_string(i) + " (" + QuotedName(record.fileName) +
                    "): the file already exists in the folder; nothing is replaced.";
     }
@@ -53,10 +52,10 @@ bool ExtractImage(const std::vector<unsigned char> &image, const std::string &fo
     for (uint32_t i = 0; i < count; ++i) {
         const FileRecord record = RecordAt(image, i);
         const FileTimes times = {record.creationTime, record.lastAccessTime, record.lastWriteTime};
-        if (!CreateCarriedFile(folderPrefix + record.fileName, image.data() + bodyOffset, record.sizeLow, times,
+        if (!CreateCarriedFile(folderPrefix, record.fileName, image.data() + bodyOffset, record.sizeLow, times,
                                error)) {
             for (uint32_t j = i; j-- > 0;)
-                remove((folderPrefix + RecordAt(image, j).fileName).c_str());
+                RemoveCarriedFile(folderPrefix, RecordAt(image, j).fileName);
             return false;
         }
         bodyOffset += record.sizeLow;

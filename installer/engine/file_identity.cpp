@@ -1,0 +1,31 @@
+#include "engine/file_identity.h"
+
+#include "shell/handle_owners.h"
+
+bool IdentityOfOpenFile(HANDLE file, FileIdentity &identity)
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information))
+        return false;
+    identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+    return true;
+}
+
+bool IdentityOfPath(const wchar_t *path, FileIdentity &identity)
+{
+    // No access to the content: a file another program holds open without
+    // sharing still answers.
+    KernelHandle file(CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid() && IdentityOfOpenFile(file.get(), identity);
+}
+
+bool Contains(const std::vector<FileIdentity> &identities, const FileIdentity &identity)
+{
+    for (const FileIdentity &known : identities) {
+        if (known.volume == identity.volume && known.indexHigh == identity.indexHigh &&
+            known.indexLow == identity.indexLow)
+            return true;
+    }
+    return false;
+}

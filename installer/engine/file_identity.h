@@ -1,0 +1,18 @@
+// Which file a path reaches, whatever name reached it: a long name and its
+// 8.3 short form open one file and give one identity.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+struct FileIdentity {
+    DWORD volume;
+    DWORD indexHigh;
+    DWORD indexLow;
+};
+
+bool IdentityOfOpenFile(HANDLE file, FileIdentity &identity);
+// False when no file answers to `path`, or it cannot be asked.
+bool IdentityOfPath(const wchar_t *path, FileIdentity &identity);
+bool Contains(const std::vector<FileIdentity> &identities, const FileIdentity &identity);
