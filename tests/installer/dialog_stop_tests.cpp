@@ -120,7 +120,10 @@ TEST(InstallerDialog, CloseBoxAndCancelLetTheWorkerRollBackBeforeTheEnd)
             Watched = &watch;
             // The worker starts inside the creation; it can show nothing
             // before this thread takes messages.
-            HWND dialog = CreateDialogParamA(program, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc, 0);
+            RunLog noLog;
+            DialogRun run = {&noLog, {}};
+            HWND dialog = CreateDialogParamA(program, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc,
+                                             reinterpret_cast<LPARAM>(&run));
             ASSERT_NE(dialog, nullptr);
             watch.dialog = dialog;
             HANDLE worker = Installer.workerThread;
