@@ -477,20 +477,28 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
     }
 }
 
+// A copy of the program whose payload carries Vaso_QTVN.dll as a component
+// whose own registration fails; `files` are the records it carries.
+void CopyWithFailingComponent(const std::string &program, const Payload &payload, const std::string &copy,
+                              std::vector<ForgedFile> &files)
+{
+    std::string failing;
+    ASSERT_TRUE(ReadWholeFile(WinePath(FAILING_COMPONENT), failing));
+    for (const CarriedFile &file : payload.files) {
+        const std::string &body = file.name == "Vaso_QTVN.dll" ? failing : file.bytes;
+        files.push_back({file.name, uint32_t(body.size()), body});
+    }
+    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+}
+
 // One component fails in its own registration entry, with a result the
 // system has no text for: that result is reported, the other two components
 // are registered and the entry is written all the same.
 TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
 {
-    std::string failing;
-    ASSERT_TRUE(ReadWholeFile(WinePath(FAILING_COMPONENT), failing));
+    const std::string copy = scratch() + "failing component.exe";
     std::vector<ForgedFile> files;
-    for (const CarriedFile &file : payload.files) {
-        const std::string &body = file.name == "Vaso_QTVN.dll" ? failing : file.bytes;
-        files.push_back({file.name, uint32_t(body.size()), body});
-    }
-    std::string copy = scratch() + "failing component.exe";
-    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+    ASSERT_NO_FATAL_FAILURE(CopyWithFailingComponent(program, payload, copy, files));
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(copy, "", scratch()));
@@ -755,15 +763,9 @@ TEST_F(InstallerRun, SilentRunGivesUpOnAFileInUseWithCodeTwoAndLeavesNothing)
 // unregistered, the copies removed and no entry is written.
 TEST_F(InstallerRun, SilentRunEndsAtAFailedRegistrationWithCodeTwo)
 {
-    std::string failing;
-    ASSERT_TRUE(ReadWholeFile(WinePath(FAILING_COMPONENT), failing));
+    const std::string copy = scratch() + "failing component.exe";
     std::vector<ForgedFile> files;
-    for (const CarriedFile &file : payload.files) {
-        const std::string &body = file.name == "Vaso_QTVN.dll" ? failing : file.bytes;
-        files.push_back({file.name, uint32_t(body.size()), body});
-    }
-    std::string copy = scratch() + "failing component.exe";
-    ASSERT_TRUE(CopyWithPayload(program, copy, Compress(ForgeContainer(files, payload.mainFileName))));
+    ASSERT_NO_FATAL_FAILURE(CopyWithFailingComponent(program, payload, copy, files));
     std::string log = scratch() + "failing.log";
 
     SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
