@@ -45,7 +45,7 @@ BENCHMARK(BM_WholeTick);
 void BM_FestivalLookupLastRow(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tvdesk::FestivalText(12, 31));
+        benchmark::DoNotOptimize(tvdesk::FestivalText(2008, 12, 31));
 }
 BENCHMARK(BM_FestivalLookupLastRow);
 

@@ -38,6 +38,15 @@ TEST(CalendarArgs, AcceptsPanelAndLunarCommands)
     EXPECT_EQ(terms.command.kind, CalendarCommandKind::Terms);
     EXPECT_EQ(terms.command.first.year, 1901);
     EXPECT_EQ(terms.command.last.year, 2100);
+
+    const CalendarArgs cells = ParseCalendarArgs({"cells", "2024-02"});
+    ASSERT_TRUE(cells.ok) << cells.error;
+    EXPECT_EQ(cells.command.kind, CalendarCommandKind::Cells);
+    EXPECT_EQ(cells.command.first.day, 1);
+    EXPECT_EQ(cells.command.last.month, 2);
+    EXPECT_EQ(cells.command.last.day, 29);
+    EXPECT_TRUE(ParseCalendarArgs({"cells", "1901-01"}).ok);
+    EXPECT_TRUE(ParseCalendarArgs({"cells", "2100-12"}).ok);
 }
 
 TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
@@ -76,6 +85,16 @@ TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
         {"terms", "2008", "20O8"},
         {"terms", "2008-01-01", "2008-12-31"},
         {"terms", "+2008", "2008"},
+        {"cells"},
+        {"cells", "2027-10", "2027-11"},
+        {"cells", "2027-10-01"},
+        {"cells", "2027-1"},
+        {"cells", "2027-00"},
+        {"cells", "2027-13"},
+        {"cells", "2027/10"},
+        {"cells", "1900-12"},
+        {"cells", "2101-01"},
+        {"cells", "２０２７-10"},
     };
     for (const auto &args : rejected) {
         const CalendarArgs parsed = ParseCalendarArgs(args);
@@ -155,6 +174,36 @@ TEST(CalendarCommand, DaysPrintsTheSexagenaryNamesAndTheDaysNames)
     ASSERT_EQ(73049u, all.size());
     EXPECT_EQ("1901-01-01 庚子 戊子 己卯 鼠", all.front());
     EXPECT_EQ("2100-12-31 庚申 戊子 丁未 猴 二九", all.back());
+}
+
+// The month as the view paints it at its own size: October 2027 has six
+// week rows, so one line below the number, two where a lunar festival and a
+// term must both stay.
+TEST(CalendarCommand, CellsPrintsEachDayAsItsCellIsDrawn)
+{
+    const std::vector<std::string> october = OutputLines({"cells", "2027-10"});
+    ASSERT_EQ(31u, october.size());
+    const std::vector<std::string> expected = {
+        "2027-10-01 | 1 | 国庆节",  "2027-10-02 | 2 | 初三",    "2027-10-03 | 3 | 初四",
+        "2027-10-04 | 4 | 初五",    "2027-10-05 | 5 | 初六",    "2027-10-06 | 6 | 初七",
+        "2027-10-07 | 7 | 初八",    "2027-10-08 | 8 | 重阳 | 寒露", "2027-10-09 | 9 | 初十",
+        "2027-10-10 | 10 | 十一",   "2027-10-11 | 11 | 十二",   "2027-10-12 | 12 | 十三",
+        "2027-10-13 | 13 | 十四",   "2027-10-14 | 14 | 十五",   "2027-10-15 | 15 | 十六",
+        "2027-10-16 | 16 | 十七",   "2027-10-17 | 17 | 十八",   "2027-10-18 | 18 | 十九",
+        "2027-10-19 | 19 | 二十",   "2027-10-20 | 20 | 廿一",   "2027-10-21 | 21 | 廿二",
+        "2027-10-22 | 22 | 廿三",   "2027-10-23 | 23 | 霜降",   "2027-10-24 | 24 | 廿五",
+        "2027-10-25 | 25 | 廿六",   "2027-10-26 | 26 | 廿七",   "2027-10-27 | 27 | 廿八",
+        "2027-10-28 | 28 | 廿九",   "2027-10-29 | 29 | 十月",   "2027-10-30 | 30 | 初二",
+        "2027-10-31 | 31 | 初三",
+    };
+    EXPECT_EQ(expected, october);
+
+    // A five-week month: two lines, the lunar date before a minor row.
+    const std::vector<std::string> december = OutputLines({"cells", "2024-12"});
+    ASSERT_EQ(31u, december.size());
+    EXPECT_EQ("2024-12-01 | 1 | 冬月 | 世界艾滋病日", december[0]);
+    EXPECT_EQ("2024-12-13 | 13 | 十三 | 南京大屠杀1937纪念日", december[12]);
+    EXPECT_EQ("2024-12-21 | 21 | 冬至 | 一九", december[20]);
 }
 
 TEST(CalendarCommand, PanelPrintsTheTextAsTheTickWritesIt)

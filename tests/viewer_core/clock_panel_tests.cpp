@@ -33,6 +33,33 @@ TEST(DatePanelText, PlainDayShowsTheFallbackWithoutItsDigit)
               "……(*^__^*)……");
 }
 
+// The lunar festival after the table's names, or alone in place of the
+// decorative line.
+TEST(DatePanelText, LunarFestivalsJoinTheFestivalLine)
+{
+    EXPECT_EQ(DatePanelText({2020, 10, 1, 8, 0, 0}),
+              "★★2020年10月1日★★\r\n\r\n农历庚子年八月十五\r\n\r\n星期四\r\n\r\n国庆节 中秋");
+    EXPECT_EQ(DatePanelText({2027, 2, 6, 8, 0, 0}),
+              "★★2027年2月6日★★\r\n\r\n农历丁未年正月初一\r\n\r\n星期六\r\n\r\n春节");
+
+    const struct {
+        int year, month, day;
+        const char *line;
+    } kCases[] = {
+        {2026, 9, 25, "中秋"},
+        {2026, 2, 16, "除夕"},
+        {2008, 8, 7, "七夕"},
+        {2035, 9, 16, "国际臭氧层保护日 中秋"},
+        {2027, 10, 8, "国际视觉日 重阳"},
+        {2018, 4, 1, "愚人节 复活节"},
+        {2027, 3, 28, "复活节"},
+        {2026, 9, 24, "……(*^__^*)……"},
+        {2101, 2, 1, "……(*^__^*)……"},  // past the lunar table: the table alone
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(c.line, FestivalLine(c.year, c.month, c.day)) << c.year << "-" << c.month << "-" << c.day;
+}
+
 TEST(DatePanelText, OutsideTheLunarTableKeepsTheOtherLines)
 {
     EXPECT_EQ(DatePanelText({2101, 1, 1, 0, 0, 0}),

@@ -52,10 +52,12 @@ TEST(DayTooltipText, DetailsThenSexagenaryThenLunarFestivalThenCount)
 
 TEST(FestivalNameOn, EmptyWhereTheTableHasNoRow)
 {
-    EXPECT_EQ("元旦", FestivalNameOn(1, 1));
-    EXPECT_EQ("彝族年", FestivalNameOn(11, 22));
-    EXPECT_EQ("", FestivalNameOn(2, 29));
-    EXPECT_EQ("", FestivalNameOn(9, 14));
+    EXPECT_EQ("元旦", FestivalNameOn(2023, 1, 1));
+    EXPECT_EQ("彝族年", FestivalNameOn(2023, 11, 22));
+    EXPECT_EQ("", FestivalNameOn(2024, 2, 29));
+    EXPECT_EQ("", FestivalNameOn(2023, 9, 14));
+    EXPECT_EQ("感恩节", FestivalNameOn(2027, 11, 25));
+    EXPECT_EQ("", FestivalNameOn(2027, 11, 26));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         std::vector<std::wstring> lines;
     } kCases[] = {
         // An ordinary lunar day under its number; the festival table's row below.
-        {2008, 8, 8, {L"8", L"初八", L"中国男子节（爸爸节）", L"末伏"}},
+        {2008, 8, 8, {L"8", L"初八", L"末伏", L"中国男子节（爸爸节）"}},
         {2008, 8, 2, {L"2", L"初二"}},
         // The first day of a lunar month shows the month's name.
         {2008, 8, 1, {L"1", L"七月", L"建军节"}},
@@ -187,11 +187,15 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         // Rows that match several days, and two names in one text.
         {2008, 11, 21, {L"21", L"廿四", L"彝族年"}},
         {2009, 3, 17, {L"17", L"廿一", L"中国国医节 国际航海日"}},
-        // A solar term after the lunar text; after the festival on a day with both.
+        // The lunar festival, the public holiday, the term, the nine or 伏,
+        // then the festival table's other rows.
         {2008, 8, 7, {L"7", L"初七", L"七夕", L"立秋"}},
-        {2008, 3, 5, {L"5", L"廿八", L"学雷锋", L"惊蛰"}},
-        {2024, 12, 21, {L"21", L"廿一", L"国际篮球日", L"冬至", L"一九"}},
-        // Lunar festivals after the festival table's row, before the term;
+        {2008, 3, 5, {L"5", L"廿八", L"惊蛰", L"学雷锋"}},
+        {2024, 12, 21, {L"21", L"廿一", L"冬至", L"一九", L"国际篮球日"}},
+        {2020, 10, 1, {L"1", L"十五", L"中秋", L"国庆节"}},
+        // A movable row on a fixed row's day: a line each.
+        {2018, 4, 1, {L"1", L"十六", L"愚人节", L"复活节"}},
+        // Lunar festivals;
         // 除夕 on a 廿九; none in a leap month (闰五月初五 2009).
         {2008, 9, 14, {L"14", L"十五", L"中秋"}},
         {2025, 1, 28, {L"28", L"廿九", L"除夕"}},
@@ -201,7 +205,7 @@ TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
         // The first days of a nine and of a 伏, not the days after.
         {2024, 12, 30, {L"30", L"三十", L"二九"}},
         {2024, 12, 31, {L"31", L"腊月"}},
-        {2023, 7, 11, {L"11", L"廿四", L"世界人口日", L"初伏"}},
+        {2023, 7, 11, {L"11", L"廿四", L"初伏", L"世界人口日"}},
         {2023, 7, 12, {L"12", L"廿五"}},
     };
     for (const auto &c : kCases) {
@@ -584,9 +588,11 @@ int PixelsOfColour(HDC dc, const RECT &area, COLORREF colour)
 }
 
 // Pictures saved for a person to look at: a month with six week rows and
-// festivals, the current month with today marked, and a month whose cells
-// hold solar terms, one beside a festival. The test checks that the drawing
-// reached the screen, and the colours of festival and term texts.
+// festivals, the current month with today marked, and months whose cells
+// hold solar terms beside festivals. The test checks that the drawing
+// reached the screen, and the colours of festival and term texts: in a short
+// cell a minor row gives way to the term, the lunar festival, the nine and
+// the lunar date, and a lunar festival and a term both stay.
 TEST_F(LunarMonthViewTest, Screenshots)
 {
     const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
@@ -597,13 +603,17 @@ TEST_F(LunarMonthViewTest, Screenshots)
         const char *file;
         std::vector<int> festivalDays;
         std::vector<int> termDays;
+        std::vector<int> noFestivalDays;
     } kShots[] = {
-        // 7 August 2008: 七夕 keeps the one line of a six-week month's cell
-        // before 立秋.
-        {2008, 8, "lunar_month_view.bmp", {1, 7, 8, 15}, {23}},
-        {0, 0, "lunar_month_view_today.bmp", {}, {}},
-        // 21 December 2024: 国际篮球日 above 冬至.
-        {2024, 12, "lunar_month_terms.bmp", {1, 21}, {6, 21}},
+        // August 2008, six week rows: one line below the number. 七夕 and
+        // 立秋 both on the 7th, 中元 on the 15th; 建军节 gives way to the
+        // lunar month's name, 爸爸节 to 末伏.
+        {2008, 8, "lunar_month_view.bmp", {7, 15}, {7, 23}, {1, 8}},
+        {0, 0, "lunar_month_view_today.bmp", {}, {}, {}},
+        // December 2024, five week rows: 冬至 and 一九 above 国际篮球日.
+        {2024, 12, "lunar_month_terms.bmp", {1}, {6, 21}, {21}},
+        // October 2027, six week rows: 重阳 with 寒露 on the 8th.
+        {2027, 10, "lunar_month_double_yang.bmp", {1, 8}, {8, 23}, {}},
     };
     for (const auto &shot : kShots) {
         if (shot.year)
@@ -621,6 +631,8 @@ TEST_F(LunarMonthViewTest, Screenshots)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
         for (int day : shot.termDays)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kTermText)) << shot.file << " " << day;
+        for (int day : shot.noFestivalDays)
+            EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
         const std::wstring path = ArtifactPath(shot.file);
         if (!path.empty()) {
             EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "clock_panel.h"
+#include "day_cell_lines.h"
 #include "lunar_calendar.h"
 #include "lunar_festivals.h"
 #include "season_counts.h"
@@ -101,13 +102,32 @@ CalendarArgs ParseTerms(const std::vector<std::string> &args)
     return {true, command, ""};
 }
 
+// "cells": one month within the lunar table.
+CalendarArgs ParseCells(const std::vector<std::string> &args)
+{
+    if (args.size() != 2)
+        return Failure("cells takes one month");
+    const std::string &text = args[1];
+    int year = 0, month = 0;
+    if (text.size() != 7 || text[4] != '-' || !ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) ||
+        month < 1 || month > 12)
+        return Failure("not a month (YYYY-MM): " + text);
+    if (year < kLunarFirstYear || year > kLunarLastYear)
+        return Failure("months must lie from " + std::to_string(kLunarFirstYear) + "-01 to " +
+                       std::to_string(kLunarLastYear) + "-12: " + text);
+    const CalendarCommand command{
+        CalendarCommandKind::Cells, {year, month, 1, 0, 0, 0}, {year, month, DaysInMonth(year, month), 0, 0, 0}};
+    return {true, command, ""};
+}
+
 }  // namespace
 
 const char kCalendarUsage[] =
     "usage: tvdesk-calendar panel YYYY-MM-DD [HH:MM:SS]\n"
     "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
     "       tvdesk-calendar terms FROM-YEAR TO-YEAR   (1901 to 2100)\n"
-    "       tvdesk-calendar days FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n";
+    "       tvdesk-calendar days FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
+    "       tvdesk-calendar cells YYYY-MM   (1901-01 to 2100-12)\n";
 
 bool ParseIsoDate(const std::string &text, CivilDateTime &date)
 {
@@ -147,6 +167,8 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args)
         return ParseDayRange(args, CalendarCommandKind::Days);
     if (args[0] == "terms")
         return ParseTerms(args);
+    if (args[0] == "cells")
+        return ParseCells(args);
     return Failure("unknown command: " + args[0]);
 }
 
@@ -183,6 +205,18 @@ std::string DaysLine(const CivilDateTime &day)
     return line;
 }
 
+std::string CellsLine(const CivilDateTime &day)
+{
+    char text[32];
+    const int written = std::snprintf(text, sizeof text, "%04d-%02d-%02d | %d", day.year, day.month, day.day, day.day);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof text)
+        return std::string();
+    std::string line = text;
+    for (const CellLine &cellLine : DrawnCellLines(day.year, day.month, day.day))
+        line += " | " + cellLine.text;
+    return line;
+}
+
 std::string TermLine(int year, int index)
 {
     const SolarTermDay day = SolarTermDate(year, index);
@@ -194,6 +228,23 @@ std::string TermLine(int year, int index)
         return std::string();
     return date + std::string(SolarTermName(index));
 }
+
+namespace {
+
+// The line of a command that prints one line per day.
+std::string DayLine(CalendarCommandKind kind, const CivilDateTime &day)
+{
+    switch (kind) {
+    case CalendarCommandKind::Days: return DaysLine(day);
+    case CalendarCommandKind::Cells: return CellsLine(day);
+    case CalendarCommandKind::Lunar:
+    case CalendarCommandKind::Panel:
+    case CalendarCommandKind::Terms: break;
+    }
+    return LunarLine(day);
+}
+
+}  // namespace
 
 void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
 {
@@ -210,7 +261,7 @@ void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
     }
     const double last = DayValue(command.last);
     for (CivilDateTime day = command.first; DayValue(day) <= last; day = AddSeconds(day, 86400))
-        out << (command.kind == CalendarCommandKind::Days ? DaysLine(day) : LunarLine(day)) << '\n';
+        out << DayLine(command.kind, day) << '\n';
 }
 
 }  // namespace tvdesk

@@ -4,6 +4,8 @@
 //   terms FROM-YEAR TO-YEAR       one line per solar term: date and name
 //   days FROM TO                  one line per day: date, sexagenary year, month
 //                                 and day, animal, then the day's names
+//   cells YYYY-MM                 one line per day of the month: date, then each
+//                                 line of its cell as the month view draws it
 #pragma once
 
 #include <ostream>
@@ -14,12 +16,12 @@
 
 namespace tvdesk {
 
-enum class CalendarCommandKind { Panel, Lunar, Terms, Days };
+enum class CalendarCommandKind { Panel, Lunar, Terms, Days, Cells };
 
 struct CalendarCommand {
     CalendarCommandKind kind;
-    CivilDateTime first;  // panel: the moment shown; lunar, days: the first day; terms: the first year
-    CivilDateTime last;   // lunar, days: the last day; terms: the last year
+    CivilDateTime first;  // panel: the moment shown; lunar, days, cells: the first day; terms: the first year
+    CivilDateTime last;   // lunar, days, cells: the last day; terms: the last year
 };
 
 struct CalendarArgs {
@@ -43,6 +45,10 @@ std::string LunarLine(const CivilDateTime &day);
 // the solar term, and the nine (一九 .. 九九) and the 伏 (初伏, 中伏, 末伏) that
 // begin that day.
 std::string DaysLine(const CivilDateTime &day);
+
+// "2027-10-08 | 8 | 重阳 | 寒露": the number and the lines below it, as the
+// month view at its own size draws the day's cell.
+std::string CellsLine(const CivilDateTime &day);
 
 // "2008-02-04 立春" for term 2 of 2008.
 std::string TermLine(int year, int index);

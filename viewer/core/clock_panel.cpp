@@ -2,6 +2,7 @@
 
 #include "festival_table.h"
 #include "lunar_calendar.h"
+#include "lunar_festivals.h"
 
 namespace tvdesk {
 namespace {
@@ -17,10 +18,9 @@ std::string TwoDigits(int value)
 }
 
 // Every festival text begins with its one-byte kind digit.
-std::string WithoutKindDigit(const char *text)
+std::string WithoutKindDigit(const std::string &text)
 {
-    const std::string full = text;
-    return full.empty() ? full : full.substr(1);
+    return text.empty() ? text : text.substr(1);
 }
 
 }  // namespace
@@ -37,13 +37,23 @@ std::string DatePanelText(const CivilDateTime &now)
     if (weekday >= 1 && weekday <= 7)
         text += kWeekdayNames[weekday - 1];
     text += "\r\n\r\n";
-    text += FestivalDisplayName(now.month, now.day);
+    text += FestivalLine(now.year, now.month, now.day);
     return text;
 }
 
-std::string FestivalDisplayName(int month, int day)
+std::string FestivalDisplayName(int year, int month, int day)
 {
-    return WithoutKindDigit(FestivalText(month, day));
+    return WithoutKindDigit(FestivalText(year, month, day));
+}
+
+std::string FestivalLine(int year, int month, int day)
+{
+    const std::string lunar = LunarFestivalOn(year, month, day);
+    if (lunar.empty())
+        return FestivalDisplayName(year, month, day);
+    if (FestivalRulesOn(year, month, day).empty())
+        return lunar;
+    return FestivalDisplayName(year, month, day) + " " + lunar;
 }
 
 }  // namespace tvdesk

@@ -13,9 +13,12 @@ inline constexpr char kLunarDateFormat[] = "★★%y年%m月%d日★★\r\n\r\n�
 
 // "09:05:07".
 std::string ClockText(const CivilDateTime &now);
-// Gregorian and lunar lines, weekday name, festival line without its kind digit.
+// Gregorian and lunar lines, weekday name, festival line (FestivalLine).
 std::string DatePanelText(const CivilDateTime &now);
-// The festival name as the list shows it: the festival text without its kind digit.
-std::string FestivalDisplayName(int month, int day);
+// The festival table's text of a day without its kind digit.
+std::string FestivalDisplayName(int year, int month, int day);
+// The panel's last line: the table's names, then the lunar festival after a
+// space ("国庆节 中秋"); the decorative fallback only when the day has neither.
+std::string FestivalLine(int year, int month, int day);
 
 }  // namespace tvdesk

@@ -10,17 +10,17 @@
 
 namespace tvdesk {
 
-std::string FestivalNameOn(int month, int day)
+std::string FestivalNameOn(int year, int month, int day)
 {
-    if (FestivalText(month, day) == kFestivalFallback)
+    if (FestivalRulesOn(year, month, day).empty())
         return std::string();
-    return FestivalDisplayName(month, day);
+    return FestivalDisplayName(year, month, day);
 }
 
 std::string DayDetailText(int year, int month, int day)
 {
     std::string text = FormatLunarDate({year, month, day, 0, 0, 0}, "%y年%m月%d日\n农历%S年%M%D");
-    const std::string festival = FestivalNameOn(month, day);
+    const std::string festival = FestivalNameOn(year, month, day);
     if (!festival.empty())
         text += "\n" + festival;
     const int term = SolarTermOn(year, month, day);

@@ -6,9 +6,9 @@
 
 namespace tvdesk {
 
-// The festival text of a day as the date panel shows it, or an empty text
-// when the festival table has no row for the day.
-std::string FestivalNameOn(int month, int day);
+// The festival table's names of a day without the kind digit, or an empty
+// text when the table has no row for the day.
+std::string FestivalNameOn(int year, int month, int day);
 
 // Lines joined with "\n": the Gregorian date, the lunar date, then the
 // festival text and the solar term's name when the day has them, uncut.

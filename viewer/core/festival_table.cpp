@@ -1,9 +1,31 @@
 #include "festival_table.h"
 
-namespace tvdesk {
+#include <initializer_list>
 
-// Tested in this order; the first row that matches gives the text. 14
-// September has no row and so shows the fallback like every other plain day.
+#include "date_time.h"
+#include "movable_dates.h"
+
+namespace tvdesk {
+namespace {
+
+constexpr int kSunday = 1;
+constexpr int kThursday = 5;
+constexpr int kFriday = 6;
+
+bool IsOneOfTheDays(const FestivalRule &rule, int day)
+{
+    for (int ruleDay : rule.days) {
+        if (ruleDay != 0 && ruleDay == day)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// 14 September has no row and so shows the fallback like every other plain
+// day. No two fixed rows share a day; a movable row may land on a fixed
+// row's day, and then the day has both.
 const FestivalRule kFestivalRules[] = {
     {1, {1, 0, 0}, "1元旦"},
     {5, {1, 0, 0}, "1劳动节"},
@@ -58,11 +80,11 @@ const FestivalRule kFestivalRules[] = {
     {3, {24, 0, 0}, "2世界防止结核病日"},
     {3, {25, 0, 0}, "2全国中小学生教育日"},
     {3, {30, 0, 0}, "2巴勒斯坦国土日"},
-    {4, {12, 0, 0}, "2复活节"},
+    {0, {0, 0, 0}, "2复活节", FestivalDays::Easter},
     {4, {23, 0, 0}, "2世界图书和版权日"},
     {4, {24, 0, 0}, "2亚非新闻工作日"},
     {5, {5, 0, 0}, "2碘缺乏病防治日"},
-    {5, {10, 0, 0}, "2国际母亲节"},
+    {5, {0, 0, 0}, "2国际母亲节", FestivalDays::NthWeekday, kSunday, 2},
     {5, {18, 0, 0}, "2国际博物馆日"},
     {5, {20, 0, 0}, "2全国学生营养日"},
     {5, {23, 0, 0}, "2国际牛奶日"},
@@ -94,10 +116,10 @@ const FestivalRule kFestivalRules[] = {
     {11, {9, 0, 0}, "2全国消防安全教育日"},
     {11, {10, 0, 0}, "2世界青年节"},
     {11, {11, 0, 0}, "2国际科学与和平周"},
-    {11, {13, 0, 0}, "2黑色星期五"},
+    {0, {13, 0, 0}, "2黑色星期五", FestivalDays::DayOnWeekday, kFriday},
     {11, {14, 0, 0}, "2世界糖尿病日"},
     {11, {17, 0, 0}, "2国际大学生节"},
-    {11, {26, 0, 0}, "2感恩节"},
+    {11, {0, 0, 0}, "2感恩节", FestivalDays::NthWeekday, kThursday, 4},
     {11, {29, 0, 0}, "2国际声援巴勒斯坦人民日"},
     {12, {1, 0, 0}, "2世界艾滋病日"},
     {12, {3, 0, 0}, "2世界残疾人日"},
@@ -115,17 +137,46 @@ const std::size_t kFestivalRuleCount = sizeof kFestivalRules / sizeof kFestivalR
 
 const char kFestivalFallback[] = "1……(*^__^*)……";
 
-const char *FestivalText(int month, int day)
+bool FestivalRuleMatches(const FestivalRule &rule, int year, int month, int day)
 {
-    for (const FestivalRule &rule : kFestivalRules) {
-        if (rule.month != month)
-            continue;
-        for (int ruleDay : rule.days) {
-            if (ruleDay != 0 && ruleDay == day)
-                return rule.text;
+    switch (rule.kind) {
+    case FestivalDays::Fixed:
+        return rule.month == month && IsOneOfTheDays(rule, day);
+    case FestivalDays::Easter: {
+        const MonthDay easter = EasterSunday(year);
+        return easter.month == month && easter.day == day;
+    }
+    case FestivalDays::NthWeekday:
+        return rule.month == month && NthWeekdayOfMonth(year, month, rule.weekday, rule.nth) == day;
+    case FestivalDays::DayOnWeekday:
+        return (rule.month == 0 || rule.month == month) && IsOneOfTheDays(rule, day) &&
+               WeekdayNumber({year, month, day, 0, 0, 0}) == rule.weekday;
+    }
+    return false;
+}
+
+std::vector<const FestivalRule *> FestivalRulesOn(int year, int month, int day)
+{
+    // The day's own fixed row before a movable one that lands on it.
+    std::vector<const FestivalRule *> rows;
+    for (bool fixed : {true, false}) {
+        for (const FestivalRule &rule : kFestivalRules) {
+            if ((rule.kind == FestivalDays::Fixed) == fixed && FestivalRuleMatches(rule, year, month, day))
+                rows.push_back(&rule);
         }
     }
-    return kFestivalFallback;
+    return rows;
+}
+
+std::string FestivalText(int year, int month, int day)
+{
+    const std::vector<const FestivalRule *> rows = FestivalRulesOn(year, month, day);
+    if (rows.empty())
+        return kFestivalFallback;
+    std::string text = rows.front()->text;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        text += std::string(" ") + (rows[i]->text + 1);
+    return text;
 }
 
 }  // namespace tvdesk

@@ -1,11 +1,11 @@
 #include "lunar_month_geometry.h"
 
+#include "month_view_metrics.h"
+
 namespace tvdesk {
 
 namespace {
 
-const int kTitleHeight = 26;
-const int kHeaderHeight = 18;
 const int kButtonWidth = 24;
 const int kTodayWidth = 40;
 const int kButtonMargin = 3;
@@ -26,14 +26,14 @@ LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks)
 {
     LunarMonthGeometry g;
     g.weeks = weeks > 0 ? weeks : 1;
-    g.title = {0, 0, width, kTitleHeight};
+    g.title = {0, 0, width, kMonthTitleHeight};
     const int buttonTop = kButtonMargin;
-    const int buttonBottom = kTitleHeight - kButtonMargin;
+    const int buttonBottom = kMonthTitleHeight - kButtonMargin;
     g.previous = {kButtonMargin, buttonTop, kButtonMargin + kButtonWidth, buttonBottom};
     g.next = {width - kButtonMargin - kButtonWidth, buttonTop, width - kButtonMargin, buttonBottom};
     g.today = {g.next.left - kButtonMargin - kTodayWidth, buttonTop, g.next.left - kButtonMargin,
                buttonBottom};
-    g.header = {0, kTitleHeight, width, kTitleHeight + kHeaderHeight};
+    g.header = {0, kMonthTitleHeight, width, kMonthTitleHeight + kMonthHeaderHeight};
     g.grid = {0, g.header.bottom, width, height > g.header.bottom ? height : g.header.bottom};
     return g;
 }

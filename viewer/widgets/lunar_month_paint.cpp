@@ -1,10 +1,13 @@
 #include "lunar_month_paint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cjk_font.h"
 #include "day_cell_lines.h"
+#include "month_view_metrics.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -134,6 +137,7 @@ COLORREF LineColour(CellLineKind kind)
     switch (kind) {
     case CellLineKind::LunarMonth: return kLunarMonthText;
     case CellLineKind::Festival:
+    case CellLineKind::Holiday:
     case CellLineKind::LunarFestival: return kFestivalText;
     case CellLineKind::Term: return kTermText;
     case CellLineKind::Season: return kSeasonText;
@@ -142,8 +146,8 @@ COLORREF LineColour(CellLineKind kind)
     return kLunarText;
 }
 
-// The number, then as many of the lunar text and the day's names as the
-// cell has room for (day_cell_lines.h), centred as one block.
+// The number, then as many of the cell's lines as it has room for
+// (CellLinesForRoom), centred as one block.
 void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks,
                const LunarMonthFonts &fonts)
 {
@@ -156,23 +160,29 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
         RECT inner = {cell.left + 3, cell.top + 3, cell.right - 2, cell.bottom - 2};
         FrameRectColour(dc, inner, kSelectionFrame, 1);
     }
-    const int numberHeight = Metrics(dc, fonts.number.get()).tmHeight;
-    // Small lines follow each other at the em height: the internal leading
-    // above a Chinese line is blank and may lie over the line before.
+    // Lines follow each other at the em height: the internal leading above
+    // a Chinese line is blank and may lie over the line before. The room
+    // then depends on the font sizes alone, as the calendar tool counts it.
+    const TEXTMETRICW number = Metrics(dc, fonts.number.get());
+    const int numberHeight = number.tmHeight - number.tmInternalLeading;
     const TEXTMETRICW small = Metrics(dc, fonts.lunar.get());
-    const int pitch = small.tmHeight - small.tmInternalLeading;
+    int pitch = small.tmHeight - small.tmInternalLeading;
     const int cellHeight = cell.bottom - cell.top;
-    const int room = pitch > 0 ? (cellHeight - 2 - numberHeight) / pitch : 1;
-    const std::vector<CellLine> lines = CellLines(day, room);
+    const int room = CellRoom(cellHeight, numberHeight, pitch);
+    const std::vector<CellLine> lines = CellLinesForRoom(day.lines, room);
+    // Names that must stay and outnumber the room close up into the margin.
+    const int count = static_cast<int>(lines.size());
+    if (count > room && count > 0)
+        pitch = std::min(pitch, (cellHeight - numberHeight) / count);
     const int blockHeight = numberHeight + static_cast<int>(lines.size()) * pitch;
     int top = cell.top + (cellHeight - blockHeight) / 2;
 
-    const RECT numberRect = {cell.left + 2, top, cell.right - 2, top + numberHeight};
+    const RECT numberRect = {cell.left + 2, top - number.tmInternalLeading, cell.right - 2, top + numberHeight};
     DrawLine(dc, numberRect, day.number, fonts.number.get(), marks.weekend ? kWeekendText : kNumberText);
     top += numberHeight;
     for (const CellLine &line : lines) {
         const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
-        DrawLine(dc, lineRect, *line.text, fonts.lunar.get(), LineColour(line.kind));
+        DrawLine(dc, lineRect, Utf8ToWide(line.text), fonts.lunar.get(), LineColour(line.kind));
         top += pitch;
     }
 }
@@ -184,8 +194,8 @@ LunarMonthFonts CreateLunarMonthFonts()
     LunarMonthFonts fonts;
     fonts.title = CreateCjkFont(14, FW_BOLD);
     fonts.header = CreateCjkFont(12, FW_NORMAL);
-    fonts.number = CreateCjkFont(14, FW_BOLD);
-    fonts.lunar = CreateCjkFont(12, FW_NORMAL);
+    fonts.number = CreateCjkFont(kCellNumberPixels, FW_BOLD);
+    fonts.lunar = CreateCjkFont(kCellLinePixels, FW_NORMAL);
     return fonts;
 }
 

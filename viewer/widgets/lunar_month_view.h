@@ -30,9 +30,9 @@ inline constexpr WPARAM kLunarMonthViewTodayKey = 'T';
 inline constexpr UINT LMV_SETMONTH = WM_USER + 1;
 // Returns MAKELONG(month, year) of the month shown.
 inline constexpr UINT LMV_GETMONTH = WM_USER + 2;
-// Copies a day cell's lines, joined with "\n" (number, lunar text, then the
-// festival, the lunar festival, the solar term and the nine or 伏 that begins
-// when the day has them), e.g. L"8\n初八".
+// Copies every line a day cell can show, joined with "\n": the number, the
+// lunar text, then the day's names in the cell's order (DayCellLines), e.g.
+// L"8\n初八". A short cell draws only some of them (CellLinesForRoom).
 // wParam: MAKEWPARAM(day, buffer capacity in characters); lParam: wchar_t buffer.
 // Returns the characters copied without the terminator; 0 when the day is
 // not in the month shown or the text does not fit (then nothing is copied).

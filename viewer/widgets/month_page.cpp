@@ -1,13 +1,8 @@
 #include "month_page.h"
 
-#include <initializer_list>
-
 #include "date_time.h"
 #include "day_details.h"
 #include "lunar_calendar.h"
-#include "lunar_festivals.h"
-#include "season_counts.h"
-#include "solar_terms.h"
 #include "wide_text.h"
 
 namespace tvdesk {
@@ -38,19 +33,7 @@ DayCell MakeCell(int year, int month, int day)
     DayCell cell;
     cell.day = day;
     cell.number = std::to_wstring(day);
-    const LunarDate lunar = GregorianToLunar(year, month, day);
-    cell.lunarMonthStart = lunar.valid && lunar.day == 1;
-    if (lunar.valid)
-        cell.lunar = Utf8ToWide(cell.lunarMonthStart ? LunarMonthName(lunar.month, lunar.leap)
-                                                     : LunarDayName(lunar.day));
-    cell.festival = Utf8ToWide(FestivalNameOn(month, day));
-    if (lunar.valid)
-        cell.lunarFestival =
-            Utf8ToWide(LunarFestivalName(lunar, LunarMonthDays(lunar.year, lunar.month, lunar.leap)));
-    cell.term = Utf8ToWide(SolarTermName(SolarTermOn(year, month, day)));
-    const SeasonCount count = SeasonCountOn(year, month, day);
-    if (count.day == 1)
-        cell.season = Utf8ToWide(count.name);
+    cell.lines = DayCellLines(year, month, day);
     cell.details = Utf8ToWide(DayTooltipText(year, month, day));
     return cell;
 }
@@ -64,7 +47,7 @@ MonthPage BuildMonthPage(int year, int month)
     page.month = month;
     const int dayCount = DaysInMonth(year, month);
     page.firstColumn = WeekdayNumber(CivilDateTime{year, month, 1, 0, 0, 0}) - 1;
-    page.weeks = (page.firstColumn + dayCount + 6) / 7;
+    page.weeks = MonthWeekRows(year, month);
     page.title = std::to_wstring(year) + L"\x5E74" + std::to_wstring(month) + L"\x6708";  // 年 月
     const std::wstring lunarYear = LunarYearTitle(year, month, dayCount);
     if (!lunarYear.empty())
@@ -77,11 +60,9 @@ MonthPage BuildMonthPage(int year, int month)
 
 std::wstring DayCellText(const DayCell &cell)
 {
-    std::wstring text = cell.number + L'\n' + cell.lunar;
-    for (const std::wstring *name : {&cell.festival, &cell.lunarFestival, &cell.term, &cell.season}) {
-        if (!name->empty())
-            text += L'\n' + *name;
-    }
+    std::wstring text = cell.number;
+    for (const CellLine &line : cell.lines)
+        text += L'\n' + Utf8ToWide(line.text);
     return text;
 }
 
