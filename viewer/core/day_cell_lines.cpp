@@ -24,6 +24,8 @@ const int kRank[] = {
     3,  // Season
     5,  // Festival
 };
+static_assert(sizeof kRank / sizeof kRank[0] == static_cast<int>(CellLineKind::Festival) + 1,
+              "a rank for every kind of line");
 
 // Ranks up to this one stay whatever the room: the lunar festival, the public
 // holiday and the solar term.

@@ -21,6 +21,24 @@ bool IsOneOfTheDays(const FestivalRule &rule, int day)
     return false;
 }
 
+bool FestivalRuleMatches(const FestivalRule &rule, int year, int month, int day)
+{
+    switch (rule.kind) {
+    case FestivalDays::Fixed:
+        return rule.month == month && IsOneOfTheDays(rule, day);
+    case FestivalDays::Easter: {
+        const MonthDay easter = EasterSunday(year);
+        return easter.month == month && easter.day == day;
+    }
+    case FestivalDays::NthWeekday:
+        return rule.month == month && NthWeekdayOfMonth(year, month, rule.weekday, rule.nth) == day;
+    case FestivalDays::DayOnWeekday:
+        return (rule.month == 0 || rule.month == month) && IsOneOfTheDays(rule, day) &&
+               WeekdayNumber({year, month, day, 0, 0, 0}) == rule.weekday;
+    }
+    return false;
+}
+
 }  // namespace
 
 // 14 September has no row and so shows the fallback like every other plain
@@ -136,24 +154,6 @@ const FestivalRule kFestivalRules[] = {
 const std::size_t kFestivalRuleCount = sizeof kFestivalRules / sizeof kFestivalRules[0];
 
 const char kFestivalFallback[] = "1……(*^__^*)……";
-
-bool FestivalRuleMatches(const FestivalRule &rule, int year, int month, int day)
-{
-    switch (rule.kind) {
-    case FestivalDays::Fixed:
-        return rule.month == month && IsOneOfTheDays(rule, day);
-    case FestivalDays::Easter: {
-        const MonthDay easter = EasterSunday(year);
-        return easter.month == month && easter.day == day;
-    }
-    case FestivalDays::NthWeekday:
-        return rule.month == month && NthWeekdayOfMonth(year, month, rule.weekday, rule.nth) == day;
-    case FestivalDays::DayOnWeekday:
-        return (rule.month == 0 || rule.month == month) && IsOneOfTheDays(rule, day) &&
-               WeekdayNumber({year, month, day, 0, 0, 0}) == rule.weekday;
-    }
-    return false;
-}
 
 std::vector<const FestivalRule *> FestivalRulesOn(int year, int month, int day)
 {

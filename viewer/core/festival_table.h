@@ -32,8 +32,6 @@ extern const FestivalRule kFestivalRules[];
 extern const std::size_t kFestivalRuleCount;
 extern const char kFestivalFallback[];
 
-bool FestivalRuleMatches(const FestivalRule &rule, int year, int month, int day);
-
 // The rows that fall on a day: none, one, or the fixed row and then the
 // movable row that lands on it.
 std::vector<const FestivalRule *> FestivalRulesOn(int year, int month, int day);
