@@ -7,7 +7,6 @@
 
 #include <strsafe.h>
 
-#include <cstdlib>
 
 void DialogQuestions::ReportError(const char *text)
 {
@@ -24,7 +23,7 @@ CopyAnswer DialogQuestions::AskAfterFailedCopy(const char *fileName, int)
     case IDRETRY:
         return CopyAnswer::Retry;
     case IDABORT:
-        std::exit(0);
+        return CopyAnswer::Abort;
     default:
         return CopyAnswer::Ignore;
     }
@@ -33,7 +32,7 @@ CopyAnswer DialogQuestions::AskAfterFailedCopy(const char *fileName, int)
 bool DialogQuestions::GoOnAfterRegistrationFailure(HRESULT result)
 {
     ReportRegistrationError(dialog_, result);
-    return true;
+    return false;
 }
 
 void DialogQuestions::ReportUninstallOutcome(bool complete)

@@ -1,8 +1,8 @@
 #include "engine/install_worker.h"
 
 #include "engine/carried_names.h"
-#include "engine/fault_guard.h"
 #include "engine/file_identity.h"
+#include "engine/install_transaction.h"
 #include "engine/inflated_length.h"
 #include "engine/worker_controls.h"
 #include "engine/writable_folder.h"
@@ -16,6 +16,7 @@
 #include "shell/installer_texts.h"
 #include "shell/path_text.h"
 #include "shell/translate_text.h"
+#include "shell/wide_text.h"
 
 #include <commctrl.h>
 #include <strsafe.h>
@@ -29,9 +30,10 @@
 namespace {
 
 // Where a phase sends the run next. Every failure inside the run comes back
-// as one of these; an exception (no memory for a text, say) or a processor
-// fault is caught at the top and sent to the rollback, so the rollback and
-// the clean-up run on every path.
+// as one of these; an exception (no memory for a text, say) is caught at the
+// top and sent to the rollback, so the rollback and the clean-up run on every
+// path. A processor fault is not caught: it ends the process, and the next
+// run rolls the installation back from the transaction's journal.
 enum class Next { Go, CleanUp, Rollback };
 
 constexpr wchar_t kUpdateLibraryName[] = L"QTVNUpdateInstall.dll";
@@ -67,6 +69,9 @@ struct WorkerRun {
     bool twiceSwitch = false;
     RunQuestions *questions = nullptr;
     RunLog *log = nullptr;
+    // Null in an uninstall run, whose copies are removed right after.
+    InstallTransaction *transaction = nullptr;
+    bool cancelLogged = false;
     WorkerOutcome outcome;
 
     const FileRecord &Record(uint32_t i) const
@@ -96,6 +101,24 @@ void Fail(WorkerRun &run, const char *text)
 {
     run.log->AnsiLine(L"error: ", text);
     run.questions->ReportError(text);
+}
+
+// The same, naming the system's error code in the log.
+void FailWithError(WorkerRun &run, const char *text, DWORD error)
+{
+    run.log->AnsiLine(L"error (system error " + std::to_wstring(error) + L"): ", text);
+    run.questions->ReportError(text);
+}
+
+// The dialog's cancellation check; the log tells where the run was stopped.
+bool Cancelled(WorkerRun &run)
+{
+    if (!CancelRequested())
+        return false;
+    if (!run.cancelLogged)
+        run.log->Line(L"cancelled");
+    run.cancelLogged = true;
+    return true;
 }
 
 // A payload that fails a check: nothing of it is installed.
@@ -176,7 +199,10 @@ Next WritePayloadFile(WorkerRun &run)
         return Next::CleanUp;
     }
     DWORD written = 0;
-    WriteFile(run.openFile.get(), bytes, size, &written, nullptr);
+    if (!WriteFile(run.openFile.get(), bytes, size, &written, nullptr) || written != size) {
+        FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
+        return Next::CleanUp;
+    }
     run.openFile.Close();
     return Next::Go;
 }
@@ -219,7 +245,11 @@ Next ReadContainer(WorkerRun &run)
     if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
         return Next::Rollback;
     DWORD read = 0;
-    ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr);
+    if (!ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr) ||
+        read != run.imageLength) {
+        FailWithError(run, "Fail to read temporary data file, updating extracting aborted!", GetLastError());
+        return Next::Rollback;
+    }
     run.openFile.Close();
     DeleteFileW(run.secondPath);
 
@@ -257,7 +287,7 @@ Next Prepare(WorkerRun &run)
     SetDlgItemTextA(dialog, IDC_PERCENT, "");
     UpdateWindow(GetDlgItem(dialog, IDC_PROGRESS));
     SetStatus(dialog, TranslateText("Preparing data file..."));
-    if (CancelRequested() || CancelRequested())
+    if (Cancelled(run) || Cancelled(run))
         return Next::CleanUp;
     ShowPercent(dialog, 25);
 
@@ -265,13 +295,13 @@ Next Prepare(WorkerRun &run)
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
     ShowPercent(dialog, 50);
     SetStatus(dialog, TranslateText("Extracting file information..."));
     if (WritePayloadFile(run) != Next::Go)
         return Next::CleanUp;
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
 
     ShowPercent(dialog, 75);
@@ -294,7 +324,7 @@ Next Prepare(WorkerRun &run)
     DeleteFileW(run.firstPath);
     ShowPercent(dialog, 100);
     SetStatus(dialog, "");
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
 
     ShowPercent(dialog, 0);
@@ -357,7 +387,7 @@ Next Extract(WorkerRun &run)
         DWORD written = 0;
         if (!WriteFile(run.openFile.get(), image + bodyOffset, record.sizeLow, &written, nullptr) ||
             written < record.sizeLow) {
-            Fail(run, TranslateText("Writing data error, extracting process aborted!"));
+            FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
             return Next::Rollback;
         }
         FILETIME created = {record.creationTime.low, record.creationTime.high};
@@ -368,7 +398,7 @@ Next Extract(WorkerRun &run)
         run.log->Line(L"extracted " + run.names[i] + L" (" + std::to_wstring(record.sizeLow) + L" bytes)");
         bodyOffset += record.sizeLow;
         ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
-        if (CancelRequested())
+        if (Cancelled(run))
             return Next::Rollback;
     }
     return Next::Go;
@@ -380,17 +410,40 @@ bool IsUpdateLibrary(const std::wstring &fileName)
            CSTR_EQUAL;
 }
 
+// Records the file in the transaction, keeping what it replaces, then copies
+// it; false with the system's error when it was not copied.
+bool JournaledCopy(WorkerRun &run, DWORD &error, bool &journalFailed)
+{
+    journalFailed = false;
+    if (run.transaction) {
+        FilePrepared prepared = run.transaction->WillWriteFile(run.secondPath);
+        if (prepared != FilePrepared::Ready) {
+            error = GetLastError();
+            journalFailed = prepared == FilePrepared::Failed;
+            return false;
+        }
+    }
+    bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
+    error = GetLastError();
+    return copied;
+}
+
 // Copies one extracted file over the one in TargetFolder, asking what to do
 // while that one cannot be replaced; false when the run is to be given up.
+// An uninstall run never stops here: what it copies is removed right after.
 bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &name)
 {
     for (int retries = 0;; ++retries) {
-        bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
-        DWORD error = GetLastError();
+        DWORD error = 0;
+        bool journalFailed = false;
+        bool copied = JournaledCopy(run, error, journalFailed);
+        if (journalFailed) {
+            FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), error);
+            return false;
+        }
         if (copied) {
-            run.outcome.copied.push_back(run.secondPath);
             run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
-                          run.outcome.copied.back());
+                          run.secondPath);
             return true;
         }
         // The update library may be in use by the running player; the
@@ -400,6 +453,10 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             return true;
         }
         run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(error) + L")");
+        if (!run.transaction) {
+            run.log->Line(L"kept the " + name + L" in use");
+            return true;
+        }
         switch (run.questions->AskAfterFailedCopy(record.fileName, retries)) {
         case CopyAnswer::Retry:
             break;
@@ -413,24 +470,36 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
     }
 }
 
+// Made here, as every folder of the installation, so that a failed first
+// install can take it away again.
+bool MakeTargetFolder(WorkerRun &run)
+{
+    if (run.transaction)
+        return run.transaction->MakeFolder(Installer.TargetFolder);
+    CreateFolderLevels(Installer.TargetFolder);
+    return true;
+}
+
 // Copies every extracted file into TargetFolder, replacing what is there.
 Next CopyToTarget(WorkerRun &run)
 {
     // Every record has its temporary copy now: the rollback deletes them all.
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::Rollback;
     ShowPercent(run.dialog, 0);
     SetStatus(run.dialog, "");
-    const char *copying = TranslateText("Copying ...");
+    std::wstring copying = WideFrom(TranslateText("Copying ..."), CP_ACP);
+    if (!MakeTargetFolder(run)) {
+        FailWithError(run, kCreateDataFileFailed, GetLastError());
+        return Next::Rollback;
+    }
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
         ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
-        // Room for the prefix and the longest file name: never cut short.
-        char status[2 * MAX_PATH];
-        if (SUCCEEDED(StringCchPrintfA(status, sizeof status, "%s\\%s", copying, record.fileName)))
-            SetStatus(run.dialog, status);
         const std::wstring &name = run.names[i];
+        // The name as the file system has it, whatever the ANSI code page.
+        SetStatusWide(run.dialog, (copying + L"\\" + name).c_str());
         if (!ComposePath(run.firstPath, run.tempFolder, name.c_str()) ||
             !ComposePath(run.secondPath, Installer.TargetFolder, name.c_str())) {
             Fail(run, kCreateDataFileFailed);
@@ -448,7 +517,7 @@ Next CopyToTarget(WorkerRun &run)
         if (IdentityOfPath(run.secondPath, identity))
             run.copiedFiles.push_back(identity);
         DeleteFileW(run.firstPath);
-        if (CancelRequested())
+        if (Cancelled(run))
             return Next::Rollback;
     }
     run.firstPath[0] = run.secondPath[0] = L'\0';
@@ -480,10 +549,10 @@ void RecordComponents(WorkerRun &run)
 
 Next Complete(WorkerRun &run)
 {
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
     ShowPercent(run.dialog, 50);
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
     ShowPercent(run.dialog, 100);
     SetStatus(run.dialog, TranslateText("Update completed."));
@@ -551,36 +620,39 @@ Next RunPhases(WorkerRun &run)
     return next;
 }
 
-struct ProtectedRegion {
-    WorkerRun *run;
-    Next next;
-};
-
-void RunProtectedRegion(void *context)
-{
-    ProtectedRegion &region = *static_cast<ProtectedRegion *>(context);
-    try {
-        region.next = RunPhases(*region.run);
-    } catch (...) {
-        region.next = Next::Rollback;
-    }
-}
-
 }  // namespace
 
-WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log)
+WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log, InstallTransaction *transaction)
 {
     WorkerRun run;
     run.dialog = dialog;
     run.questions = &questions;
     run.log = &log;
+    run.transaction = transaction;
     RemoveOldPlayerControl();
 
-    ProtectedRegion region = {&run, Next::Rollback};
-    if (!RunGuardedAgainstFaults(RunProtectedRegion, &region))
-        region.next = Next::Rollback;
-    if (region.next == Next::Rollback)
+    Next next = Next::Rollback;
+    bool endedPartWay = false;
+    try {
+        next = RunPhases(run);
+    } catch (...) {
+        endedPartWay = true;
+    }
+    if (next == Next::Rollback)
         Rollback(run);
+    try {
+        if (endedPartWay)
+            log.Line(L"error: the run ended part-way");
+    } catch (...) {
+    }
+    // Whatever this run copied or replaced goes back before OK is pressed.
+    // Without memory even for that, the journal (closed first thing) stays
+    // for the next run.
+    try {
+        if (run.outcome.result != WorkerResult::Done && transaction)
+            transaction->RollBack();
+    } catch (...) {
+    }
     CleanUp(run);
     return run.outcome;
 }
@@ -589,6 +661,6 @@ DWORD WINAPI InstallWorker(LPVOID setup)
 {
     const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
     DialogQuestions questions(given.dialog);
-    RunInstallWorker(given.dialog, questions, *given.log);
+    RunInstallWorker(given.dialog, questions, *given.log, given.transaction);
     return 0;
 }

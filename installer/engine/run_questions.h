@@ -14,7 +14,8 @@ public:
     // A carried file could not replace the one in the target folder after
     // `retries` retries; `fileName` is the container's name (code page 936).
     virtual CopyAnswer AskAfterFailedCopy(const char *fileName, int retries) = 0;
-    // A component did not register; true to go on with the others.
+    // A component did not register; true to go on with the others, false to
+    // give the install up and roll it back.
     virtual bool GoOnAfterRegistrationFailure(HRESULT result) = 0;
     virtual void ReportUninstallOutcome(bool complete) = 0;
 
@@ -23,7 +24,8 @@ protected:
 };
 
 // The boxes of an ordinary run, owned by the dialog. Abort in the copy
-// prompt ends the process at once, as it always has.
+// prompt, like a failed registration once reported, gives the install up:
+// it is rolled back and the dialog closes.
 class DialogQuestions final : public RunQuestions {
 public:
     explicit DialogQuestions(HWND dialog) : dialog_(dialog) {}

@@ -137,7 +137,7 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
         EXPECT_FALSE(std::any_of(machineTexts.begin(), machineTexts.end(), mentions))
             << file.name << " registered for the machine";
     }
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
@@ -210,7 +210,7 @@ TEST_F(InstallerRun, SwitchAFinishesTwiceAndLeavesOneEntry)
 {
     RunWithoutBoxes(program, "-a");
     ExpectInstalledFiles(payload);
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
@@ -417,7 +417,7 @@ TEST_F(InstallerRun, EnterAndEscDoNothing)
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     // The run goes on to its end and finishes the install.
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 struct LockedCase {
@@ -431,7 +431,9 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
 {
     const std::string mainName = payload.mainFileName;
     const LockedCase cases[] = {
-        {mainName.c_str(), IDIGNORE, true, false},
+        // The ignored file is no component: its registration fails and the
+        // install is rolled back.
+        {mainName.c_str(), IDIGNORE, false, false},
         {mainName.c_str(), IDRETRY, true, true},
         {mainName.c_str(), IDABORT, false, false},
         // The update library may stay in use: no prompt, the old copy stays.
@@ -492,9 +494,9 @@ void CopyWithFailingComponent(const std::string &program, const Payload &payload
 }
 
 // One component fails in its own registration entry, with a result the
-// system has no text for: that result is reported, the other two components
-// are registered and the entry is written all the same.
-TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
+// system has no text for: that result is reported, and the install is
+// rolled back: nothing registered, no file, no entry.
+TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheInstallRolledBack)
 {
     const std::string copy = scratch() + "failing component.exe";
     std::vector<ForgedFile> files;
@@ -507,10 +509,10 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
     EXPECT_EQ(exitCode, 0u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"RegDll Error 0x8004dead ");
-    EXPECT_TRUE(RegisteredPerUser(payload.mainFileName));
-    EXPECT_TRUE(RegisteredPerUser("QTVNUpdateInstall.dll"));
-    EXPECT_FALSE(RegisteredPerUser("Vaso_QTVN.dll"));
-    ExpectUninstallEntry(copy, CarriedKiB(files));
+    for (const std::string &component : Components(payload))
+        EXPECT_FALSE(RegisteredPerUser(component)) << component;
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A writable base folder so long that the install folder below it does not
@@ -643,7 +645,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
     ExpectInstalledFiles(payload);
     for (const std::string &component : Components(payload))
         EXPECT_TRUE(RegisteredPerUser(component)) << component << " not registered per user";
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 
     std::vector<std::string> expected = {"silent install: ",
                                          "payload accepted: " + std::to_string(payload.files.size()) + " files"};
@@ -801,7 +803,7 @@ TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
 {
     std::string log = scratch() + "ordinary.log";
     RunWithoutBoxes(program, "/LOG=" + Quoted(log));
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
     ExpectStepsInOrder(LogSteps(log), {"run: ", "payload accepted: ",
                                        "registered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
                                        "uninstall entry written: ", "run ended, exit code 0"});
@@ -821,7 +823,7 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
     std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(later.empty()) << Narrow(later.front());
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
