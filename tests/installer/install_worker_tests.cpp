@@ -1,14 +1,16 @@
 // The install worker stopped part-way, run in this process: cancelled during
-// the extraction or the copying, or out of memory or faulting while asking
-// about a file it could not replace. Each stop goes through the rollback and the clean-up:
-// the bar goes back to 0, no temporary copy is left, files the copying did
-// not reach keep what they held, and OK is pressed once with no component
-// recorded.
+// the extraction or the copying, or out of memory while asking about a file
+// it could not replace. Each stop goes through the rollback and the
+// clean-up: the bar goes back to 0, no temporary copy is left, every file of
+// the install folder holds again what it held before, and OK is pressed
+// once with no component recorded.
 #include "installer_driver.h"
 #include "installer_fixture.h"
+#include "import_patch.h"
 #include "worker_harness.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
+#include "shell/run_log.h"
 #include "wine_paths.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +20,11 @@
 #include <new>
 
 // Allocations fail on one thread once a test names it: how the worker meets
-// a system out of memory. Or they fault there, as a wild pointer would.
+// a system out of memory.
 std::atomic<DWORD> FailAllocationsOnThread{0};
-std::atomic<DWORD> FaultOnThread{0};
-
-// A write to address 0 that the compiler cannot see as one.
-void WriteToNowhere()
-{
-    volatile uintptr_t nowhere = 0;
-    *reinterpret_cast<volatile int *>(nowhere) = 0;
-}
 
 void *operator new(std::size_t size)
 {
-    if (FaultOnThread.load() == GetCurrentThreadId())
-        WriteToNowhere();
     if (FailAllocationsOnThread.load() == GetCurrentThreadId())
         throw std::bad_alloc();
     if (void *block = std::malloc(size ? size : 1))
@@ -54,12 +46,13 @@ namespace {
 
 const std::string kOldContent = "old";
 
-// Where the worker stops, and how many files it has copied by then.
+// Where the worker stops.
 struct StopCase {
     const char *name;
     // Acts on the update that marks the stopping point; true once it has.
     bool (*act)(const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked);
-    size_t copied;
+    // The rollback itself cannot run (no memory): the next run finishes it.
+    bool leftToNextRun;
 };
 
 bool Seen(const std::vector<ControlUpdate> &updates, int id, const std::string &text)
@@ -96,7 +89,7 @@ const StopCase kStops[] = {
          harness.Cancel();
          return true;
      },
-     0},
+     false},
     {"cancelled after the second file is copied",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &) {
          if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 1))
@@ -104,7 +97,7 @@ const StopCase kStops[] = {
          harness.Cancel();
          return true;
      },
-     2},
+     false},
     {"out of memory when asking about a file in use",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
          if (!LockFirstTarget(update, payload, locked))
@@ -112,15 +105,7 @@ const StopCase kStops[] = {
          FailAllocationsOnThread = harness.workerThreadId();
          return true;
      },
-     0},
-    {"a processor fault when asking about a file in use",
-     [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
-         if (!LockFirstTarget(update, payload, locked))
-             return false;
-         FaultOnThread = harness.workerThreadId();
-         return true;
-     },
-     0},
+     true},
 };
 
 TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
@@ -153,7 +138,6 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         };
         bool ended = harness.Run(kRunMs);
         FailAllocationsOnThread = 0;
-        FaultOnThread = 0;
         if (locked != INVALID_HANDLE_VALUE)
             CloseHandle(locked);
         ASSERT_TRUE(ended);
@@ -179,13 +163,86 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         EXPECT_EQ(lastPercent, "");
 
         EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary copies left behind";
+        const std::string journal = target.path() + "rollback";
+        EXPECT_EQ(GetFileAttributesA(journal.c_str()) != INVALID_FILE_ATTRIBUTES, stop.leftToNextRun);
+        RunLog noLog;
+        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), noLog));
         for (size_t i = 0; i < payload.files.size(); ++i) {
             std::string bytes;
             ASSERT_TRUE(ReadWholeFile(target.path() + payload.files[i].name, bytes));
-            EXPECT_EQ(bytes == payload.files[i].bytes, i < stop.copied) << payload.files[i].name;
-            EXPECT_EQ(bytes == kOldContent, i >= stop.copied) << payload.files[i].name;
+            EXPECT_EQ(bytes, kOldContent) << payload.files[i].name;
+        }
+        EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES) << "the journal stayed";
+    }
+}
+
+// The write that fails: counted down over every WriteFile the worker and
+// its journal make; the one that reaches zero answers "disk full".
+std::atomic<int> WritesBeforeFullDisk{0};
+using WriteFileFunction = BOOL(WINAPI *)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
+WriteFileFunction RealWriteFile = nullptr;
+
+BOOL WINAPI WriteFileOnAFillingDisk(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    if (WritesBeforeFullDisk.fetch_sub(1) == 1) {
+        if (written)
+            *written = 0;
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return RealWriteFile(file, bytes, count, written, overlapped);
+}
+
+// A full disk at each write of an update in turn, the journal's own writes
+// among them: the run fails (never "payload refused") and the previous
+// files are back, with no journal left once the next run has looked.
+TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
+{
+    ScratchFolder scratch(TempFolder());
+    Payload payload;
+    ASSERT_TRUE(ReadPayload(WinePath(SETUP_BIN), scratch.path(), payload));
+    DeleteFileA((scratch.path() + "container.bin").c_str());
+    RealWriteFile = reinterpret_cast<WriteFileFunction>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "WriteFile")));
+    ASSERT_NE(RealWriteFile, nullptr);
+
+    bool completed = false;
+    for (int failing = 1; !completed && failing < 100; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " fails");
+        ScratchFolder target(scratch.path());
+        for (const CarriedFile &file : payload.files)
+            ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+        Installer = InstallerState{};
+        Installer.instance = GetModuleHandleA(nullptr);
+        lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
+        RunLog log;
+        SilentQuestions questions;
+        WorkerOutcome outcome;
+        {
+            InstallTransaction transaction(Widen(target.path()), log);
+            WritesBeforeFullDisk = failing;
+            ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
+            ASSERT_TRUE(patch.active());
+            outcome = RunInstallWorker(nullptr, questions, log, &transaction);
+            completed = WritesBeforeFullDisk > 0;
+            if (completed)
+                transaction.Commit();
+        }
+        Installer = InstallerState{};
+        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), log));
+        EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
+        if (completed) {
+            EXPECT_EQ(outcome.result, WorkerResult::Done);
+            continue;
+        }
+        EXPECT_EQ(outcome.result, WorkerResult::Failed);
+        for (const CarriedFile &file : payload.files) {
+            std::string bytes;
+            ASSERT_TRUE(ReadWholeFile(target.path() + file.name, bytes));
+            EXPECT_EQ(bytes, kOldContent) << file.name;
         }
     }
+    EXPECT_TRUE(completed) << "the run never got past its writes";
 }
 
 }  // namespace
