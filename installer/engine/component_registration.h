@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/install_transaction.h"
-#include "engine/run_questions.h"
+#include "engine/run_callback.h"
 #include "shell/run_log.h"
 
 #include <windows.h>
@@ -18,7 +18,7 @@ void ReportRegistrationError(HWND owner, HRESULT result);
 // Registers the components, keeps a copy of the installer with the
 // installation and writes the uninstall entry naming it, each step recorded
 // in `transaction` first; false when a registration failure ended it (the
-// questions' choice) or a step failed. The caller commits or rolls back.
-bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log, InstallTransaction *transaction);
+// callback's choice) or a step failed. The caller commits or rolls back.
+bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
 // Unregisters and removes; true when the uninstall was complete.
-bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log);
+bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log);

@@ -90,7 +90,7 @@ void LeaveTheTree(RunLog &log)
 
 }  // namespace
 
-bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log, InstallTransaction *transaction)
+bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction)
 {
     for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         if (transaction && !transaction->WillRegister(path))
@@ -98,7 +98,7 @@ bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log, InstallTra
         RegisterComponent(dialog, path, TRUE);
         HRESULT result = RegisterComponent(dialog, path, FALSE);
         log.Line(L"registered " + std::wstring(path) + L": " + HResultText(result));
-        if (result != S_OK && !questions.GoOnAfterRegistrationFailure(result))
+        if (result != S_OK && !callback.GoOnAfterRegistrationFailure(result))
             return false;
     }
     std::wstring kept;
@@ -110,7 +110,7 @@ bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log, InstallTra
     return written;
 }
 
-bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log)
+bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log)
 {
     for (const wchar_t *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
         HRESULT result = RegisterComponent(dialog, path, TRUE);
@@ -118,7 +118,7 @@ bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log)
         log.Line((DeleteFileW(path) ? L"removed " : L"could not remove ") + std::wstring(path));
     }
     LeaveTheTree(log);
-    bool complete = RunUninstall(questions, log);
+    bool complete = RunUninstall(callback, log);
     bool deleted = DeleteUninstallEntry();
     log.Line((deleted ? L"uninstall entry removed: " : L"no uninstall entry to remove: ") + std::wstring(kEntryName));
     return complete;

@@ -18,7 +18,6 @@
 #include "shell/translate_text.h"
 #include "shell/wide_text.h"
 
-#include <commctrl.h>
 #include <strsafe.h>
 
 #include <algorithm>
@@ -43,7 +42,6 @@ constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
 const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
 struct WorkerRun {
-    HWND dialog = nullptr;
     wchar_t tempFolder[MAX_PATH] = {};
     wchar_t firstPath[MAX_PATH] = {};
     wchar_t secondPath[MAX_PATH] = {};
@@ -67,7 +65,7 @@ struct WorkerRun {
     // must not need memory.
     bool uninstallSwitch = false;
     bool twiceSwitch = false;
-    RunQuestions *questions = nullptr;
+    RunCallback *callback = nullptr;
     RunLog *log = nullptr;
     // Null in an uninstall run, whose copies are removed right after.
     InstallTransaction *transaction = nullptr;
@@ -100,20 +98,20 @@ HANDLE CreateForWriting(const wchar_t *path, DWORD disposition)
 void Fail(WorkerRun &run, const char *text)
 {
     run.log->AnsiLine(L"error: ", text);
-    run.questions->ReportError(text);
+    run.callback->ReportError(text);
 }
 
 // The same, naming the system's error code in the log.
 void FailWithError(WorkerRun &run, const char *text, DWORD error)
 {
     run.log->AnsiLine(L"error (system error " + std::to_wstring(error) + L"): ", text);
-    run.questions->ReportError(text);
+    run.callback->ReportError(text);
 }
 
-// The dialog's cancellation check; the log tells where the run was stopped.
+// The run's cancellation check; the log tells where the run was stopped.
 bool Cancelled(WorkerRun &run)
 {
-    if (!CancelRequested())
+    if (!run.callback->CancelRequested())
         return false;
     if (!run.cancelLogged)
         run.log->Line(L"cancelled");
@@ -126,7 +124,7 @@ void Refuse(WorkerRun &run, const char *text)
 {
     run.outcome.result = WorkerResult::Refused;
     run.log->AnsiLine(L"payload refused: ", text);
-    run.questions->ReportError(text);
+    run.callback->ReportError(text);
 }
 
 // A codec result that tells of this machine (files, memory), not of the stream.
@@ -281,15 +279,12 @@ Next ReadContainer(WorkerRun &run)
 
 Next Prepare(WorkerRun &run)
 {
-    HWND dialog = run.dialog;
-    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
-    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(dialog, IDC_PERCENT, "");
-    UpdateWindow(GetDlgItem(dialog, IDC_PROGRESS));
-    SetStatus(dialog, TranslateText("Preparing data file..."));
+    RunCallback &callback = *run.callback;
+    callback.StartProgress();
+    callback.SetStatus(TranslateText("Preparing data file..."));
     if (Cancelled(run) || Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(dialog, 25);
+    callback.ShowPercent(25);
 
     if (!ChooseTemporaryFolder(run) || !NameTemporaryFiles(run)) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
@@ -297,15 +292,15 @@ Next Prepare(WorkerRun &run)
     }
     if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(dialog, 50);
-    SetStatus(dialog, TranslateText("Extracting file information..."));
+    callback.ShowPercent(50);
+    callback.SetStatus(TranslateText("Extracting file information..."));
     if (WritePayloadFile(run) != Next::Go)
         return Next::CleanUp;
     if (Cancelled(run))
         return Next::CleanUp;
 
-    ShowPercent(dialog, 75);
-    SetStatus(dialog, TranslateText("Decompress merge data file..."));
+    callback.ShowPercent(75);
+    callback.SetStatus(TranslateText("Decompress merge data file..."));
     MergeInflation inflation = InflateMergeDataFile(run.firstPath, run.secondPath);
     if (inflation.result == kInflateRefused) {
         Refuse(run, MergeCheckMessage(inflation.refusal));
@@ -322,17 +317,17 @@ Next Prepare(WorkerRun &run)
         return Next::CleanUp;
     }
     DeleteFileW(run.firstPath);
-    ShowPercent(dialog, 100);
-    SetStatus(dialog, "");
+    callback.ShowPercent(100);
+    callback.SetStatus("");
     if (Cancelled(run))
         return Next::CleanUp;
 
-    ShowPercent(dialog, 0);
-    SetStatus(dialog, TranslateText("Initialize file information..."));
+    callback.ShowPercent(0);
+    callback.SetStatus(TranslateText("Initialize file information..."));
     Next next = ReadContainer(run);
     if (next != Next::Go)
         return next;
-    SetStatus(dialog, TranslateText("Extracting file information..."));
+    callback.SetStatus(TranslateText("Extracting file information..."));
     return Next::Go;
 }
 
@@ -397,7 +392,7 @@ Next Extract(WorkerRun &run)
         run.openFile.Close();
         run.log->Line(L"extracted " + run.names[i] + L" (" + std::to_wstring(record.sizeLow) + L" bytes)");
         bodyOffset += record.sizeLow;
-        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
+        run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
         if (Cancelled(run))
             return Next::Rollback;
     }
@@ -457,7 +452,7 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             run.log->Line(L"kept the " + name + L" in use");
             return true;
         }
-        switch (run.questions->AskAfterFailedCopy(record.fileName, retries)) {
+        switch (run.callback->AskAfterFailedCopy(record.fileName, retries)) {
         case CopyAnswer::Retry:
             break;
         case CopyAnswer::Ignore:
@@ -486,8 +481,8 @@ Next CopyToTarget(WorkerRun &run)
     // Every record has its temporary copy now: the rollback deletes them all.
     if (Cancelled(run))
         return Next::Rollback;
-    ShowPercent(run.dialog, 0);
-    SetStatus(run.dialog, "");
+    run.callback->ShowPercent(0);
+    run.callback->SetStatus("");
     std::wstring copying = WideFrom(TranslateText("Copying ..."), CP_ACP);
     if (!MakeTargetFolder(run)) {
         FailWithError(run, kCreateDataFileFailed, GetLastError());
@@ -496,10 +491,10 @@ Next CopyToTarget(WorkerRun &run)
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
-        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
+        run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
         const std::wstring &name = run.names[i];
         // The name as the file system has it, whatever the ANSI code page.
-        SetStatusWide(run.dialog, (copying + L"\\" + name).c_str());
+        run.callback->SetStatusWide((copying + L"\\" + name).c_str());
         if (!ComposePath(run.firstPath, run.tempFolder, name.c_str()) ||
             !ComposePath(run.secondPath, Installer.TargetFolder, name.c_str())) {
             Fail(run, kCreateDataFileFailed);
@@ -551,12 +546,12 @@ Next Complete(WorkerRun &run)
 {
     if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(run.dialog, 50);
+    run.callback->ShowPercent(50);
     if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(run.dialog, 100);
-    SetStatus(run.dialog, TranslateText("Update completed."));
-    SetStatus(run.dialog, TranslateText("All files successfully ready."));
+    run.callback->ShowPercent(100);
+    run.callback->SetStatus(TranslateText("Update completed."));
+    run.callback->SetStatus(TranslateText("All files successfully ready."));
     run.outcome.result = WorkerResult::Done;
     RecordComponents(run);
     return Next::CleanUp;
@@ -566,8 +561,7 @@ Next Complete(WorkerRun &run)
 // reached yet, then from the current record down, the bar following.
 void Rollback(WorkerRun &run)
 {
-    SetDlgItemTextA(run.dialog, IDC_STATUS, TranslateText("Rollback the updated file..."));
-    UpdateWindow(run.dialog);
+    run.callback->SetStatus(TranslateText("Rollback the updated file..."));
     run.openFile.Close();
     if (!run.table.bytes())
         return;
@@ -576,7 +570,7 @@ void Rollback(WorkerRun &run)
             DeleteFileW(run.secondPath);
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
-        SetBar(run.dialog, int(PercentOf(j, run.header.fileCount)));
+        run.callback->SetBar(int(PercentOf(j, run.header.fileCount)));
         if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
             DeleteFileW(run.secondPath);
     }
@@ -591,19 +585,7 @@ void CleanUp(WorkerRun &run)
         DeleteFileW(run.firstPath);
     if (run.secondPath[0])
         DeleteFileW(run.secondPath);
-    SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
-    UpdateWindow(run.dialog);
-    // Without a dialog the caller finishes the run itself.
-    if (!run.dialog)
-        return;
-    if (run.uninstallSwitch) {
-        CheckDlgButton(run.dialog, IDC_INSTALL, BST_UNCHECKED);
-        CheckDlgButton(run.dialog, IDC_UNINSTALL, BST_CHECKED);
-    }
-    if (run.twiceSwitch)
-        PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
-    PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
+    run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
 }
 
 Next RunPhases(WorkerRun &run)
@@ -622,11 +604,10 @@ Next RunPhases(WorkerRun &run)
 
 }  // namespace
 
-WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log, InstallTransaction *transaction)
+WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction)
 {
     WorkerRun run;
-    run.dialog = dialog;
-    run.questions = &questions;
+    run.callback = &callback;
     run.log = &log;
     run.transaction = transaction;
     RemoveOldPlayerControl();
@@ -660,7 +641,7 @@ WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log
 DWORD WINAPI InstallWorker(LPVOID setup)
 {
     const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
-    DialogQuestions questions(given.dialog);
-    RunInstallWorker(given.dialog, questions, *given.log, given.transaction);
+    DialogCallback callback(given.dialog);
+    RunInstallWorker(callback, *given.log, given.transaction);
     return 0;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/install_transaction.h"
-#include "engine/run_questions.h"
+#include "engine/run_callback.h"
 #include "shell/run_log.h"
 
 #include <windows.h>
@@ -19,10 +19,10 @@ struct WorkerOutcome {
     WorkerResult result = WorkerResult::Failed;
 };
 
-// One run. `dialog` may be null (no window to update or press OK on).
-// `transaction` records every change of an install run; an uninstall run
-// passes none, and its copies never stop it.
-WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log, InstallTransaction *transaction);
+// One run, reported through `callback`. `transaction` records every change
+// of an install run; an uninstall run passes none, and its copies never
+// stop it.
+WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction);
 
 // What the dialog hands its worker thread; it outlives the thread.
 struct WorkerSetup {

@@ -118,8 +118,8 @@ void HandleOk(HWND dialog)
 {
     InstallTransaction &transaction = *RunOf(dialog).transaction;
     if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
-        DialogQuestions questions(dialog);
-        if (FinishInstall(dialog, questions, *RunOf(dialog).log, &transaction))
+        DialogCallback callback(dialog);
+        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction))
             transaction.Commit();
         else
             transaction.RollBack();
@@ -128,8 +128,8 @@ void HandleOk(HWND dialog)
         // of a payload without a main component.
         transaction.Commit();
         if (ComponentsReady()) {
-            DialogQuestions questions(dialog);
-            FinishUninstall(dialog, questions, *RunOf(dialog).log);
+            DialogCallback callback(dialog);
+            FinishUninstall(dialog, callback, *RunOf(dialog).log);
         }
     }
     PostMessageA(dialog, WM_DESTROY, 0, 0);

@@ -3,7 +3,7 @@
 #include "engine/component_registration.h"
 #include "engine/install_transaction.h"
 #include "engine/install_worker.h"
-#include "engine/run_questions.h"
+#include "engine/run_callback.h"
 #include "shell/exit_codes.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
@@ -22,27 +22,27 @@ std::wstring MeaningOf(int code)
 
 int Uninstall(RunLog &log)
 {
-    SilentQuestions questions;
+    SilentCallback callback;
     // Its copies never stop an uninstall; only a payload it cannot read does.
-    WorkerOutcome worker = RunInstallWorker(nullptr, questions, log, nullptr);
+    WorkerOutcome worker = RunInstallWorker(callback, log, nullptr);
     if (worker.result == WorkerResult::Refused)
         return kExitPayloadRefused;
     if (worker.result != WorkerResult::Done || !ComponentsReady())
         return kExitUninstallIncomplete;
-    return FinishUninstall(nullptr, questions, log) ? kExitSuccess : kExitUninstallIncomplete;
+    return FinishUninstall(nullptr, callback, log) ? kExitSuccess : kExitUninstallIncomplete;
 }
 
 // Every change is recorded first; any failure puts the previous
 // installation back exactly as it was.
 int Install(const CommandSwitches &switches, RunLog &log)
 {
-    SilentQuestions questions;
+    SilentCallback callback;
     InstallTransaction transaction(QtvnFolder(), log);
-    WorkerOutcome worker = RunInstallWorker(nullptr, questions, log, &transaction);
+    WorkerOutcome worker = RunInstallWorker(callback, log, &transaction);
     if (worker.result != WorkerResult::Done)
         return worker.result == WorkerResult::Refused ? kExitPayloadRefused : kExitInstallFailed;
     for (int pass = 0; ComponentsReady() && pass < (switches.twice ? 2 : 1); ++pass) {
-        if (!FinishInstall(nullptr, questions, log, &transaction)) {
+        if (!FinishInstall(nullptr, callback, log, &transaction)) {
             transaction.RollBack();
             return kExitInstallFailed;
         }

@@ -216,14 +216,14 @@ TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
         Installer.instance = GetModuleHandleA(nullptr);
         lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
         RunLog log;
-        SilentQuestions questions;
+        SilentCallback callback;
         WorkerOutcome outcome;
         {
             InstallTransaction transaction(Widen(target.path()), log);
             WritesBeforeFullDisk = failing;
             ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
             ASSERT_TRUE(patch.active());
-            outcome = RunInstallWorker(nullptr, questions, log, &transaction);
+            outcome = RunInstallWorker(callback, log, &transaction);
             completed = WritesBeforeFullDisk > 0;
             if (completed)
                 transaction.Commit();
