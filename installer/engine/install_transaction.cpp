@@ -394,7 +394,8 @@ bool InstallTransaction::Start()
     }
     journal_ = CreateFileW((rollbackFolder_ + kJournalName).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool started = open() && Append(L"begin") && (!madeQtvn || Append(L"folder\t" + qtvnFolder_));
+    // One write: a kill cannot fall between the start and the folder it made.
+    bool started = open() && Append(madeQtvn ? L"begin\nfolder\t" + qtvnFolder_ : std::wstring(L"begin"));
     if (!started) {
         log_.Line(L"error: the journal cannot be written in " + rollbackFolder_ + ErrorText(GetLastError()));
         if (open())

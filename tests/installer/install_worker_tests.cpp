@@ -7,6 +7,7 @@
 #include "installer_driver.h"
 #include "installer_fixture.h"
 #include "import_patch.h"
+#include "engine/uninstall_entry.h"
 #include "worker_harness.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <cstdlib>
 #include <new>
 
@@ -243,6 +245,94 @@ TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
         }
     }
     EXPECT_TRUE(completed) << "the run never got past its writes";
+}
+
+// The state a transaction works on: three files of an install folder and the
+// uninstall entry's display name.
+struct TransactionState {
+    std::vector<std::string> files;
+    std::string entryName;
+    bool operator==(const TransactionState &other) const
+    {
+        return files == other.files && entryName == other.entryName;
+    }
+};
+
+TransactionState ReadTransactionState(const std::string &folder)
+{
+    TransactionState state;
+    for (const char *name : {"one.dll", "two.dll", "three.dll"}) {
+        std::string bytes = "(none)";
+        ReadWholeFile(folder + "tv\\" + name, bytes);
+        state.files.push_back(bytes);
+    }
+    RegistryValue name = ReadValue(HKEY_CURRENT_USER, kEntryKey, "DisplayName");
+    state.entryName = name.present ? name.bytes : "(none)";
+    return state;
+}
+
+// An update killed after each of its steps in turn, every step recorded
+// before it was made: the next run's recovery puts the files and the entry
+// back. A recovery that cannot finish (a file held open) keeps its journal,
+// and the one after it finishes.
+TEST(InstallTransaction, AKillAfterAnyStepIsRecoveredByTheNextRun)
+{
+    ScratchFolder scratch(TempFolder());
+    const std::string qtvn = scratch.path();
+    const std::wstring tv = Widen(qtvn + "tv\\");
+    using Step = bool (*)(InstallTransaction &, const std::wstring &);
+    const Step steps[] = {
+        [](InstallTransaction &t, const std::wstring &folder) { return t.MakeFolder(folder); },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"one.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "one.dll", "new one");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"two.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "two.dll", "new two");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"three.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "three.dll", "new three");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteEntry() && WriteUninstallEntry(folder.c_str(), 1, L"C:\\kept\\plugsetup.exe");
+        },
+    };
+    for (size_t done = 0; done <= std::size(steps); ++done) {
+        for (bool heldDuringRecovery : {false, true}) {
+            SCOPED_TRACE(std::to_string(done) + " steps done" + (heldDuringRecovery ? ", recovery stopped once" : ""));
+            RemoveTree(qtvn + "tv\\");
+            RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
+            // Before: one older file, one other, none of the third; an older entry.
+            CreateDirectoryA((qtvn + "tv").c_str(), nullptr);
+            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\one.dll", "old one"));
+            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\two.dll", "old two"));
+            HKEY key;
+            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, kEntryKey, &key), ERROR_SUCCESS);
+            RegSetValueExA(key, "DisplayName", 0, REG_SZ, reinterpret_cast<const BYTE *>("older"), 6);
+            RegCloseKey(key);
+            const TransactionState before = ReadTransactionState(qtvn);
+
+            RunLog log;
+            {
+                InstallTransaction transaction(Widen(qtvn), log);
+                for (size_t i = 0; i < done; ++i)
+                    ASSERT_TRUE(steps[i](transaction, tv));
+                // Gone without a commit or a rollback, as a killed run goes.
+            }
+            HANDLE held = INVALID_HANDLE_VALUE;
+            if (heldDuringRecovery && done >= 2) {
+                held = CreateFileA((qtvn + "tv\\one.dll").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+                EXPECT_FALSE(RecoverInterruptedRun(Widen(qtvn), log));
+                CloseHandle(held);
+            }
+            EXPECT_TRUE(RecoverInterruptedRun(Widen(qtvn), log));
+            EXPECT_TRUE(ReadTransactionState(qtvn) == before);
+            EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
+        }
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
 }
 
 }  // namespace

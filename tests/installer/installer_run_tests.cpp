@@ -439,17 +439,24 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         // The update library may stay in use: no prompt, the old copy stays.
         {"QTVNUpdateInstall.dll", 0, true, false},
     };
+    std::string olderUpdateLibrary;
+    for (const CarriedFile &file : payload.files) {
+        if (file.name == "QTVNUpdateInstall.dll")
+            olderUpdateLibrary = file.bytes + std::string("\0older version", 14);
+    }
     for (const LockedCase &locked : cases) {
         SCOPED_TRACE(std::string(locked.fileName) + " " + std::to_string(locked.answer));
         RemoveInstallation({});
         CreateDirectoryA((InstallFolder() + "..\\").c_str(), nullptr);
         CreateDirectoryA(InstallFolder().c_str(), nullptr);
         std::string target = InstallFolder() + locked.fileName;
-        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        // The update library in use is an older one that still registers;
+        // held as a program that loaded it holds it: read, not written.
+        const std::string old = locked.answer == 0 ? olderUpdateLibrary : "old";
+        ASSERT_TRUE(WriteWholeFile(target, old));
+        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(inUse, "old", 3, &written, nullptr);
 
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch()));
@@ -474,7 +481,7 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
 
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(target, bytes));
-        EXPECT_EQ(bytes == "old", !locked.expectNewContent);
+        EXPECT_EQ(bytes == old, !locked.expectNewContent);
         EXPECT_EQ(KeyExists(HKEY_CURRENT_USER, kEntryKey), locked.expectEntry);
     }
 }

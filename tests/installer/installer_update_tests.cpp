@@ -354,4 +354,32 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     EXPECT_EQ(FilesIn(scratch()), downloads);
 }
 
+// One of our files in use while a silent uninstall runs: its copy step does
+// not stop it; everything else goes, the classes and the entry included,
+// and the log names what remains.
+TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
+{
+    ASSERT_EQ(RunSilent(program, "/S", scratch()), 0u);
+    std::string held = InstallFolder() + "Vaso_QTVN.dll";
+    // As a program that loaded it holds it: it can be read, not replaced or deleted.
+    HANDLE open = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    std::string log = scratch() + "in use.log";
+    EXPECT_EQ(RunSilent(KeptInstaller(), "/u /S " + Quoted("/LOG=" + log), scratch()), 3u);
+    CloseHandle(open);
+
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    std::vector<std::string> texts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
+    for (const std::string &text : texts)
+        EXPECT_EQ(text.find(Lower(InstallFolder())), std::string::npos) << text << " still registered";
+    std::map<std::string, std::string> left;
+    CollectFiles(PerUserFolder(), "QTVN\\", left);
+    EXPECT_EQ(left.count("QTVN\\tv\\Vaso_QTVN.dll"), 1u);
+    EXPECT_EQ(left.count("QTVN\\tv\\" + payload.mainFileName), 0u);
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(log, text));
+    EXPECT_NE(text.find("could not remove " + held), std::string::npos) << text;
+    EXPECT_NE(text.find("exit code 3"), std::string::npos) << text;
+}
+
 }  // namespace
