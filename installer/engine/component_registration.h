@@ -2,7 +2,8 @@
 // sequences that the dialog's OK command runs.
 #pragma once
 
-#include "engine/run_questions.h"
+#include "engine/install_transaction.h"
+#include "engine/run_callback.h"
 #include "shell/run_log.h"
 
 #include <windows.h>
@@ -14,9 +15,10 @@ HRESULT ToHResult(DWORD code);
 HRESULT RegisterComponent(HWND owner, const wchar_t *path, BOOL unregister);
 void ReportRegistrationError(HWND owner, HRESULT result);
 
-// Registers the components and writes the uninstall entry; false when a
-// registration failure ended it (the questions' choice) or the entry could
-// not be written.
-bool FinishInstall(HWND dialog, RunQuestions &questions, RunLog &log);
+// Registers the components, keeps a copy of the installer with the
+// installation and writes the uninstall entry naming it, each step recorded
+// in `transaction` first; false when a registration failure ended it (the
+// callback's choice) or a step failed. The caller commits or rolls back.
+bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
 // Unregisters and removes; true when the uninstall was complete.
-bool FinishUninstall(HWND dialog, RunQuestions &questions, RunLog &log);
+bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log);

@@ -1,8 +1,8 @@
 #include "engine/install_worker.h"
 
 #include "engine/carried_names.h"
-#include "engine/fault_guard.h"
 #include "engine/file_identity.h"
+#include "engine/install_transaction.h"
 #include "engine/inflated_length.h"
 #include "engine/worker_controls.h"
 #include "engine/writable_folder.h"
@@ -16,8 +16,8 @@
 #include "shell/installer_texts.h"
 #include "shell/path_text.h"
 #include "shell/translate_text.h"
+#include "shell/wide_text.h"
 
-#include <commctrl.h>
 #include <strsafe.h>
 
 #include <algorithm>
@@ -29,9 +29,10 @@
 namespace {
 
 // Where a phase sends the run next. Every failure inside the run comes back
-// as one of these; an exception (no memory for a text, say) or a processor
-// fault is caught at the top and sent to the rollback, so the rollback and
-// the clean-up run on every path.
+// as one of these; an exception (no memory for a text, say) is caught at the
+// top and sent to the rollback, so the rollback and the clean-up run on every
+// path. A processor fault is not caught: it ends the process, and the next
+// run rolls the installation back from the transaction's journal.
 enum class Next { Go, CleanUp, Rollback };
 
 constexpr wchar_t kUpdateLibraryName[] = L"QTVNUpdateInstall.dll";
@@ -41,7 +42,6 @@ constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
 const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
 struct WorkerRun {
-    HWND dialog = nullptr;
     wchar_t tempFolder[MAX_PATH] = {};
     wchar_t firstPath[MAX_PATH] = {};
     wchar_t secondPath[MAX_PATH] = {};
@@ -65,8 +65,11 @@ struct WorkerRun {
     // must not need memory.
     bool uninstallSwitch = false;
     bool twiceSwitch = false;
-    RunQuestions *questions = nullptr;
+    RunCallback *callback = nullptr;
     RunLog *log = nullptr;
+    // Null in an uninstall run, whose copies are removed right after.
+    InstallTransaction *transaction = nullptr;
+    bool cancelLogged = false;
     WorkerOutcome outcome;
 
     const FileRecord &Record(uint32_t i) const
@@ -95,7 +98,25 @@ HANDLE CreateForWriting(const wchar_t *path, DWORD disposition)
 void Fail(WorkerRun &run, const char *text)
 {
     run.log->AnsiLine(L"error: ", text);
-    run.questions->ReportError(text);
+    run.callback->ReportError(text);
+}
+
+// The same, naming the system's error code in the log.
+void FailWithError(WorkerRun &run, const char *text, DWORD error)
+{
+    run.log->AnsiLine(L"error (system error " + std::to_wstring(error) + L"): ", text);
+    run.callback->ReportError(text);
+}
+
+// The run's cancellation check; the log tells where the run was stopped.
+bool Cancelled(WorkerRun &run)
+{
+    if (!run.callback->CancelRequested())
+        return false;
+    if (!run.cancelLogged)
+        run.log->Line(L"cancelled");
+    run.cancelLogged = true;
+    return true;
 }
 
 // A payload that fails a check: nothing of it is installed.
@@ -103,7 +124,7 @@ void Refuse(WorkerRun &run, const char *text)
 {
     run.outcome.result = WorkerResult::Refused;
     run.log->AnsiLine(L"payload refused: ", text);
-    run.questions->ReportError(text);
+    run.callback->ReportError(text);
 }
 
 // A codec result that tells of this machine (files, memory), not of the stream.
@@ -176,7 +197,10 @@ Next WritePayloadFile(WorkerRun &run)
         return Next::CleanUp;
     }
     DWORD written = 0;
-    WriteFile(run.openFile.get(), bytes, size, &written, nullptr);
+    if (!WriteFile(run.openFile.get(), bytes, size, &written, nullptr) || written != size) {
+        FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
+        return Next::CleanUp;
+    }
     run.openFile.Close();
     return Next::Go;
 }
@@ -219,7 +243,11 @@ Next ReadContainer(WorkerRun &run)
     if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
         return Next::Rollback;
     DWORD read = 0;
-    ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr);
+    if (!ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr) ||
+        read != run.imageLength) {
+        FailWithError(run, "Fail to read temporary data file, updating extracting aborted!", GetLastError());
+        return Next::Rollback;
+    }
     run.openFile.Close();
     DeleteFileW(run.secondPath);
 
@@ -251,31 +279,28 @@ Next ReadContainer(WorkerRun &run)
 
 Next Prepare(WorkerRun &run)
 {
-    HWND dialog = run.dialog;
-    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
-    SendDlgItemMessageA(dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(dialog, IDC_PERCENT, "");
-    UpdateWindow(GetDlgItem(dialog, IDC_PROGRESS));
-    SetStatus(dialog, TranslateText("Preparing data file..."));
-    if (CancelRequested() || CancelRequested())
+    RunCallback &callback = *run.callback;
+    callback.StartProgress();
+    callback.SetStatus(TranslateText("Preparing data file..."));
+    if (Cancelled(run) || Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(dialog, 25);
+    callback.ShowPercent(25);
 
     if (!ChooseTemporaryFolder(run) || !NameTemporaryFiles(run)) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(dialog, 50);
-    SetStatus(dialog, TranslateText("Extracting file information..."));
+    callback.ShowPercent(50);
+    callback.SetStatus(TranslateText("Extracting file information..."));
     if (WritePayloadFile(run) != Next::Go)
         return Next::CleanUp;
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
 
-    ShowPercent(dialog, 75);
-    SetStatus(dialog, TranslateText("Decompress merge data file..."));
+    callback.ShowPercent(75);
+    callback.SetStatus(TranslateText("Decompress merge data file..."));
     MergeInflation inflation = InflateMergeDataFile(run.firstPath, run.secondPath);
     if (inflation.result == kInflateRefused) {
         Refuse(run, MergeCheckMessage(inflation.refusal));
@@ -292,17 +317,17 @@ Next Prepare(WorkerRun &run)
         return Next::CleanUp;
     }
     DeleteFileW(run.firstPath);
-    ShowPercent(dialog, 100);
-    SetStatus(dialog, "");
-    if (CancelRequested())
+    callback.ShowPercent(100);
+    callback.SetStatus("");
+    if (Cancelled(run))
         return Next::CleanUp;
 
-    ShowPercent(dialog, 0);
-    SetStatus(dialog, TranslateText("Initialize file information..."));
+    callback.ShowPercent(0);
+    callback.SetStatus(TranslateText("Initialize file information..."));
     Next next = ReadContainer(run);
     if (next != Next::Go)
         return next;
-    SetStatus(dialog, TranslateText("Extracting file information..."));
+    callback.SetStatus(TranslateText("Extracting file information..."));
     return Next::Go;
 }
 
@@ -357,7 +382,7 @@ Next Extract(WorkerRun &run)
         DWORD written = 0;
         if (!WriteFile(run.openFile.get(), image + bodyOffset, record.sizeLow, &written, nullptr) ||
             written < record.sizeLow) {
-            Fail(run, TranslateText("Writing data error, extracting process aborted!"));
+            FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
             return Next::Rollback;
         }
         FILETIME created = {record.creationTime.low, record.creationTime.high};
@@ -367,8 +392,8 @@ Next Extract(WorkerRun &run)
         run.openFile.Close();
         run.log->Line(L"extracted " + run.names[i] + L" (" + std::to_wstring(record.sizeLow) + L" bytes)");
         bodyOffset += record.sizeLow;
-        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
-        if (CancelRequested())
+        run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
+        if (Cancelled(run))
             return Next::Rollback;
     }
     return Next::Go;
@@ -380,17 +405,40 @@ bool IsUpdateLibrary(const std::wstring &fileName)
            CSTR_EQUAL;
 }
 
+// Records the file in the transaction, keeping what it replaces, then copies
+// it; false with the system's error when it was not copied.
+bool JournaledCopy(WorkerRun &run, DWORD &error, bool &journalFailed)
+{
+    journalFailed = false;
+    if (run.transaction) {
+        FilePrepared prepared = run.transaction->WillWriteFile(run.secondPath);
+        if (prepared != FilePrepared::Ready) {
+            error = GetLastError();
+            journalFailed = prepared == FilePrepared::Failed;
+            return false;
+        }
+    }
+    bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
+    error = GetLastError();
+    return copied;
+}
+
 // Copies one extracted file over the one in TargetFolder, asking what to do
 // while that one cannot be replaced; false when the run is to be given up.
+// An uninstall run never stops here: what it copies is removed right after.
 bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &name)
 {
     for (int retries = 0;; ++retries) {
-        bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
-        DWORD error = GetLastError();
+        DWORD error = 0;
+        bool journalFailed = false;
+        bool copied = JournaledCopy(run, error, journalFailed);
+        if (journalFailed) {
+            FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), error);
+            return false;
+        }
         if (copied) {
-            run.outcome.copied.push_back(run.secondPath);
             run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
-                          run.outcome.copied.back());
+                          run.secondPath);
             return true;
         }
         // The update library may be in use by the running player; the
@@ -400,7 +448,11 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             return true;
         }
         run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(error) + L")");
-        switch (run.questions->AskAfterFailedCopy(record.fileName, retries)) {
+        if (!run.transaction) {
+            run.log->Line(L"kept the " + name + L" in use");
+            return true;
+        }
+        switch (run.callback->AskAfterFailedCopy(record.fileName, retries)) {
         case CopyAnswer::Retry:
             break;
         case CopyAnswer::Ignore:
@@ -413,24 +465,36 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
     }
 }
 
+// Made here, as every folder of the installation, so that a failed first
+// install can take it away again.
+bool MakeTargetFolder(WorkerRun &run)
+{
+    if (run.transaction)
+        return run.transaction->MakeFolder(Installer.TargetFolder);
+    CreateFolderLevels(Installer.TargetFolder);
+    return true;
+}
+
 // Copies every extracted file into TargetFolder, replacing what is there.
 Next CopyToTarget(WorkerRun &run)
 {
     // Every record has its temporary copy now: the rollback deletes them all.
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::Rollback;
-    ShowPercent(run.dialog, 0);
-    SetStatus(run.dialog, "");
-    const char *copying = TranslateText("Copying ...");
+    run.callback->ShowPercent(0);
+    run.callback->SetStatus("");
+    std::wstring copying = WideFrom(TranslateText("Copying ..."), CP_ACP);
+    if (!MakeTargetFolder(run)) {
+        FailWithError(run, kCreateDataFileFailed, GetLastError());
+        return Next::Rollback;
+    }
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
-        ShowPercent(run.dialog, PercentOf(i + 1, run.header.fileCount));
-        // Room for the prefix and the longest file name: never cut short.
-        char status[2 * MAX_PATH];
-        if (SUCCEEDED(StringCchPrintfA(status, sizeof status, "%s\\%s", copying, record.fileName)))
-            SetStatus(run.dialog, status);
+        run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
         const std::wstring &name = run.names[i];
+        // The name as the file system has it, whatever the ANSI code page.
+        run.callback->SetStatusWide((copying + L"\\" + name).c_str());
         if (!ComposePath(run.firstPath, run.tempFolder, name.c_str()) ||
             !ComposePath(run.secondPath, Installer.TargetFolder, name.c_str())) {
             Fail(run, kCreateDataFileFailed);
@@ -448,7 +512,7 @@ Next CopyToTarget(WorkerRun &run)
         if (IdentityOfPath(run.secondPath, identity))
             run.copiedFiles.push_back(identity);
         DeleteFileW(run.firstPath);
-        if (CancelRequested())
+        if (Cancelled(run))
             return Next::Rollback;
     }
     run.firstPath[0] = run.secondPath[0] = L'\0';
@@ -480,14 +544,14 @@ void RecordComponents(WorkerRun &run)
 
 Next Complete(WorkerRun &run)
 {
-    if (CancelRequested())
+    if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(run.dialog, 50);
-    if (CancelRequested())
+    run.callback->ShowPercent(50);
+    if (Cancelled(run))
         return Next::CleanUp;
-    ShowPercent(run.dialog, 100);
-    SetStatus(run.dialog, TranslateText("Update completed."));
-    SetStatus(run.dialog, TranslateText("All files successfully ready."));
+    run.callback->ShowPercent(100);
+    run.callback->SetStatus(TranslateText("Update completed."));
+    run.callback->SetStatus(TranslateText("All files successfully ready."));
     run.outcome.result = WorkerResult::Done;
     RecordComponents(run);
     return Next::CleanUp;
@@ -497,8 +561,7 @@ Next Complete(WorkerRun &run)
 // reached yet, then from the current record down, the bar following.
 void Rollback(WorkerRun &run)
 {
-    SetDlgItemTextA(run.dialog, IDC_STATUS, TranslateText("Rollback the updated file..."));
-    UpdateWindow(run.dialog);
+    run.callback->SetStatus(TranslateText("Rollback the updated file..."));
     run.openFile.Close();
     if (!run.table.bytes())
         return;
@@ -507,7 +570,7 @@ void Rollback(WorkerRun &run)
             DeleteFileW(run.secondPath);
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
-        SetBar(run.dialog, int(PercentOf(j, run.header.fileCount)));
+        run.callback->SetBar(int(PercentOf(j, run.header.fileCount)));
         if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
             DeleteFileW(run.secondPath);
     }
@@ -522,19 +585,7 @@ void CleanUp(WorkerRun &run)
         DeleteFileW(run.firstPath);
     if (run.secondPath[0])
         DeleteFileW(run.secondPath);
-    SendDlgItemMessageA(run.dialog, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(run.dialog, IDC_PERCENT, "");
-    UpdateWindow(run.dialog);
-    // Without a dialog the caller finishes the run itself.
-    if (!run.dialog)
-        return;
-    if (run.uninstallSwitch) {
-        CheckDlgButton(run.dialog, IDC_INSTALL, BST_UNCHECKED);
-        CheckDlgButton(run.dialog, IDC_UNINSTALL, BST_CHECKED);
-    }
-    if (run.twiceSwitch)
-        PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
-    PostMessageA(run.dialog, WM_COMMAND, IDC_OK, 0);
+    run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
 }
 
 Next RunPhases(WorkerRun &run)
@@ -551,36 +602,38 @@ Next RunPhases(WorkerRun &run)
     return next;
 }
 
-struct ProtectedRegion {
-    WorkerRun *run;
-    Next next;
-};
-
-void RunProtectedRegion(void *context)
-{
-    ProtectedRegion &region = *static_cast<ProtectedRegion *>(context);
-    try {
-        region.next = RunPhases(*region.run);
-    } catch (...) {
-        region.next = Next::Rollback;
-    }
-}
-
 }  // namespace
 
-WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log)
+WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction)
 {
     WorkerRun run;
-    run.dialog = dialog;
-    run.questions = &questions;
+    run.callback = &callback;
     run.log = &log;
+    run.transaction = transaction;
     RemoveOldPlayerControl();
 
-    ProtectedRegion region = {&run, Next::Rollback};
-    if (!RunGuardedAgainstFaults(RunProtectedRegion, &region))
-        region.next = Next::Rollback;
-    if (region.next == Next::Rollback)
+    Next next = Next::Rollback;
+    bool endedPartWay = false;
+    try {
+        next = RunPhases(run);
+    } catch (...) {
+        endedPartWay = true;
+    }
+    if (next == Next::Rollback)
         Rollback(run);
+    try {
+        if (endedPartWay)
+            log.Line(L"error: the run ended part-way");
+    } catch (...) {
+    }
+    // Whatever this run copied or replaced goes back before OK is pressed.
+    // Without memory even for that, the journal (closed first thing) stays
+    // for the next run.
+    try {
+        if (run.outcome.result != WorkerResult::Done && transaction)
+            transaction->RollBack();
+    } catch (...) {
+    }
     CleanUp(run);
     return run.outcome;
 }
@@ -588,7 +641,7 @@ WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log
 DWORD WINAPI InstallWorker(LPVOID setup)
 {
     const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
-    DialogQuestions questions(given.dialog);
-    RunInstallWorker(given.dialog, questions, *given.log);
+    DialogCallback callback(given.dialog);
+    RunInstallWorker(callback, *given.log, given.transaction);
     return 0;
 }

@@ -3,31 +3,32 @@
 // and, in an ordinary run, presses OK on the dialog, whatever the outcome.
 #pragma once
 
-#include "engine/run_questions.h"
+#include "engine/install_transaction.h"
+#include "engine/run_callback.h"
 #include "shell/run_log.h"
 
 #include <windows.h>
 
-#include <string>
-#include <vector>
 
 enum class WorkerResult { Done, Failed, Refused };
 
 struct WorkerOutcome {
     // Refused: the payload failed a check; Failed: anything else that ended
-    // the run early, a cancellation included.
+    // the run early, a cancellation included. Unless Done, what the run
+    // changed has been rolled back.
     WorkerResult result = WorkerResult::Failed;
-    // The files this run copied into TargetFolder.
-    std::vector<std::wstring> copied;
 };
 
-// One run. `dialog` may be null (no window to update or press OK on).
-WorkerOutcome RunInstallWorker(HWND dialog, RunQuestions &questions, RunLog &log);
+// One run, reported through `callback`. `transaction` records every change
+// of an install run; an uninstall run passes none, and its copies never
+// stop it.
+WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction);
 
 // What the dialog hands its worker thread; it outlives the thread.
 struct WorkerSetup {
     HWND dialog;
     RunLog *log;
+    InstallTransaction *transaction;
 };
 
 // Thread entry of an ordinary run; the argument is a WorkerSetup. Always 0.

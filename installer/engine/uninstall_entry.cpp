@@ -14,28 +14,22 @@ constexpr size_t kValueCapacity = MAX_PATH + 16;
 
 // The byte count takes in the terminator: the system stores what it is given,
 // and a value without its terminator reads back with whatever follows it.
-void SetText(HKEY key, const wchar_t *name, const wchar_t *text)
+bool SetText(HKEY key, const wchar_t *name, const wchar_t *text)
 {
     DWORD bytes = static_cast<DWORD>((lstrlenW(text) + 1) * sizeof(wchar_t));
-    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text), bytes);
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text), bytes) == ERROR_SUCCESS;
 }
 
-void SetNumber(HKEY key, const wchar_t *name, DWORD number)
+bool SetNumber(HKEY key, const wchar_t *name, DWORD number)
 {
-    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number);
+    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number) ==
+           ERROR_SUCCESS;
 }
 
 }  // namespace
 
-bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB)
+bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB, const wchar_t *program)
 {
-    // The program's path as the system names it: the uninstall command must
-    // start this very file whatever the ANSI code page.
-    wchar_t program[MAX_PATH];
-    DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
-    // A cut-short path would make a wrong uninstall command: write nothing.
-    if (length == 0 || length >= MAX_PATH)
-        return false;
     wchar_t icon[kValueCapacity];
     wchar_t command[kValueCapacity];
     wchar_t quietCommand[kValueCapacity];
@@ -45,22 +39,21 @@ bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB)
         return false;
 
     RegistryKeyOwner key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+    if (program[0] == L'\0' || RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                         nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         return false;
-    SetText(key.get(), L"DisplayName", L"QTVNBox Uninstall");
-    SetText(key.get(), L"DisplayIcon", icon);
-    SetText(key.get(), L"UninstallString", command);
-    SetText(key.get(), L"Publisher", L"QTVN");
-    SetText(key.get(), L"URLInfoAbout", L"" PLUGSETUP_PUBLISHER_URL);
-    SetNumber(key.get(), L"NoModify", 1);
-    SetNumber(key.get(), L"NoRepair", 1);
-    // What deployment tools read beside the values above.
-    SetText(key.get(), L"QuietUninstallString", quietCommand);
-    SetText(key.get(), L"DisplayVersion", L"" PLUGSETUP_PLUGIN_VERSION);
-    SetText(key.get(), L"InstallLocation", installFolder);
-    SetNumber(key.get(), L"EstimatedSize", carriedKiB);
-    return true;
+    // What deployment tools read follows the first seven values.
+    return SetText(key.get(), L"DisplayName", L"QTVNBox Uninstall") &&
+           SetText(key.get(), L"DisplayIcon", icon) &&
+           SetText(key.get(), L"UninstallString", command) &&
+           SetText(key.get(), L"Publisher", L"QTVN") &&
+           SetText(key.get(), L"URLInfoAbout", L"" PLUGSETUP_PUBLISHER_URL) &&
+           SetNumber(key.get(), L"NoModify", 1) &&
+           SetNumber(key.get(), L"NoRepair", 1) &&
+           SetText(key.get(), L"QuietUninstallString", quietCommand) &&
+           SetText(key.get(), L"DisplayVersion", L"" PLUGSETUP_PLUGIN_VERSION) &&
+           SetText(key.get(), L"InstallLocation", installFolder) &&
+           SetNumber(key.get(), L"EstimatedSize", carriedKiB);
 }
 
 bool DeleteUninstallEntry()

@@ -49,6 +49,12 @@ void SetStatus(HWND dialog, const char *text)
     Repaint(dialog, IDC_STATUS);
 }
 
+void SetStatusWide(HWND dialog, const wchar_t *text)
+{
+    SetDlgItemTextW(dialog, IDC_STATUS, text);
+    Repaint(dialog, IDC_STATUS);
+}
+
 void ShowError(HWND dialog, const char *text)
 {
     MessageBoxA(dialog, text, kInstallerCaption, MB_OK | MB_ICONERROR);

@@ -12,6 +12,7 @@ void ShowPercent(HWND dialog, long percent);
 long PercentOf(unsigned done, unsigned total);
 void SetPercentText(HWND dialog, const char *text);
 void SetStatus(HWND dialog, const char *text);
+void SetStatusWide(HWND dialog, const wchar_t *text);
 void ShowError(HWND dialog, const char *text);
 // Waits 100 ms for CancelEvent; a failed wait counts as no cancellation.
 bool CancelRequested();

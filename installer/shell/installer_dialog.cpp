@@ -4,6 +4,7 @@
 #include "engine/install_worker.h"
 #include "engine/worker_controls.h"
 #include "shell/dialog_ids.h"
+#include "shell/first_argument.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
 #include "shell/target_folder.h"
@@ -42,7 +43,8 @@ DialogRun &RunOf(HWND dialog)
 void InitialiseDialog(HWND dialog, DialogRun &run)
 {
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&run));
-    run.worker = {dialog, run.log};
+    // An uninstall run's copies are removed right after: nothing to record.
+    run.worker = {dialog, run.log, FirstArgumentIs('u') ? nullptr : run.transaction};
     Installer.dialog = dialog;
     SetWindowTextA(dialog, kInstallerCaption);
     Installer.bigIcon = LoadIconA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER));
@@ -86,7 +88,7 @@ void WaitForWorkerEnd(HANDLE worker)
     }
 }
 
-void HandleClose()
+void HandleClose(HWND dialog)
 {
     if (Installer.bigIcon) {
         DestroyIcon(Installer.bigIcon);
@@ -100,6 +102,11 @@ void HandleClose()
         // must have run by then, or its temporary files would stay.
         WaitForWorkerEnd(Installer.workerThread);
     }
+    // Closed between the worker's end and OK: what the install changed goes
+    // back. A worker still running is left to the next run's recovery.
+    if (!Installer.workerThread ||
+        (GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode != STILL_ACTIVE))
+        RunOf(dialog).transaction->RollBack();
     if (Installer.CancelEvent) {
         CloseHandle(Installer.CancelEvent);
         Installer.CancelEvent = nullptr;
@@ -109,13 +116,21 @@ void HandleClose()
 
 void HandleOk(HWND dialog)
 {
-    if (ComponentsReady()) {
-        DialogQuestions questions(dialog);
-        RunLog &log = *RunOf(dialog).log;
-        if (IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED)
-            FinishInstall(dialog, questions, log);
+    InstallTransaction &transaction = *RunOf(dialog).transaction;
+    if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
+        DialogCallback callback(dialog);
+        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction))
+            transaction.Commit();
         else
-            FinishUninstall(dialog, questions, log);
+            transaction.RollBack();
+    } else {
+        // The copies stay for the uninstall, or they are the whole install
+        // of a payload without a main component.
+        transaction.Commit();
+        if (ComponentsReady()) {
+            DialogCallback callback(dialog);
+            FinishUninstall(dialog, callback, *RunOf(dialog).log);
+        }
     }
     PostMessageA(dialog, WM_DESTROY, 0, 0);
 }
@@ -141,7 +156,7 @@ INT_PTR HandleCommand(HWND dialog, int id)
         return FALSE;
     case IDC_CANCEL:
         // As the close box: the worker rolls back before the process ends.
-        HandleClose();
+        HandleClose(dialog);
         return FALSE;
     default:
         // Enter and Esc (IDOK, IDCANCEL) do nothing.
@@ -164,7 +179,7 @@ INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     case WM_CLOSE:
     case WM_DESTROY:
-        HandleClose();
+        HandleClose(dialog);
         return TRUE;
     default:
         return FALSE;

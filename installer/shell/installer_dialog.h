@@ -10,6 +10,9 @@
 // outlives the dialog and the dialog's worker.
 struct DialogRun {
     RunLog *log;
+    // Records an install run's changes, from the worker's copies to the
+    // entry written by OK; committed or rolled back before the dialog ends.
+    InstallTransaction *transaction;
     WorkerSetup worker;
 };
 

@@ -24,6 +24,9 @@ struct InstallerState {
     HICON bigIcon;
     // Set after a complete uninstall; read by the entry point after the loop.
     bool SelfRemovalRequested;
+    // Where the program's file lies once the kept installer has moved it out
+    // of the tree it uninstalls; empty: where it was started.
+    wchar_t SelfRemovalPath[MAX_PATH];
 };
 
 extern InstallerState Installer;

@@ -8,3 +8,7 @@ inline constexpr char kCreateDataFileFailed[] = "Fail to create data file, extra
 inline constexpr wchar_t kInstallerCaptionWide[] = L"QTVN Player Installer V1.0";
 // An ordinary run goes on without its log.
 inline constexpr wchar_t kLogNotCreated[] = L"The log file cannot be created; the run goes on without it.";
+inline constexpr wchar_t kRunInProgress[] = L"The installer is already running.";
+inline constexpr wchar_t kRecoveryUnfinished[] =
+    L"An earlier run of this installer was interrupted, and what it changed cannot be put back yet. Close the "
+    L"programs that use the player and run the installer again.";

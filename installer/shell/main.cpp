@@ -1,14 +1,19 @@
 // plugsetup's entry point: one modeless dialog and its message loop, or with
-// /S the whole run without any window.
+// /S the whole run without any window. Every run first finishes the rollback
+// of a run that was killed or crashed.
+#include "engine/install_transaction.h"
 #include "shell/command_switches.h"
 #include "shell/dialog_ids.h"
+#include "shell/exit_codes.h"
 #include "shell/installer_dialog.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
+#include "shell/run_lock.h"
 #include "shell/run_log.h"
 #include "shell/silent_run.h"
 #include "shell/switch_help.h"
 #include "shell/system_library.h"
+#include "shell/target_folder.h"
 #include "uninstall/self_removal.h"
 
 #include <windows.h>
@@ -17,12 +22,15 @@
 
 namespace {
 
-int RunWithDialog(HINSTANCE instance, int show, RunLog &log)
+// How long a silent run waits for another run to end.
+constexpr DWORD kSilentLockWaitMs = 10 * 60 * 1000;
+
+int RunWithDialog(HINSTANCE instance, int show, RunLog &log, InstallTransaction &transaction)
 {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
 
-    DialogRun run = {&log, {}};
+    DialogRun run = {&log, &transaction, {}};
     HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc,
                                      reinterpret_cast<LPARAM>(&run));
     if (!dialog) {
@@ -42,6 +50,18 @@ int RunWithDialog(HINSTANCE instance, int show, RunLog &log)
     return 0;
 }
 
+void RemoveOwnFile(HINSTANCE instance, RunLog &log)
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(instance, path, MAX_PATH);
+    const wchar_t *file = Installer.SelfRemovalPath[0] ? Installer.SelfRemovalPath : path;
+    if (file == path && (length == 0 || length >= MAX_PATH)) {
+        log.Line(L"self-removal skipped: the installer's path does not fit");
+        return;
+    }
+    StartSelfRemoval(instance, file, log);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
@@ -52,21 +72,41 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     Installer.instance = instance;
 
     CommandSwitches switches = ParseCommandSwitches(GetCommandLineW());
+    RunLock lock;
+    if (!lock.Acquire(switches.silent ? kSilentLockWaitMs : 0)) {
+        if (switches.silent)
+            return switches.bad || switches.help ? kExitBadCommandLine
+                                                 : switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
+        if (!ShowRunningDialog())
+            MessageBoxW(nullptr, kRunInProgress, kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    RunLog log;
+    // Even a run refused for its command line logs the recovery it made.
+    bool logOpened = OpenRequestedLog(log, switches);
+    std::wstring qtvn = QtvnFolder();
+    bool recovered = qtvn.empty() || RecoverInterruptedRun(qtvn, log);
+
     int exitCode = 0;
     if (switches.silent) {
-        exitCode = RunSilently(switches);
+        exitCode = RunSilently(switches, log, logOpened, recovered);
     } else if (switches.help) {
         MessageBoxW(nullptr, SwitchHelpText().c_str(), kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
         return 0;
     } else {
-        RunLog log;
-        if (!OpenRequestedLog(log, switches))
+        if (!logOpened)
             MessageBoxW(nullptr, kLogNotCreated, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
         log.Line(std::wstring(L"run: ") + GetCommandLineW());
-        exitCode = RunWithDialog(instance, show, log);
+        if (!recovered) {
+            MessageBoxW(nullptr, kRecoveryUnfinished, kInstallerCaptionWide, MB_OK | MB_ICONERROR);
+            log.Line(L"run ended: the interrupted run's rollback is not finished, exit code 0");
+            return 0;
+        }
+        InstallTransaction transaction(qtvn, log);
+        exitCode = RunWithDialog(instance, show, log, transaction);
         log.Line(L"run ended, exit code 0");
     }
     if (Installer.SelfRemovalRequested)
-        StartSelfRemoval(instance);
+        RemoveOwnFile(instance, log);
     return exitCode;
 }

@@ -1,16 +1,13 @@
 #include "shell/silent_run.h"
 
 #include "engine/component_registration.h"
+#include "engine/install_transaction.h"
 #include "engine/install_worker.h"
-#include "engine/run_questions.h"
-#include "engine/uninstall_entry.h"
+#include "engine/run_callback.h"
 #include "shell/exit_codes.h"
 #include "shell/installer_state.h"
 #include "shell/installer_texts.h"
-#include "shell/run_log.h"
 #include "shell/target_folder.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -23,64 +20,58 @@ std::wstring MeaningOf(int code)
     return std::wstring();
 }
 
-void RemoveCopies(const std::vector<std::wstring> &copied, RunLog &log)
+int Uninstall(RunLog &log)
 {
-    for (const std::wstring &path : copied)
-        log.Line((DeleteFileW(path.c_str()) ? L"removed " : L"could not remove ") + path);
+    SilentCallback callback;
+    // Its copies never stop an uninstall; only a payload it cannot read does.
+    WorkerOutcome worker = RunInstallWorker(callback, log, nullptr);
+    if (worker.result == WorkerResult::Refused)
+        return kExitPayloadRefused;
+    if (worker.result != WorkerResult::Done || !ComponentsReady())
+        return kExitUninstallIncomplete;
+    return FinishUninstall(nullptr, callback, log) ? kExitSuccess : kExitUninstallIncomplete;
 }
 
-// Takes back what a failed install registered, and the entry if this run
-// wrote it.
-void UndoInstall(const std::vector<std::wstring> &copied, bool entryWritten, RunLog &log)
+// Every change is recorded first; any failure puts the previous
+// installation back exactly as it was.
+int Install(const CommandSwitches &switches, RunLog &log)
 {
-    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
-        HRESULT result = RegisterComponent(nullptr, path, TRUE);
-        log.Line(L"unregistered " + std::wstring(path) + L": " + HResultText(result));
+    SilentCallback callback;
+    InstallTransaction transaction(QtvnFolder(), log);
+    WorkerOutcome worker = RunInstallWorker(callback, log, &transaction);
+    if (worker.result != WorkerResult::Done)
+        return worker.result == WorkerResult::Refused ? kExitPayloadRefused : kExitInstallFailed;
+    for (int pass = 0; ComponentsReady() && pass < (switches.twice ? 2 : 1); ++pass) {
+        if (!FinishInstall(nullptr, callback, log, &transaction)) {
+            transaction.RollBack();
+            return kExitInstallFailed;
+        }
     }
-    if (entryWritten && DeleteUninstallEntry())
-        log.Line(L"uninstall entry removed");
-    RemoveCopies(copied, log);
+    return transaction.Commit() ? kExitSuccess : kExitInstallFailed;
 }
 
 int InstallOrUninstall(const CommandSwitches &switches, RunLog &log)
 {
-    int failed = switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
-    if (PrepareTargetFolder() == 0) {
+    if (PrepareTargetFolder() == 0 || QtvnFolder().empty()) {
         log.AnsiLine(L"error: ", kCreateDataFileFailed);
-        return failed;
+        return switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
     }
     log.Line(L"install folder " + std::wstring(Installer.TargetFolder));
-    SilentQuestions questions;
-    // No cancellation event: the worker's checks do not wait.
-    WorkerOutcome worker = RunInstallWorker(nullptr, questions, log);
-    if (worker.result != WorkerResult::Done) {
-        RemoveCopies(worker.copied, log);
-        return worker.result == WorkerResult::Refused ? kExitPayloadRefused : failed;
-    }
-    if (!ComponentsReady())
-        return switches.uninstall ? failed : kExitSuccess;
-    if (switches.uninstall)
-        return FinishUninstall(nullptr, questions, log) ? kExitSuccess : kExitUninstallIncomplete;
-    for (int pass = 0; pass < (switches.twice ? 2 : 1); ++pass) {
-        if (!FinishInstall(nullptr, questions, log)) {
-            UndoInstall(worker.copied, pass > 0, log);
-            return kExitInstallFailed;
-        }
-    }
-    return kExitSuccess;
+    return switches.uninstall ? Uninstall(log) : Install(switches, log);
 }
 
 }  // namespace
 
-int RunSilently(const CommandSwitches &switches)
+int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened, bool recovered)
 {
-    if (switches.bad || switches.help)
-        return kExitBadCommandLine;
-    RunLog log;
-    if (!OpenRequestedLog(log, switches))
+    if (switches.bad || switches.help || !logOpened)
         return kExitBadCommandLine;
     log.Line(std::wstring(switches.uninstall ? L"silent uninstall: " : L"silent install: ") + GetCommandLineW());
-    int code = InstallOrUninstall(switches, log);
+    int code = switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
+    if (recovered)
+        code = InstallOrUninstall(switches, log);
+    else
+        log.Line(L"error: the interrupted run's rollback is not finished; nothing else is done");
     log.Line(L"outcome: " + MeaningOf(code) + L", exit code " + std::to_wstring(code));
     return code;
 }

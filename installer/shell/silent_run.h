@@ -3,6 +3,9 @@
 #pragma once
 
 #include "shell/command_switches.h"
+#include "shell/run_log.h"
 
 // The whole install or uninstall, finished before it returns; the exit code.
-int RunSilently(const CommandSwitches &switches);
+// `logOpened`: the log the command line asked for could be made;
+// `recovered`: no interrupted run is left to roll back.
+int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened, bool recovered);

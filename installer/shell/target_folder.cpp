@@ -10,6 +10,26 @@ int PrepareTargetFolder()
     std::wstring base = GetWritableBaseFolderWide();
     if (!ComposeFolder(Installer.TargetFolder, base.c_str(), L"QTVN\\tv\\"))
         return 0;
-    CreateFolderLevels(Installer.TargetFolder);
     return lstrlenW(Installer.TargetFolder);
+}
+
+std::wstring QtvnFolder()
+{
+    wchar_t folder[MAX_PATH];
+    std::wstring base = GetWritableBaseFolderWide();
+    return ComposeFolder(folder, base.c_str(), L"QTVN\\") ? folder : L"";
+}
+
+std::wstring KeptInstallerFolder()
+{
+    wchar_t folder[MAX_PATH];
+    std::wstring base = GetWritableBaseFolderWide();
+    return ComposeFolder(folder, base.c_str(), L"QTVN\\setup\\") ? folder : L"";
+}
+
+std::wstring KeptInstallerPath()
+{
+    wchar_t path[MAX_PATH];
+    std::wstring folder = KeptInstallerFolder();
+    return !folder.empty() && ComposePath(path, folder.c_str(), L"plugsetup.exe") ? path : L"";
 }

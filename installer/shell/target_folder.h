@@ -1,6 +1,20 @@
-// The install folder: the writable base folder followed by "QTVN\tv\".
+// The installation's folders: everything of ours hangs below the writable
+// base folder's "QTVN\"; the carried files go to "QTVN\tv\".
 #pragma once
 
-// Fills TargetFolder, creates every missing level and returns its length;
-// 0 (TargetFolder empty) when the folder would not fit a path buffer.
+#include <windows.h>
+
+#include <string>
+
+// Fills TargetFolder and returns its length; 0 (TargetFolder empty) when the
+// folder would not fit a path buffer. Nothing is created: the run that
+// writes there makes the folder, so that a failed first install can take
+// it away again.
 int PrepareTargetFolder();
+// "QTVN\" below the writable base folder, ending in a backslash; empty when
+// it would not fit a path buffer.
+std::wstring QtvnFolder();
+// Where a successful install keeps a copy of its installer, which the
+// uninstall entry names: "QTVN\setup\plugsetup.exe".
+std::wstring KeptInstallerFolder();
+std::wstring KeptInstallerPath();

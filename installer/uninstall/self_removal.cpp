@@ -4,6 +4,8 @@
 #include "uninstall/uninstall_paths.h"
 #include "shell/handle_owners.h"
 
+#include <string>
+
 #include <strsafe.h>
 
 #include <vector>
@@ -90,7 +92,7 @@ bool SurvivesAnsiCodePage(const wchar_t *path)
            lstrcmpW(back.data(), path) == 0;
 }
 
-void StartSelfRemoval(HINSTANCE instance)
+void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &log)
 {
     // The temporary folder rather than the current one: an uninstall is often
     // started in a folder the user cannot write to. The host starts in that
@@ -102,13 +104,17 @@ void StartSelfRemoval(HINSTANCE instance)
         return;
 
     wchar_t hostPath[MAX_PATH];
-    wchar_t installerPath[MAX_PATH] = {};
-    DWORD installerLength = GetModuleFileNameW(instance, installerPath, MAX_PATH);
     wchar_t commandLine[kSelfRemovalCommandLineCapacity];
-    if (!FindHost(hostPath, MAX_PATH) || installerLength == 0 || installerLength >= MAX_PATH ||
-        !SurvivesAnsiCodePage(installerPath) ||
-        !BuildSelfRemovalCommandLine(commandLine, kSelfRemovalCommandLineCapacity, hostPath, installerPath))
+    if (!SurvivesAnsiCodePage(installerPath)) {
+        log.Line(L"self-removal skipped: the system code page cannot name " + std::wstring(installerPath) +
+                 L"; the file stays");
         return;
+    }
+    if (!FindHost(hostPath, MAX_PATH) ||
+        !BuildSelfRemovalCommandLine(commandLine, kSelfRemovalCommandLineCapacity, hostPath, installerPath)) {
+        log.Line(L"self-removal skipped: no host to run it; " + std::wstring(installerPath) + L" stays");
+        return;
+    }
 
     // A partly written library would only make the host complain.
     if (!WriteResourceToFile(instance, IDR_PURGIX, libraryPath)) {

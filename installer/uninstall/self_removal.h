@@ -2,6 +2,8 @@
 // by the system's rundll32 host.
 #pragma once
 
+#include "shell/run_log.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -25,7 +27,8 @@ bool BuildSelfRemovalCommandLine(wchar_t *out, size_t capacity, const wchar_t *h
 // only ever name this file and no look-alike of it.
 bool SurvivesAnsiCodePage(const wchar_t *path);
 
-// Writes purgix.dll to the user's temporary folder and starts the rundll32
-// host there, naming the file of `instance` as the one to delete. Nothing is
-// started for a file whose path the ANSI code page cannot carry.
-void StartSelfRemoval(HINSTANCE instance);
+// Writes purgix.dll (a resource of `instance`) to the user's temporary
+// folder and starts the rundll32 host there, naming `installerPath` as the
+// file to delete. Nothing is started for a file whose path the ANSI code
+// page cannot carry; the log says so.
+void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &log);

@@ -173,7 +173,7 @@ bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log)
     return true;
 }
 
-bool RunUninstall(RunQuestions &questions, RunLog &log)
+bool RunUninstall(RunCallback &callback, RunLog &log)
 {
     // Called from the dialog procedure: nothing may escape into the system's
     // dispatch. A failure part-way ends the run without a message.
@@ -181,7 +181,7 @@ bool RunUninstall(RunQuestions &questions, RunLog &log)
         bool complete = UninstallSteps(Installer.dialog, GetWritableBaseFolderWide(), log);
         if (complete)
             Installer.SelfRemovalRequested = true;
-        questions.ReportUninstallOutcome(complete);
+        callback.ReportUninstallOutcome(complete);
         return complete;
     } catch (...) {
         log.Line(L"error: the uninstall ended part-way");

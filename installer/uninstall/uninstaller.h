@@ -1,7 +1,7 @@
 // Removing what the installer and the desktop client placed on the machine.
 #pragma once
 
-#include "engine/run_questions.h"
+#include "engine/run_callback.h"
 #include "shell/run_log.h"
 
 #include <windows.h>
@@ -9,8 +9,8 @@
 #include <string>
 
 // True when the uninstall was complete. The outcome reaches the user through
-// the questions and the entry point through Installer.SelfRemovalRequested.
-bool RunUninstall(RunQuestions &questions, RunLog &log);
+// the callback and the entry point through Installer.SelfRemovalRequested.
+bool RunUninstall(RunCallback &callback, RunLog &log);
 // Every step of the uninstall but the outcome message, with the per-user
 // folders below `baseFolder`; true when the uninstall is complete. An empty
 // base folder removes nothing relative to the current folder and makes the

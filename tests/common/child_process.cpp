@@ -55,6 +55,11 @@ DWORD ChildProcess::WaitForExit(DWORD timeoutMs) const
     return code;
 }
 
+bool ChildProcess::Kill() const
+{
+    return process_ && TerminateProcess(process_, 9) && WaitForSingleObject(process_, 5000) == WAIT_OBJECT_0;
+}
+
 bool ChildProcess::Running() const
 {
     return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;

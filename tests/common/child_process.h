@@ -24,6 +24,8 @@ public:
     // The exit code, or STILL_ACTIVE when it has not ended within the time.
     DWORD WaitForExit(DWORD timeoutMs) const;
     bool Running() const;
+    // Ends the process at once, as a crash or the task manager would.
+    bool Kill() const;
     DWORD id() const { return id_; }
 
 private:

@@ -9,6 +9,7 @@
 #include "shell/dialog_ids.h"
 #include "shell/installer_dialog.h"
 #include "shell/installer_state.h"
+#include "shell/target_folder.h"
 #include "wine_paths.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,11 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam)
     const auto *sent = reinterpret_cast<const CWPSTRUCT *>(lParam);
     if (code == HC_ACTION && Watched && !Watched->stopped && sent->message == WM_SETTEXT && sent->lParam &&
         GetDlgCtrlID(sent->hwnd) == IDC_STATUS) {
-        const std::string text = reinterpret_cast<const char *>(sent->lParam);
+        // The file names of the copy phase come through the wide call, and the
+        // hook sees that text as it was sent.
+        const char *bytes = reinterpret_cast<const char *>(sent->lParam);
+        const std::string text =
+            bytes[0] != '\0' && bytes[1] == '\0' ? Narrow(reinterpret_cast<const wchar_t *>(sent->lParam)) : bytes;
         if (text.compare(0, std::string(Watched->phase->status).size(), Watched->phase->status) == 0 &&
             ++Watched->seen == Watched->phase->showing) {
             LPARAM button = Watched->stop->message == WM_COMMAND
@@ -121,7 +126,8 @@ TEST(InstallerDialog, CloseBoxAndCancelLetTheWorkerRollBackBeforeTheEnd)
             // The worker starts inside the creation; it can show nothing
             // before this thread takes messages.
             RunLog noLog;
-            DialogRun run = {&noLog, {}};
+            InstallTransaction transaction(QtvnFolder(), noLog);
+            DialogRun run = {&noLog, &transaction, {}};
             HWND dialog = CreateDialogParamA(program, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc,
                                              reinterpret_cast<LPARAM>(&run));
             ASSERT_NE(dialog, nullptr);

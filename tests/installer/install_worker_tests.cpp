@@ -1,38 +1,32 @@
 // The install worker stopped part-way, run in this process: cancelled during
-// the extraction or the copying, or out of memory or faulting while asking
-// about a file it could not replace. Each stop goes through the rollback and the clean-up:
-// the bar goes back to 0, no temporary copy is left, files the copying did
-// not reach keep what they held, and OK is pressed once with no component
-// recorded.
+// the extraction or the copying, or out of memory while asking about a file
+// it could not replace. Each stop goes through the rollback and the
+// clean-up: the bar goes back to 0, no temporary copy is left, every file of
+// the install folder holds again what it held before, and OK is pressed
+// once with no component recorded.
 #include "installer_driver.h"
 #include "installer_fixture.h"
+#include "import_patch.h"
+#include "engine/uninstall_entry.h"
 #include "worker_harness.h"
 #include "shell/dialog_ids.h"
 #include "shell/installer_state.h"
+#include "shell/run_log.h"
 #include "wine_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <cstdlib>
 #include <new>
 
 // Allocations fail on one thread once a test names it: how the worker meets
-// a system out of memory. Or they fault there, as a wild pointer would.
+// a system out of memory.
 std::atomic<DWORD> FailAllocationsOnThread{0};
-std::atomic<DWORD> FaultOnThread{0};
-
-// A write to address 0 that the compiler cannot see as one.
-void WriteToNowhere()
-{
-    volatile uintptr_t nowhere = 0;
-    *reinterpret_cast<volatile int *>(nowhere) = 0;
-}
 
 void *operator new(std::size_t size)
 {
-    if (FaultOnThread.load() == GetCurrentThreadId())
-        WriteToNowhere();
     if (FailAllocationsOnThread.load() == GetCurrentThreadId())
         throw std::bad_alloc();
     if (void *block = std::malloc(size ? size : 1))
@@ -54,12 +48,13 @@ namespace {
 
 const std::string kOldContent = "old";
 
-// Where the worker stops, and how many files it has copied by then.
+// Where the worker stops.
 struct StopCase {
     const char *name;
     // Acts on the update that marks the stopping point; true once it has.
     bool (*act)(const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked);
-    size_t copied;
+    // The rollback itself cannot run (no memory): the next run finishes it.
+    bool leftToNextRun;
 };
 
 bool Seen(const std::vector<ControlUpdate> &updates, int id, const std::string &text)
@@ -96,7 +91,7 @@ const StopCase kStops[] = {
          harness.Cancel();
          return true;
      },
-     0},
+     false},
     {"cancelled after the second file is copied",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &) {
          if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 1))
@@ -104,7 +99,7 @@ const StopCase kStops[] = {
          harness.Cancel();
          return true;
      },
-     2},
+     false},
     {"out of memory when asking about a file in use",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
          if (!LockFirstTarget(update, payload, locked))
@@ -112,15 +107,7 @@ const StopCase kStops[] = {
          FailAllocationsOnThread = harness.workerThreadId();
          return true;
      },
-     0},
-    {"a processor fault when asking about a file in use",
-     [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
-         if (!LockFirstTarget(update, payload, locked))
-             return false;
-         FaultOnThread = harness.workerThreadId();
-         return true;
-     },
-     0},
+     true},
 };
 
 TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
@@ -153,7 +140,6 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         };
         bool ended = harness.Run(kRunMs);
         FailAllocationsOnThread = 0;
-        FaultOnThread = 0;
         if (locked != INVALID_HANDLE_VALUE)
             CloseHandle(locked);
         ASSERT_TRUE(ended);
@@ -179,13 +165,174 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         EXPECT_EQ(lastPercent, "");
 
         EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary copies left behind";
+        const std::string journal = target.path() + "rollback";
+        EXPECT_EQ(GetFileAttributesA(journal.c_str()) != INVALID_FILE_ATTRIBUTES, stop.leftToNextRun);
+        RunLog noLog;
+        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), noLog));
         for (size_t i = 0; i < payload.files.size(); ++i) {
             std::string bytes;
             ASSERT_TRUE(ReadWholeFile(target.path() + payload.files[i].name, bytes));
-            EXPECT_EQ(bytes == payload.files[i].bytes, i < stop.copied) << payload.files[i].name;
-            EXPECT_EQ(bytes == kOldContent, i >= stop.copied) << payload.files[i].name;
+            EXPECT_EQ(bytes, kOldContent) << payload.files[i].name;
+        }
+        EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES) << "the journal stayed";
+    }
+}
+
+// The write that fails: counted down over every WriteFile the worker and
+// its journal make; the one that reaches zero answers "disk full".
+std::atomic<int> WritesBeforeFullDisk{0};
+using WriteFileFunction = BOOL(WINAPI *)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
+WriteFileFunction RealWriteFile = nullptr;
+
+BOOL WINAPI WriteFileOnAFillingDisk(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    if (WritesBeforeFullDisk.fetch_sub(1) == 1) {
+        if (written)
+            *written = 0;
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return RealWriteFile(file, bytes, count, written, overlapped);
+}
+
+// A full disk at each write of an update in turn, the journal's own writes
+// among them: the run fails (never "payload refused") and the previous
+// files are back, with no journal left once the next run has looked.
+TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
+{
+    ScratchFolder scratch(TempFolder());
+    Payload payload;
+    ASSERT_TRUE(ReadPayload(WinePath(SETUP_BIN), scratch.path(), payload));
+    DeleteFileA((scratch.path() + "container.bin").c_str());
+    RealWriteFile = reinterpret_cast<WriteFileFunction>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "WriteFile")));
+    ASSERT_NE(RealWriteFile, nullptr);
+
+    bool completed = false;
+    for (int failing = 1; !completed && failing < 100; ++failing) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " fails");
+        ScratchFolder target(scratch.path());
+        for (const CarriedFile &file : payload.files)
+            ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+        Installer = InstallerState{};
+        Installer.instance = GetModuleHandleA(nullptr);
+        lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
+        RunLog log;
+        SilentCallback callback;
+        WorkerOutcome outcome;
+        {
+            InstallTransaction transaction(Widen(target.path()), log);
+            WritesBeforeFullDisk = failing;
+            ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
+            ASSERT_TRUE(patch.active());
+            outcome = RunInstallWorker(callback, log, &transaction);
+            completed = WritesBeforeFullDisk > 0;
+            if (completed)
+                transaction.Commit();
+        }
+        Installer = InstallerState{};
+        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), log));
+        EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
+        if (completed) {
+            EXPECT_EQ(outcome.result, WorkerResult::Done);
+            continue;
+        }
+        EXPECT_EQ(outcome.result, WorkerResult::Failed);
+        for (const CarriedFile &file : payload.files) {
+            std::string bytes;
+            ASSERT_TRUE(ReadWholeFile(target.path() + file.name, bytes));
+            EXPECT_EQ(bytes, kOldContent) << file.name;
         }
     }
+    EXPECT_TRUE(completed) << "the run never got past its writes";
+}
+
+// The state a transaction works on: three files of an install folder and the
+// uninstall entry's display name.
+struct TransactionState {
+    std::vector<std::string> files;
+    std::string entryName;
+    bool operator==(const TransactionState &other) const
+    {
+        return files == other.files && entryName == other.entryName;
+    }
+};
+
+TransactionState ReadTransactionState(const std::string &folder)
+{
+    TransactionState state;
+    for (const char *name : {"one.dll", "two.dll", "three.dll"}) {
+        std::string bytes = "(none)";
+        ReadWholeFile(folder + "tv\\" + name, bytes);
+        state.files.push_back(bytes);
+    }
+    RegistryValue name = ReadValue(HKEY_CURRENT_USER, kEntryKey, "DisplayName");
+    state.entryName = name.present ? name.bytes : "(none)";
+    return state;
+}
+
+// An update killed after each of its steps in turn, every step recorded
+// before it was made: the next run's recovery puts the files and the entry
+// back. A recovery that cannot finish (a file held open) keeps its journal,
+// and the one after it finishes.
+TEST(InstallTransaction, AKillAfterAnyStepIsRecoveredByTheNextRun)
+{
+    ScratchFolder scratch(TempFolder());
+    const std::string qtvn = scratch.path();
+    const std::wstring tv = Widen(qtvn + "tv\\");
+    using Step = bool (*)(InstallTransaction &, const std::wstring &);
+    const Step steps[] = {
+        [](InstallTransaction &t, const std::wstring &folder) { return t.MakeFolder(folder); },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"one.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "one.dll", "new one");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"two.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "two.dll", "new two");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteFile(folder + L"three.dll") == FilePrepared::Ready &&
+                   WriteWholeFile(Narrow(folder) + "three.dll", "new three");
+        },
+        [](InstallTransaction &t, const std::wstring &folder) {
+            return t.WillWriteEntry() && WriteUninstallEntry(folder.c_str(), 1, L"C:\\kept\\plugsetup.exe");
+        },
+    };
+    for (size_t done = 0; done <= std::size(steps); ++done) {
+        for (bool heldDuringRecovery : {false, true}) {
+            SCOPED_TRACE(std::to_string(done) + " steps done" + (heldDuringRecovery ? ", recovery stopped once" : ""));
+            RemoveTree(qtvn + "tv\\");
+            RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
+            // Before: one older file, one other, none of the third; an older entry.
+            CreateDirectoryA((qtvn + "tv").c_str(), nullptr);
+            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\one.dll", "old one"));
+            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\two.dll", "old two"));
+            HKEY key;
+            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, kEntryKey, &key), ERROR_SUCCESS);
+            RegSetValueExA(key, "DisplayName", 0, REG_SZ, reinterpret_cast<const BYTE *>("older"), 6);
+            RegCloseKey(key);
+            const TransactionState before = ReadTransactionState(qtvn);
+
+            RunLog log;
+            {
+                InstallTransaction transaction(Widen(qtvn), log);
+                for (size_t i = 0; i < done; ++i)
+                    ASSERT_TRUE(steps[i](transaction, tv));
+                // Gone without a commit or a rollback, as a killed run goes.
+            }
+            HANDLE held = INVALID_HANDLE_VALUE;
+            if (heldDuringRecovery && done >= 2) {
+                held = CreateFileA((qtvn + "tv\\one.dll").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+                EXPECT_FALSE(RecoverInterruptedRun(Widen(qtvn), log));
+                CloseHandle(held);
+            }
+            EXPECT_TRUE(RecoverInterruptedRun(Widen(qtvn), log));
+            EXPECT_TRUE(ReadTransactionState(qtvn) == before);
+            EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
+        }
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
 }
 
 }  // namespace

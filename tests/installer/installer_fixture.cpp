@@ -43,6 +43,12 @@ std::string InstallFolder()
     return std::string(folder) + "\\QTVN\\tv\\";
 }
 
+std::string KeptInstaller()
+{
+    std::string tv = InstallFolder();
+    return tv.substr(0, tv.size() - 3) + "setup\\plugsetup.exe";
+}
+
 void RemoveInstallation(const std::set<std::string> &registered)
 {
     char folder[MAX_PATH] = "";

@@ -28,6 +28,9 @@ bool ReadPayload(const std::string &setupBin, const std::string &scratch, Payloa
 
 // "<application data>\QTVN\tv\", where the installer puts its files.
 std::string InstallFolder();
+// "<application data>\QTVN\setup\plugsetup.exe", the copy of the installer
+// that the uninstall entry names.
+std::string KeptInstaller();
 // "<application data>\QTVN\" with its content, the uninstall entry and the
 // keys of `registered` (paths below HKCU\Software\Classes).
 void RemoveInstallation(const std::set<std::string> &registered);

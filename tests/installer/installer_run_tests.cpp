@@ -137,7 +137,7 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
         EXPECT_FALSE(std::any_of(machineTexts.begin(), machineTexts.end(), mentions))
             << file.name << " registered for the machine";
     }
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
@@ -210,7 +210,7 @@ TEST_F(InstallerRun, SwitchAFinishesTwiceAndLeavesOneEntry)
 {
     RunWithoutBoxes(program, "-a");
     ExpectInstalledFiles(payload);
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
@@ -417,7 +417,7 @@ TEST_F(InstallerRun, EnterAndEscDoNothing)
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     // The run goes on to its end and finishes the install.
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 struct LockedCase {
@@ -431,23 +431,32 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
 {
     const std::string mainName = payload.mainFileName;
     const LockedCase cases[] = {
-        {mainName.c_str(), IDIGNORE, true, false},
+        // The ignored file is no component: its registration fails and the
+        // install is rolled back.
+        {mainName.c_str(), IDIGNORE, false, false},
         {mainName.c_str(), IDRETRY, true, true},
         {mainName.c_str(), IDABORT, false, false},
         // The update library may stay in use: no prompt, the old copy stays.
         {"QTVNUpdateInstall.dll", 0, true, false},
     };
+    std::string olderUpdateLibrary;
+    for (const CarriedFile &file : payload.files) {
+        if (file.name == "QTVNUpdateInstall.dll")
+            olderUpdateLibrary = file.bytes + std::string("\0older version", 14);
+    }
     for (const LockedCase &locked : cases) {
         SCOPED_TRACE(std::string(locked.fileName) + " " + std::to_string(locked.answer));
         RemoveInstallation({});
         CreateDirectoryA((InstallFolder() + "..\\").c_str(), nullptr);
         CreateDirectoryA(InstallFolder().c_str(), nullptr);
         std::string target = InstallFolder() + locked.fileName;
-        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        // The update library in use is an older one that still registers;
+        // held as a program that loaded it holds it: read, not written.
+        const std::string old = locked.answer == 0 ? olderUpdateLibrary : "old";
+        ASSERT_TRUE(WriteWholeFile(target, old));
+        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(inUse, "old", 3, &written, nullptr);
 
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch()));
@@ -472,7 +481,7 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
 
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(target, bytes));
-        EXPECT_EQ(bytes == "old", !locked.expectNewContent);
+        EXPECT_EQ(bytes == old, !locked.expectNewContent);
         EXPECT_EQ(KeyExists(HKEY_CURRENT_USER, kEntryKey), locked.expectEntry);
     }
 }
@@ -492,9 +501,9 @@ void CopyWithFailingComponent(const std::string &program, const Payload &payload
 }
 
 // One component fails in its own registration entry, with a result the
-// system has no text for: that result is reported, the other two components
-// are registered and the entry is written all the same.
-TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
+// system has no text for: that result is reported, and the install is
+// rolled back: nothing registered, no file, no entry.
+TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheInstallRolledBack)
 {
     const std::string copy = scratch() + "failing component.exe";
     std::vector<ForgedFile> files;
@@ -507,10 +516,10 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheRestGoOn)
     EXPECT_EQ(exitCode, 0u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"RegDll Error 0x8004dead ");
-    EXPECT_TRUE(RegisteredPerUser(payload.mainFileName));
-    EXPECT_TRUE(RegisteredPerUser("QTVNUpdateInstall.dll"));
-    EXPECT_FALSE(RegisteredPerUser("Vaso_QTVN.dll"));
-    ExpectUninstallEntry(copy, CarriedKiB(files));
+    for (const std::string &component : Components(payload))
+        EXPECT_FALSE(RegisteredPerUser(component)) << component;
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+    EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A writable base folder so long that the install folder below it does not
@@ -643,7 +652,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
     ExpectInstalledFiles(payload);
     for (const std::string &component : Components(payload))
         EXPECT_TRUE(RegisteredPerUser(component)) << component << " not registered per user";
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 
     std::vector<std::string> expected = {"silent install: ",
                                          "payload accepted: " + std::to_string(payload.files.size()) + " files"};
@@ -801,7 +810,7 @@ TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
 {
     std::string log = scratch() + "ordinary.log";
     RunWithoutBoxes(program, "/LOG=" + Quoted(log));
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
     ExpectStepsInOrder(LogSteps(log), {"run: ", "payload accepted: ",
                                        "registered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
                                        "uninstall entry written: ", "run ended, exit code 0"});
@@ -821,7 +830,7 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
     std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(later.empty()) << Narrow(later.front());
-    ExpectUninstallEntry(program, CarriedKiB(CarriedAsForged()));
+    ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
 
 TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)

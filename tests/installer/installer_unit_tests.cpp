@@ -105,7 +105,7 @@ TEST(UninstallEntry, TextValuesAreCountedWithTheirTerminator)
         ImportPatch wide("ADVAPI32.dll", "RegSetValueExW", reinterpret_cast<void *>(&CountTextW));
         ImportPatch ansi("ADVAPI32.dll", "RegSetValueExA", reinterpret_cast<void *>(&CountTextA));
         ASSERT_TRUE(wide.active() || ansi.active());
-        WriteUninstallEntry(L"C:\\plug-in\\", 1);
+        WriteUninstallEntry(L"C:\\plug-in\\", 1, L"C:\\plug-in\\plugsetup.exe");
     }
     DeleteUninstallEntry();
     ASSERT_EQ(CountedTexts.size(), 8u);

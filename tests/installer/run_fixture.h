@@ -29,13 +29,19 @@ protected:
 
     void TearDown() override
     {
+        RemoveInstallation(RegisteredSinceSetUp());
+        scratch_.reset();
+    }
+
+    // The classes registered since the test began.
+    std::set<std::string> RegisteredSinceSetUp() const
+    {
         std::set<std::string> added;
         for (const std::string &key : UserClassKeys()) {
             if (!classesBefore_.count(key))
                 added.insert(key);
         }
-        RemoveInstallation(added);
-        scratch_.reset();
+        return added;
     }
 
     const std::string &scratch() const { return scratch_->path(); }

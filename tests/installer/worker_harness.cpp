@@ -54,7 +54,7 @@ void HandlePendingMessages()
 
 }  // namespace
 
-WorkerHarness::WorkerHarness(const std::string &targetFolder)
+WorkerHarness::WorkerHarness(const std::string &targetFolder) : transaction_(Widen(targetFolder), noLog_)
 {
     RegisterClasses();
     dialog_ = CreateWindowA(kDialogClass, "QTVN Player Installer V1.0", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
@@ -89,7 +89,7 @@ void WorkerHarness::Record(const ControlUpdate &update)
 
 bool WorkerHarness::Run(DWORD timeoutMs)
 {
-    setup_ = {dialog_, &noLog_};
+    setup_ = {dialog_, &noLog_, &transaction_};
     HANDLE worker = CreateThread(nullptr, 0, InstallWorker, &setup_, CREATE_SUSPENDED, &workerThreadId_);
     if (!worker)
         return false;

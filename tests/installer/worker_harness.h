@@ -22,7 +22,8 @@ struct ControlUpdate {
 
 class WorkerHarness {
 public:
-    // The worker copies into `targetFolder` (ending in a backslash); the
+    // The worker copies into `targetFolder` (ending in a backslash), keeping
+    // its journal and backups in that folder's "rollback" folder; the
     // carried container is this program's "SETUP" resource 2000.
     explicit WorkerHarness(const std::string &targetFolder);
     ~WorkerHarness();
@@ -49,6 +50,7 @@ public:
 private:
     HWND dialog_ = nullptr;
     RunLog noLog_;
+    InstallTransaction transaction_;
     WorkerSetup setup_ = {};
     HANDLE cancelEvent_ = nullptr;
     DWORD workerThreadId_ = 0;

@@ -4,6 +4,11 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    StartSelfRemoval(instance);
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(instance, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return 1;
+    RunLog log;
+    StartSelfRemoval(instance, path, log);
     return 0;
 }

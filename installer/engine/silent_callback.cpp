@@ -1,6 +1,6 @@
-#include "engine/run_questions.h"
+#include "engine/run_callback.h"
 
-CopyAnswer SilentQuestions::AskAfterFailedCopy(const char *, int retries)
+CopyAnswer SilentCallback::AskAfterFailedCopy(const char *, int retries)
 {
     if (retries >= kSilentCopyRetries)
         return CopyAnswer::Abort;
