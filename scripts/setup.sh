@@ -22,6 +22,9 @@ packages=(
   wine wine32:i386 wine64
   xvfb xauth xdotool imagemagick
   fonts-wqy-microhei locales
+  # The release: git gives the commit's time, Debian's python3 writes the
+  # zip (scripts/release_zip.py), unzip reads it back in the release test.
+  git python3 unzip
 )
 
 missing=()

@@ -21,6 +21,7 @@ export TVDESK_ARTIFACTS="$BUILD_ROOT/artifacts"
 
 passed=0
 failed=0
+skipped=0
 status=0
 for tree in native fuzz "$WINDOWS_TREE"; do
   echo "== tests: $tree"
@@ -35,11 +36,22 @@ for tree in native fuzz "$WINDOWS_TREE"; do
   fi
   total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
   nfail=$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
-  passed=$((passed + total - nfail))
+  # CTest counts a skipped test among the passed ones; here it counts as neither.
+  nskip=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log")
+  passed=$((passed + total - nfail - nskip))
   failed=$((failed + nfail))
+  skipped=$((skipped + nskip))
+  # --output-on-failure hides a skipped test's output: show its reason, a
+  # line the test begins with "SKIPPED: ".
+  if [ "$nskip" -gt 0 ]; then
+    grep -h '^SKIPPED: ' "$BUILD_ROOT/$tree/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/test.sh: /'
+  fi
   [ "$rc" -eq 0 ] || status=1
 done
 
+if [ "$skipped" -gt 0 ]; then
+  echo "test.sh: $skipped test(s) skipped, counted neither as passed nor as failed"
+fi
 echo "tests: $passed passed, $failed failed"
 if [ "$passed" -eq 0 ]; then
   echo "test.sh: no test ran" >&2

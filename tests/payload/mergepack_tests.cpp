@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "merge_data_file.h"
 #include "record_time.h"
 #include "scratch_folder.h"
+#include "source_date.h"
 #include "unpack.h"
 
 namespace {
@@ -297,6 +300,87 @@ TEST(PackSizeTest, FilesAddingUpPastFourGigabytesAreRefusedBeforeReading)
     EXPECT_FALSE(PackFiles(scratch.File("s.bin"), "a.ocx", paths, error));
     EXPECT_NE(error.find("The files make a container of 4294968152 bytes"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(scratch.File("s.bin")));
+}
+
+struct SourceDateCase {
+    const char *value;
+    const char *time;      // nullptr: no fixed time
+    const char *complaint; // nullptr: accepted
+};
+
+TEST(SourceDateTest, ReadsSecondsSince1970AndRefusesAnythingElse)
+{
+    const SourceDateCase cases[] = {
+        {nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"0", "1970-01-01 00:00:00 UTC", nullptr},
+        {"1700000000", "2023-11-14 22:13:20 UTC", nullptr},
+        {"0001700000000", "2023-11-14 22:13:20 UTC", nullptr},
+        {"253402300799", "9999-12-31 23:59:59 UTC", nullptr},
+        {"253402300800", nullptr, "\"253402300800\" lies past 9999-12-31"},
+        {"99999999999999999999999999", nullptr, "lies past"},
+        {"-1", nullptr, "\"-1\" is not a number of seconds"},
+        {"+5", nullptr, "is not a number"},
+        {" 5", nullptr, "is not a number"},
+        {"5\n", nullptr, "\"5\\x0A\" is not a number"},
+        {"1.5", nullptr, "is not a number"},
+        {"1e9", nullptr, "is not a number"},
+        {"0x10", nullptr, "is not a number"},
+    };
+    for (const SourceDateCase &c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "(unset)" : c.value);
+        std::optional<RecordTime> time = RecordTime{1, 1};
+        std::string error;
+        EXPECT_EQ(ReadSourceDate(c.value, time, error), c.complaint == nullptr);
+        if (c.complaint != nullptr) {
+            EXPECT_NE(error.find("SOURCE_DATE_EPOCH "), std::string::npos) << error;
+            EXPECT_NE(error.find(c.complaint), std::string::npos) << error;
+            EXPECT_FALSE(time.has_value());
+        } else if (c.time == nullptr) {
+            EXPECT_FALSE(time.has_value());
+        } else {
+            ASSERT_TRUE(time.has_value());
+            EXPECT_EQ(FormatRecordTime(*time), c.time);
+        }
+    }
+}
+
+// Two builds make the same files at other moments: with a fixed time they
+// pack to the same stream, every stamp of every record being that time.
+TEST(PackFixedTimeTest, FilesMadeAtOtherTimesPackToTheSameStream)
+{
+    ScratchFolder scratch;
+    const std::vector<std::pair<std::string, Image>> sources = {{"a.ocx", SampleData(3000)}, {"b.dll", NoiseData(70)}};
+    std::vector<std::string> paths[2];
+    for (int build = 0; build < 2; ++build) {
+        const std::filesystem::path folder = scratch.path / ("build" + std::to_string(build));
+        std::filesystem::create_directory(folder);
+        for (const auto &source : sources) {
+            const std::string path = (folder / source.first).string();
+            WriteBytes(path, source.second);
+            std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                                       std::chrono::hours(24 * 400 * build));
+            paths[build].push_back(path);
+        }
+    }
+    const RecordTime fixed = RecordTimeFromUnix({1700000000, 0});
+    std::string error;
+    ASSERT_TRUE(PackFiles(scratch.File("own0.bin"), "a.ocx", paths[0], error)) << error;
+    ASSERT_TRUE(PackFiles(scratch.File("own1.bin"), "a.ocx", paths[1], error)) << error;
+    ASSERT_TRUE(PackFiles(scratch.File("fixed0.bin"), "a.ocx", paths[0], error, fixed)) << error;
+    ASSERT_TRUE(PackFiles(scratch.File("fixed1.bin"), "a.ocx", paths[1], error, fixed)) << error;
+    EXPECT_NE(ReadBytes(scratch.File("own0.bin")), ReadBytes(scratch.File("own1.bin"))) << "the files' own times";
+    EXPECT_EQ(ReadBytes(scratch.File("fixed0.bin")), ReadBytes(scratch.File("fixed1.bin")));
+
+    LoadedContainer loaded;
+    ASSERT_TRUE(LoadContainerImage(scratch.File("fixed1.bin"), loaded, error)) << error;
+    ASSERT_EQ(loaded.refusal, MergeCheck::Ok);
+    for (uint32_t i = 0; i < sources.size(); ++i) {
+        const FileRecord record = RecordOf(loaded.image, i);
+        EXPECT_STREQ(record.fileName, sources[i].first.c_str());
+        for (RecordTime stamp : {record.creationTime, record.lastAccessTime, record.lastWriteTime})
+            EXPECT_EQ(Ticks(stamp), Ticks(fixed));
+    }
 }
 
 TEST(DeflateInPiecesTest, AnyPieceSizeMakesOneStreamOfTheWholeImage)

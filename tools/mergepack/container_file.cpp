@@ -77,7 +77,7 @@ std::string VerdictText(const LoadedContainer &loaded, MergeCheck check, uint32_
 }
 
 bool PackFiles(const std::string &outPath, const std::string &mainName, const std::vector<std::string> &paths,
-               std::string &error)
+               std::string &error, const std::optional<RecordTime> &fixedTime)
 {
     std::vector<PackedSize> sizes;
     for (const std::string &path : paths) {
@@ -97,6 +97,8 @@ bool PackFiles(const std::string &outPath, const std::string &mainName, const st
         // Stamps first: reading the body may move the access time.
         if (!ReadFileTimes(path, file.times, error) || !ReadFileBytes(path, file.body, error))
             return false;
+        if (fixedTime)
+            file.times = {*fixedTime, *fixedTime, *fixedTime};
         files.push_back(std::move(file));
     }
     error = CheckPackInput(mainName, files);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,7 @@ std::string VerdictText(const LoadedContainer &loaded, MergeCheck check, uint32_
 
 // Reads the files, checks them as the installer's reader would and writes
 // one zlib stream to `outPath`. Sizes are checked before any file is read.
+// With `fixedTime` every carried file gets that time as all three of its
+// stamps, not its own: the stream then depends on the files' bytes alone.
 bool PackFiles(const std::string &outPath, const std::string &mainName, const std::vector<std::string> &paths,
-               std::string &error);
+               std::string &error, const std::optional<RecordTime> &fixedTime = std::nullopt);

@@ -1,7 +1,9 @@
 // mergepack: packs, lists and unpacks the installer's payload stream, and
 // forges damaged ones for the installer's tests.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "file_bytes.h"
 #include "forged_payloads.h"
 #include "listing.h"
+#include "source_date.h"
 #include "unpack.h"
 
 namespace {
@@ -25,6 +28,9 @@ void PrintUsage(FILE *out)
           "      data file. Each is carried under its own file name with its creation,\n"
           "      last-access and last-write times (on Linux the creation time is the\n"
           "      birth time where the file system keeps one, else the last-write time).\n"
+          "      When SOURCE_DATE_EPOCH is set (seconds since 1970, UTC), every file\n"
+          "      carries that time as all three instead, so a build can be repeated\n"
+          "      bit for bit.\n"
           "      NAME is the carried file the installer registers (\"\" for none).\n"
           "      Empty files, names carried twice (letter case aside), names the\n"
           "      installer would refuse, more than 4096 files and files adding up to\n"
@@ -59,7 +65,10 @@ int Pack(const std::vector<std::string> &args)
         return kExitUsage;
     const std::vector<std::string> paths(args.begin() + 3, args.end());
     std::string error;
-    return PackFiles(args[0], args[2], paths, error) ? kExitOk : Fail(error);
+    std::optional<RecordTime> fixedTime;
+    if (!ReadSourceDate(getenv("SOURCE_DATE_EPOCH"), fixedTime, error))
+        return Fail(error);
+    return PackFiles(args[0], args[2], paths, error, fixedTime) ? kExitOk : Fail(error);
 }
 
 int List(const std::vector<std::string> &args)
