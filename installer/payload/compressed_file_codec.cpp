@@ -89,8 +89,9 @@ int CompressedFileCodec::DecompressOpenFiles()
         }
     }
 
-    // A failed read or write ends the run where it happened: finishing the
-    // stream would only write past a piece that is missing.
+    // A failed read or write ends the run where it happened: the piece a
+    // failed write left may be partly written, so writing it again could
+    // repeat bytes, and an input that failed is not one that ended.
     while (!stopRequested && !FileFailed()) {
         result = inflate(this, Z_FINISH);
         if (FlushOutput() == 0)
