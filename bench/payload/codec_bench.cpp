@@ -128,13 +128,19 @@ void TimeOnce(Run run, Timing &best)
 }
 
 // Best of a few runs of each, taken in turns, so that a change in the
-// machine's load meets both alike.
+// machine's load meets both alike; each goes first as often as the other, so
+// neither always pays for writing back what the one before it wrote.
 template <typename First, typename Second>
 void BestInTurns(First first, Second second, Timing &firstBest, Timing &secondBest)
 {
-    for (int i = 0; i < 9; ++i) {
-        TimeOnce(first, firstBest);
-        TimeOnce(second, secondBest);
+    for (int i = 0; i < 10; ++i) {
+        if (i % 2 == 0) {
+            TimeOnce(first, firstBest);
+            TimeOnce(second, secondBest);
+        } else {
+            TimeOnce(second, secondBest);
+            TimeOnce(first, firstBest);
+        }
     }
 }
 
