@@ -1,8 +1,11 @@
 // Figures for the payload codec: InflateFile streaming file to file against
-// zlib's one-call uncompress from memory to memory on the same stream, the
-// installer's inflation that follows the container's layout against the
-// plain one, and the codec's peak memory on a 10 MB and a 100 MB payload,
-// which should not depend on the payload's size.
+// a plain 4 KiB read/inflate/write loop over the same files (the codec should
+// cost no more than that loop) and against zlib's one-call uncompress from
+// memory to memory on the same stream, the installer's inflation that
+// follows the container's layout against the plain one, and the codec's peak
+// memory on a 10 MB and a 100 MB payload, which should not depend on the
+// payload's size.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <time.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -96,6 +101,82 @@ double BestSeconds(Run run)
             best = seconds;
     }
     return best;
+}
+
+// The processor time of this process (user and system), which the load of
+// other programs on a shared machine disturbs far less than the clock.
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Timing {
+    double wall = 1e30;
+    double processor = 1e30;
+};
+
+template <typename Run>
+void TimeOnce(Run run, Timing &best)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorSeconds();
+    run();
+    best.processor = std::min(best.processor, ProcessorSeconds() - processorStart);
+    best.wall = std::min(best.wall, Seconds(start));
+}
+
+// Best of a few runs of each, taken in turns, so that a change in the
+// machine's load meets both alike; each goes first as often as the other, so
+// neither always pays for writing back what the one before it wrote.
+template <typename First, typename Second>
+void BestInTurns(First first, Second second, Timing &firstBest, Timing &secondBest)
+{
+    for (int i = 0; i < 10; ++i) {
+        if (i % 2 == 0) {
+            TimeOnce(first, firstBest);
+            TimeOnce(second, secondBest);
+        } else {
+            TimeOnce(second, secondBest);
+            TimeOnce(first, firstBest);
+        }
+    }
+}
+
+// The loop a codec is held against: read 4 KiB, inflate it into 4 KiB
+// pieces, write each piece at once, with the system's calls and nothing else.
+int PlainLoopInflate(const char *inputPath, const char *outputPath)
+{
+    const int input = open(inputPath, O_RDONLY);
+    const int output = open(outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    z_stream z{};
+    int result = input >= 0 && output >= 0 ? inflateInit(&z) : Z_ERRNO;
+    unsigned char in[4096];
+    unsigned char out[4096];
+    while (result == Z_OK) {
+        const ssize_t count = read(input, in, sizeof in);
+        if (count <= 0) {
+            result = count < 0 ? Z_ERRNO : Z_BUF_ERROR;
+            break;
+        }
+        z.next_in = in;
+        z.avail_in = static_cast<uInt>(count);
+        do {
+            z.next_out = out;
+            z.avail_out = sizeof out;
+            result = inflate(&z, Z_NO_FLUSH);
+            const ssize_t have = static_cast<ssize_t>(sizeof out - z.avail_out);
+            if (have > 0 && write(output, out, static_cast<size_t>(have)) != have)
+                result = Z_ERRNO;
+        } while (result == Z_OK && z.avail_out == 0);
+    }
+    inflateEnd(&z);
+    if (input >= 0)
+        close(input);
+    if (output >= 0 && close(output) != 0)
+        result = Z_ERRNO;
+    return result == Z_STREAM_END ? 0 : result;
 }
 
 // Counts what zlib allocates through the stream's allocator, and samples the
@@ -198,9 +279,17 @@ int main()
            100.0 * static_cast<double>(stream.size()) / static_cast<double>(data.size()));
 
     int inflateResult = 0;
-    const double fileToFile = BestSeconds([&] {
-        inflateResult = InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
-    });
+    int plainLoopResult = 0;
+    Timing codecTiming;
+    Timing plainTiming;
+    BestInTurns(
+        [&] { inflateResult |= InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()); },
+        [&] {
+            plainLoopResult |=
+                PlainLoopInflate(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+        },
+        codecTiming, plainTiming);
+    const double fileToFile = codecTiming.wall;
     std::vector<unsigned char> out(data.size());
     int uncompressResult = 0;
     const double memoryToMemory = BestSeconds([&] {
@@ -210,6 +299,11 @@ int main()
     const double mb = static_cast<double>(data.size()) / kMegabyte;
     printf("InflateFile, file to file:       %.3f s (%.0f MB/s), result %d\n", fileToFile, mb / fileToFile,
            inflateResult);
+    printf("plain 4 KiB loop, file to file:  %.3f s (%.0f MB/s), result %d\n", plainTiming.wall,
+           mb / plainTiming.wall, plainLoopResult);
+    printf("ratio InflateFile / plain loop:  %.3f wall clock, %.3f processor time (%.3f s / %.3f s)\n",
+           codecTiming.wall / plainTiming.wall, codecTiming.processor / plainTiming.processor,
+           codecTiming.processor, plainTiming.processor);
     printf("uncompress, memory to memory:    %.3f s (%.0f MB/s), result %d\n", memoryToMemory, mb / memoryToMemory,
            uncompressResult);
     printf("ratio InflateFile / uncompress:  %.2f\n", fileToFile / memoryToMemory);
@@ -234,5 +328,5 @@ int main()
     if (!WritePayload(scratch, Compress(small)))
         return 1;
     MeasureMemory(scratch, small.size());
-    return inflateResult == 0 && uncompressResult == Z_OK ? 0 : 1;
+    return inflateResult == 0 && plainLoopResult == 0 && uncompressResult == Z_OK ? 0 : 1;
 }

@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr unsigned kBufferSize = sizeof(CompressedFileCodec::inputBuffer);
@@ -15,28 +13,10 @@ constexpr const char *kStatusSuccess = "Success";
 constexpr const char *kStatusUserAbort = "User Abort";
 constexpr const char *kStatusZlibError = "Zlib Error";
 
-int32_t StreamLength(FILE *file)
-{
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0)
-        return 0;
-    return static_cast<int32_t>(info.st_size);
-}
-
-// Closes a stream; false when buffered bytes could not be written out.
-bool CloseStream(FILE *&file)
-{
-    if (file == nullptr)
-        return true;
-    const bool closed = fclose(file) == 0;
-    file = nullptr;
-    return closed;
-}
-
 } // namespace
 
 CompressedFileCodec::CompressedFileCodec()
-    : z_stream{}, stopRequested(0), inputFile(nullptr), outputFile(nullptr), inputLength(0), result(0)
+    : z_stream{}, stopRequested(0), inputLength(0), result(0), systemError(0)
 {
     zalloc = Z_NULL;
     zfree = Z_NULL;
@@ -58,18 +38,16 @@ void CompressedFileCodec::OnOutput(const unsigned char *, unsigned)
 int CompressedFileCodec::DecompressFile(const char *inputPath, const char *outputPath)
 {
     // The output is not created when the input is missing.
-    inputFile = fopen(inputPath, "rb");
-    if (inputFile != nullptr)
-        outputFile = fopen(outputPath, "wb");
+    if (OpenForReading(inputFile, inputPath))
+        CreateForWriting(outputFile, outputPath);
     return DecompressOpenFiles();
 }
 
 #ifdef _WIN32
 int CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t *outputPath)
 {
-    inputFile = _wfopen(inputPath, L"rb");
-    if (inputFile != nullptr)
-        outputFile = _wfopen(outputPath, L"wb");
+    if (OpenForReading(inputFile, inputPath))
+        CreateForWriting(outputFile, outputPath);
     return DecompressOpenFiles();
 }
 #endif
@@ -77,20 +55,24 @@ int CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t 
 int CompressedFileCodec::DecompressOpenFiles()
 {
     result = Z_OK;
+    systemError = 0;
     avail_in = 0;
     next_out = outputBuffer;
     avail_out = kBufferSize;
     stopRequested = 0;
 
     // A file that cannot be opened ends the call before zlib is involved.
-    if (inputFile == nullptr || outputFile == nullptr) {
-        CloseStream(inputFile);
-        CloseStream(outputFile);
+    if (!inputFile.IsOpen() || !outputFile.IsOpen()) {
+        // The output is tried only once the input is open.
+        systemError = inputFile.IsOpen() ? outputFile.error : inputFile.error;
+        CloseFile(inputFile);
+        CloseFile(outputFile);
         result = kCodecOpenError;
         OnStatus(kStatusZlibError);
         return result;
     }
-    inputLength = StreamLength(inputFile);
+    const int64_t length = FileLength(inputFile);
+    inputLength = static_cast<int32_t>(length > 0 ? length : 0);
 
     // A failed initialisation shows up as a stream error from inflate.
     inflateInit_(this, kZlibInterfaceVersion, static_cast<int>(sizeof(z_stream)));
@@ -107,7 +89,10 @@ int CompressedFileCodec::DecompressOpenFiles()
         }
     }
 
-    while (!stopRequested) {
+    // A failed read or write ends the run where it happened: the piece a
+    // failed write left may be partly written, so writing it again could
+    // repeat bytes, and an input that failed is not one that ended.
+    while (!stopRequested && !FileFailed()) {
         result = inflate(this, Z_FINISH);
         if (FlushOutput() == 0)
             break;
@@ -121,13 +106,16 @@ int CompressedFileCodec::DecompressOpenFiles()
     if (result == Z_NEED_DICT)
         result = Z_STREAM_ERROR;
 
-    // Bytes still held in the C library's buffer must reach the file before
-    // the result can say the output is complete.
-    if ((result == Z_OK || result == Z_STREAM_END) && fflush(outputFile) != 0)
-        result = kCodecWriteError;
-
     OnProgress(PercentDone());
     inflateEnd(this);
+
+    // The output is closed before the outcome is told: only a close that
+    // succeeds lets the result say the output is complete.
+    CloseFile(inputFile);
+    if (!CloseFile(outputFile) && (result == Z_OK || result == Z_STREAM_END)) {
+        result = kCodecWriteError;
+        systemError = outputFile.error;
+    }
 
     if (stopRequested) {
         OnStatus(kStatusUserAbort);
@@ -137,11 +125,6 @@ int CompressedFileCodec::DecompressOpenFiles()
         OnStatus(kStatusSuccess);
         result = Z_OK;
     }
-
-    CloseStream(inputFile);
-    if (!CloseStream(outputFile) && result == Z_OK)
-        result = kCodecWriteError;
-
     return stopRequested ? kCodecStopped : result;
 }
 
@@ -150,7 +133,13 @@ unsigned CompressedFileCodec::LoadInput()
     if (avail_in != 0)
         return avail_in;
     next_in = inputBuffer;
-    avail_in = static_cast<uInt>(fread(inputBuffer, 1, kBufferSize, inputFile));
+    const int32_t count = ReadSome(inputFile, inputBuffer, kBufferSize);
+    if (count < 0) {
+        result = kCodecReadError;
+        systemError = inputFile.error;
+        return 0;
+    }
+    avail_in = static_cast<uInt>(count);
     return avail_in;
 }
 
@@ -159,16 +148,20 @@ unsigned CompressedFileCodec::FlushOutput()
     const unsigned count = kBufferSize - avail_out;
     if (count == 0)
         return 0;
-    // The stream's error flag keeps a failure seen: after one failed write the
-    // C library may take later bytes into its buffer as if all were well.
-    if (fwrite(outputBuffer, 1, count, outputFile) != count || ferror(outputFile)) {
+    if (!WriteAll(outputFile, outputBuffer, count)) {
         result = kCodecWriteError;
+        systemError = outputFile.error;
         return 0;
     }
     next_out = outputBuffer;
     avail_out = kBufferSize;
     OnOutput(outputBuffer, count);
     return count;
+}
+
+bool CompressedFileCodec::FileFailed() const
+{
+    return result == kCodecReadError || result == kCodecWriteError;
 }
 
 int CompressedFileCodec::PercentDone() const

@@ -26,7 +26,7 @@ MergeInflation Inflate(const Char *inputPath, const Char *outputPath)
     if (codec == nullptr)
         return {kCodecOutOfMemory, MergeCheck::Ok, 0};
     MergeInflation inflation = {codec->DecompressFile(inputPath, outputPath), codec->stream.refusal,
-                                codec->stream.badRecord};
+                                codec->stream.badRecord, codec->systemError};
     if (inflation.refusal != MergeCheck::Ok)
         inflation.result = kInflateRefused;
     delete codec;

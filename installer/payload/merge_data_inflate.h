@@ -17,6 +17,9 @@ struct MergeInflation {
     int result;
     MergeCheck refusal;
     uint32_t badRecord;
+    // The system's code behind a file error of the codec, as its
+    // systemError holds it; 0 otherwise.
+    unsigned long systemError = 0;
 };
 
 // InflateFile for a container: the output holds the inflated bytes up to the

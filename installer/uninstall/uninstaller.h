@@ -23,7 +23,8 @@ enum class TreeEntryKind { Link, Folder, File };
 TreeEntryKind KindOfTreeEntry(DWORD attributes);
 // 1 when the folder (no trailing backslash) is gone or never existed and
 // everything inside it could be deleted; a folder that is there but cannot be
-// listed is not gone. Links (junctions, symbolic links) are removed
-// themselves and never followed. Every name is walked in its wide form, as
-// it stands on the disk.
+// listed is not gone. Read-only files and folders of the tree lose the
+// attribute and go. Links (junctions, symbolic links) are removed themselves
+// and never followed: what they point to keeps its contents and attributes.
+// Every name is walked in its wide form, as it stands on the disk.
 int DeleteTree(const wchar_t *path);

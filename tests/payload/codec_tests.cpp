@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,16 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "import_patch.h"
+#else
+#include <csignal>
+
+#include <sys/resource.h>
+#endif
 
 #include "compressed_file_codec.h"
 #include "forged_payloads.h"
@@ -56,11 +67,16 @@ size_t OpenDescriptors()
 }
 
 // Records what the codec tells its notifications, and stops on request.
+// Given the output's path, it also notes how long the file is on the disk
+// each time a piece is reported written.
 struct RecordingCodec final : CompressedFileCodec {
     std::vector<int> progress;
     std::vector<std::string> statuses;
     std::vector<unsigned char> output;
     int stopAtProgressCall = -1;
+    std::string outputPath;
+    std::vector<uintmax_t> sizesOnDisk;
+    std::vector<uintmax_t> sizesReported;
 
     void OnProgress(int percent) override
     {
@@ -72,6 +88,10 @@ struct RecordingCodec final : CompressedFileCodec {
     void OnOutput(const unsigned char *bytes, unsigned count) override
     {
         output.insert(output.end(), bytes, bytes + count);
+        if (!outputPath.empty()) {
+            sizesOnDisk.push_back(std::filesystem::file_size(outputPath));
+            sizesReported.push_back(output.size());
+        }
     }
 };
 
@@ -135,8 +155,8 @@ TEST_F(CodecTest, EachStreamEndsWithItsResultAndStatus)
         codec->statuses.clear();
         EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), c.result);
         EXPECT_EQ(codec->statuses, std::vector<std::string>{c.result == 0 ? "Success" : "Zlib Error"});
-        EXPECT_EQ(codec->inputFile, nullptr);
-        EXPECT_EQ(codec->outputFile, nullptr);
+        EXPECT_FALSE(codec->inputFile.IsOpen());
+        EXPECT_FALSE(codec->outputFile.IsOpen());
         if (c.result == 0) {
             EXPECT_EQ(ReadBytes(output), c.output);
         }
@@ -179,8 +199,8 @@ TEST_F(CodecTest, StopRequestedFromProgressEndsWithUserAbort)
     EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), kCodecStopped);
     EXPECT_EQ(codec->statuses, std::vector<std::string>{"User Abort"});
     EXPECT_LT(std::filesystem::file_size(output), 40000u);
-    EXPECT_EQ(codec->inputFile, nullptr);
-    EXPECT_EQ(codec->outputFile, nullptr);
+    EXPECT_FALSE(codec->inputFile.IsOpen());
+    EXPECT_FALSE(codec->outputFile.IsOpen());
 }
 
 TEST_F(CodecTest, AStopLeftOverFromBeforeIsCleared)
@@ -197,6 +217,11 @@ TEST_F(CodecTest, MissingInputFailsWithoutCreatingOutputOrLeaking)
     const size_t before = OpenDescriptors();
     EXPECT_EQ(codec->DecompressFile(scratch.File("absent").c_str(), output.c_str()), kCodecOpenError);
     EXPECT_NE(kCodecOpenError, 0);
+#ifdef _WIN32
+    EXPECT_EQ(codec->systemError, static_cast<unsigned long>(ERROR_FILE_NOT_FOUND));
+#else
+    EXPECT_EQ(codec->systemError, static_cast<unsigned long>(ENOENT));
+#endif
     EXPECT_FALSE(std::filesystem::exists(output));
     EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
     EXPECT_EQ(OpenDescriptors(), before);
@@ -207,25 +232,211 @@ TEST_F(CodecTest, UncreatableOutputFailsAndClosesTheInput)
     WriteBytes(input, Deflate(SampleData(100)));
     const size_t before = OpenDescriptors();
     EXPECT_EQ(codec->DecompressFile(input.c_str(), scratch.File("no-folder/output").c_str()), kCodecOpenError);
-    EXPECT_EQ(codec->inputFile, nullptr);
+    EXPECT_FALSE(codec->inputFile.IsOpen());
     EXPECT_EQ(OpenDescriptors(), before);
     EXPECT_TRUE(std::filesystem::remove(input)) << "the input is still open";
 }
 
-TEST_F(CodecTest, WriteFailureEndsWithMinusOne)
+// Where writes fail as on a full disk, for as long as it lives: Linux's
+// /dev/full as the output; on Windows the system's WriteFile answering
+// ERROR_DISK_FULL for the codec.
+#ifdef _WIN32
+BOOL WINAPI DiskFullWriteFile(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    // A short output stays in the C library's buffer until the end; a long
-    // one fails on its first write.
+    if (written != nullptr)
+        *written = 0;
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+struct FullDevice {
+    ImportPatch patch{"KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&DiskFullWriteFile)};
+    std::string output;
+    static constexpr unsigned long kError = ERROR_DISK_FULL;
+
+    explicit FullDevice(const std::string &path) : output(path) {}
+    bool ready() const { return patch.active(); }
+};
+#else
+struct FullDevice {
+    std::string output = "/dev/full";
+    static constexpr unsigned long kError = ENOSPC;
+
+    explicit FullDevice(const std::string &) {}
+    bool ready() const { return std::filesystem::exists(output); }
+};
+#endif
+
+// A short output fails on the write at the stream's end, a long one on its
+// first piece: either way the run ends there with the system's reason, and
+// no piece is reported written.
+TEST_F(CodecTest, AFullDiskEndsTheRunAtTheFailedWrite)
+{
     for (size_t size : {size_t{100}, size_t{300000}}) {
         SCOPED_TRACE(size);
         WriteBytes(input, Deflate(NoiseData(size)));
         codec->statuses.clear();
-        EXPECT_EQ(codec->DecompressFile(input.c_str(), "/dev/full"), kCodecWriteError);
+        codec->progress.clear();
+        int result;
+        unsigned long error;
+        {
+            FullDevice full(output);
+            ASSERT_TRUE(full.ready());
+            result = codec->DecompressFile(input.c_str(), full.output.c_str());
+            error = full.kError;
+        }
+        EXPECT_EQ(result, kCodecWriteError);
+        EXPECT_EQ(codec->systemError, error);
         EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
-        EXPECT_EQ(codec->outputFile, nullptr);
+        EXPECT_EQ(codec->progress.size(), 1u) << "the feed went on after the failed write";
+        EXPECT_TRUE(codec->output.empty());
+        EXPECT_FALSE(codec->inputFile.IsOpen());
+        EXPECT_FALSE(codec->outputFile.IsOpen());
     }
+}
+
+// Each piece is on the disk when it is reported written, and nothing waits
+// in a buffer: a run ended at any point leaves every piece it reported.
+TEST_F(CodecTest, EachPieceIsInTheFileWhenReported)
+{
+    const std::vector<unsigned char> data = SampleData(7 * 4096 + 100);
+    WriteBytes(input, Deflate(data));
+    codec->outputPath = output;
+    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    EXPECT_GE(codec->sizesReported.size(), 8u);
+    EXPECT_EQ(codec->sizesOnDisk, codec->sizesReported);
+}
+
+// A device that takes only part of a write, and then refuses the rest, as a
+// disk does when it fills part-way through a piece: the codec writes what it
+// can, tells the write error with the system's reason, and the output holds
+// exactly the bytes the device took.
+constexpr uint32_t kDeviceRoom = 10000;
+
+#ifdef _WIN32
+uint32_t roomLeft;
+constexpr unsigned long kDeviceFullError = ERROR_DISK_FULL;
+
+// Takes at most 1000 bytes per call, as long as there is room.
+BOOL WINAPI ShortWriteFile(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    auto real = reinterpret_cast<decltype(&ShortWriteFile)>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "WriteFile")));
+    if (roomLeft == 0)
+        return DiskFullWriteFile(file, bytes, count, written, overlapped);
+    const DWORD take = std::min<DWORD>({count, 1000, roomLeft});
+    roomLeft -= take;
+    return real(file, bytes, take, written, overlapped);
+}
+
+// The device's room for the life of the object.
+struct SmallDevice {
+    ImportPatch patch{"KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&ShortWriteFile)};
+    explicit SmallDevice(uint32_t room) { roomLeft = room; }
+    bool ready() const { return patch.active(); }
+};
+#else
+constexpr unsigned long kDeviceFullError = EFBIG;
+
+// A file size limit: the write that reaches it is cut short, the next one
+// fails with EFBIG (the signal it would also raise is ignored meanwhile).
+struct SmallDevice {
+    rlimit before{};
+    bool limited = false;
+    void (*signalBefore)(int) = SIG_DFL;
+
+    explicit SmallDevice(uint32_t room)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &before) != 0)
+            return;
+        rlimit small = before;
+        small.rlim_cur = room;
+        signalBefore = signal(SIGXFSZ, SIG_IGN);
+        limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~SmallDevice()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, signalBefore);
+    }
+    bool ready() const { return limited; }
+};
+#endif
+
+TEST_F(CodecTest, AWriteCutShortEndsWithTheDevicesReason)
+{
+    const std::vector<unsigned char> data = NoiseData(5 * 4096);
+    WriteBytes(input, Deflate(data));
+    int result;
+    {
+        SmallDevice device(kDeviceRoom);
+        ASSERT_TRUE(device.ready());
+        result = codec->DecompressFile(input.c_str(), output.c_str());
+    }
+    EXPECT_EQ(result, kCodecWriteError);
+    EXPECT_EQ(codec->systemError, kDeviceFullError);
+    EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
+    // Only whole pieces are reported written; the file has what the device took.
+    EXPECT_LT(codec->output.size(), kDeviceRoom);
+    EXPECT_TRUE(std::equal(codec->output.begin(), codec->output.end(), data.begin()));
+    EXPECT_EQ(ReadBytes(output), std::vector<unsigned char>(data.begin(), data.begin() + kDeviceRoom));
+}
+
+#ifdef _WIN32
+// Writes the system cuts short without an error go on with the rest.
+TEST_F(CodecTest, WritesCutShortAreCompleted)
+{
+    const std::vector<unsigned char> data = NoiseData(5 * 4096 + 7);
+    WriteBytes(input, Deflate(data));
+    int result;
+    {
+        SmallDevice device(0xFFFFFFFFu);
+        ASSERT_TRUE(device.ready());
+        result = codec->DecompressFile(input.c_str(), output.c_str());
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(output), data);
+}
+
+// The second read fails, part-way through a stream that is whole.
+int readsLeft;
+
+BOOL WINAPI FailingReadFile(HANDLE file, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED overlapped)
+{
+    auto real = reinterpret_cast<decltype(&FailingReadFile)>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "ReadFile")));
+    if (readsLeft-- > 0)
+        return real(file, buffer, size, read, overlapped);
+    if (read != nullptr)
+        *read = 0;
+    SetLastError(ERROR_READ_FAULT);
+    return FALSE;
+}
+#endif
+
+// An input that cannot be read is not a stream cut short: the run ends with
+// the read error and the system's reason, both files closed.
+TEST_F(CodecTest, AFailedReadIsNotTheEndOfTheInput)
+{
+#ifdef _WIN32
+    WriteBytes(input, Deflate(NoiseData(40000)));
+    readsLeft = 1;
+    ImportPatch patch("KERNEL32.dll", "ReadFile", reinterpret_cast<void *>(&FailingReadFile));
+    ASSERT_TRUE(patch.active());
+    const std::string unreadable = input;
+    const unsigned long error = ERROR_READ_FAULT;
+#else
+    // Linux opens a folder for reading; reading it fails.
+    const std::string unreadable = scratch.File("folder");
+    std::filesystem::create_directory(unreadable);
+    const unsigned long error = EISDIR;
+#endif
+    EXPECT_EQ(codec->DecompressFile(unreadable.c_str(), output.c_str()), kCodecReadError);
+    EXPECT_EQ(codec->systemError, error);
+    EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
+    EXPECT_FALSE(codec->inputFile.IsOpen());
+    EXPECT_FALSE(codec->outputFile.IsOpen());
+    EXPECT_TRUE(std::filesystem::remove(output)) << "the output is still open";
 }
 
 struct PercentCase {

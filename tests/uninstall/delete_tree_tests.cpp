@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,6 @@ TEST_F(DeleteTreeTest, ObstaclesStayAndFailTheResult)
              MakeFile(r + "\\sub\\.cache\\kept.bin");
          },
          {"sub\\.cache\\kept.bin"}},
-        {"read-only file",
-         [](const std::string &r) {
-             MakeFile(r + "\\sub\\deeper\\locked.txt");
-             SetFileAttributesA((r + "\\sub\\deeper\\locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-         },
-         {"sub\\deeper\\locked.txt"}},
     };
     for (const Obstacle &obstacle : obstacles) {
         SCOPED_TRACE(obstacle.name);
@@ -75,6 +70,40 @@ TEST_F(DeleteTreeTest, ObstaclesStayAndFailTheResult)
             EXPECT_FALSE(Exists(root + "\\" + gone)) << gone;
         RemoveAll(root);
     }
+}
+
+bool IsReadOnly(const std::string &path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// True when the entry now carries the attribute. Wine keeps it on files
+// only: a folder made read-only there reads back as before.
+bool MakeReadOnly(const std::string &path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesA(path.c_str(), attributes | FILE_ATTRIBUTE_READONLY) && IsReadOnly(path);
+}
+
+// Our own read-only files and folders, at every level and the top itself,
+// lose the attribute and go: they no longer make the uninstall incomplete.
+TEST_F(DeleteTreeTest, ReadOnlyFilesAndFoldersAreRemoved)
+{
+    MakeFolder(root + "\\sub\\frozen");
+    MakeFile(root + "\\sub\\frozen\\locked.bin");
+    MakeFile(root + "\\sub\\frozen\\open.bin");
+    MakeFile(root + "\\sub\\deeper\\locked.txt");
+    ASSERT_TRUE(SetFileAttributesA((root + "\\a.txt").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    for (const char *file : {"sub\\deeper\\locked.txt", "sub\\frozen\\locked.bin"})
+        ASSERT_TRUE(MakeReadOnly(root + "\\" + file)) << file;
+    for (const std::string &folder : {root + "\\sub\\frozen", root + "\\empty", root})
+        if (!MakeReadOnly(folder))
+            std::printf("no read-only folder here: %s\n", folder.c_str());
+
+    EXPECT_EQ(DeleteTree(Wide(root).c_str()), 1);
+    EXPECT_FALSE(Exists(root));
 }
 
 // Only a folder that is not there is gone. One that cannot be listed (here
@@ -246,6 +275,31 @@ TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
     if (withFileLink) {
         EXPECT_FALSE(Exists(fileLink));
     }
+}
+
+// Clearing the read-only attribute of what the tree holds never reaches
+// through a link: the read-only files and folders it points to stay, with
+// their attribute.
+TEST_F(DeleteTreeLinkTest, ReadOnlyEntriesBehindALinkKeepTheirAttribute)
+{
+    std::string folderLink = root + "\\sub\\folder link";
+    if (!MakeFolderLink(folderLink, target))
+        GTEST_SKIP() << "no way to make a symbolic link here";
+    ASSERT_TRUE(MakeReadOnly(target + "\\inner\\keep too.txt"));
+    ASSERT_TRUE(MakeReadOnly(target + "\\keep.txt"));
+    const bool foldersReadOnly = MakeReadOnly(target + "\\inner") && MakeReadOnly(target);
+    MakeFile(root + "\\sub\\locked.txt");
+    ASSERT_TRUE(MakeReadOnly(root + "\\sub\\locked.txt"));
+
+    DeleteTree(Wide(root).c_str());
+    ExpectTargetWhole();
+    EXPECT_TRUE(IsReadOnly(target + "\\keep.txt"));
+    EXPECT_TRUE(IsReadOnly(target + "\\inner\\keep too.txt"));
+    if (foldersReadOnly) {
+        EXPECT_TRUE(IsReadOnly(target + "\\inner"));
+        EXPECT_TRUE(IsReadOnly(target));
+    }
+    EXPECT_FALSE(Exists(root + "\\sub\\locked.txt"));
 }
 
 TEST_F(DeleteTreeLinkTest, ALinkGivenAsTheFolderIsNotFollowed)

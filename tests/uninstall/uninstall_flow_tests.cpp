@@ -193,6 +193,9 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     auto live2 = StartClient("--live 1", "QTVN Live");
     // Nothing can be written under the library's name in the current folder.
     MakeFolder(elsewhere / "purgix.dll");
+    // A read-only file of ours goes like any other.
+    MakeFile(appData + "\\QTVN\\cache\\locked.dat");
+    ASSERT_TRUE(SetFileAttributesA((appData + "\\QTVN\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY));
 
     Outcome outcome = RunUninstall(Wide(installer), elsewhere.path());
     EXPECT_EQ(outcome.caption, kComplete);
@@ -218,27 +221,33 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
 {
     struct Case {
         const char *name;
-        void (*place)(const std::string &qtvn);
+        // What it returns is held open for the run (null: nothing).
+        HANDLE (*place)(const std::string &qtvn);
     } cases[] = {
-        {"read-only file",
+        {"file in use",
          [](const std::string &qtvn) {
-             MakeFile(qtvn + "\\cache\\locked.dat");
-             SetFileAttributesA((qtvn + "\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+             MakeFile(qtvn + "\\cache\\in use.dat");
+             return CreateFileA((qtvn + "\\cache\\in use.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                0, nullptr);
          }},
         {"dot-named folder",
          [](const std::string &qtvn) {
              MakeFolder(qtvn + "\\.config");
              MakeFile(qtvn + "\\.config\\settings.ini");
+             return HANDLE(nullptr);
          }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        c.place(appData + "\\QTVN");
+        HANDLE held = c.place(appData + "\\QTVN");
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
         std::string client = scratch / c.name;
         std::string installer = LayOutClient(client, "tv");
 
         Outcome outcome = RunUninstall(Wide(installer), elsewhere.path());
+        if (held != nullptr)
+            CloseHandle(held);
         EXPECT_EQ(outcome.caption, kIncomplete);
         EXPECT_NE(outcome.text.find(L"卸载不完全，\n请关闭其他应用程序后再试。"), std::wstring::npos);
         ExpectClientFilesGone(client);
@@ -263,11 +272,11 @@ TEST_F(UninstallFlowTest, NamesTheCodePageLacksStayInsideTheTree)
     ASSERT_EQ(GetACP(), 1252u) << "these names need the Western code page that the test run sets";
     struct Case {
         const char *name;
-        bool withReadOnlyFile;
+        bool withFileInUse;
         const wchar_t *caption;
     } cases[] = {
         {"nothing else in the way", false, kComplete},
-        {"a read-only file of the tree", true, kIncomplete},
+        {"a file of the tree in use", true, kIncomplete},
     };
     const wchar_t *const names[] = {L"x\uFF3C..\uFF3C..\uFF3Cvictim", L"x\u2216..\u2216..\u2216victim",
                                     L"x\uFF0F..\uFF0F..\uFF0Fvictim", L"\u64AD\u653E\u5668"};
@@ -282,20 +291,26 @@ TEST_F(UninstallFlowTest, NamesTheCodePageLacksStayInsideTheTree)
             ASSERT_NE(file, INVALID_HANDLE_VALUE);
             CloseHandle(file);
         }
-        if (c.withReadOnlyFile) {
-            MakeFile(appData + "\\QTVN\\cache\\locked.dat");
-            SetFileAttributesA((appData + "\\QTVN\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY);
+        HANDLE held = nullptr;
+        if (c.withFileInUse) {
+            MakeFile(appData + "\\QTVN\\cache\\in use.dat");
+            held = CreateFileA((appData + "\\QTVN\\cache\\in use.dat").c_str(), GENERIC_READ, 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
         }
         MakeFolder(appData + "\\victim");
         MakeFile(appData + "\\victim\\precious.txt");
         std::string installer = LayOutClient(scratch / c.name, "tv");
 
-        EXPECT_EQ(RunUninstall(Wide(installer), elsewhere.path()).caption, c.caption);
+        const std::wstring caption = RunUninstall(Wide(installer), elsewhere.path()).caption;
+        if (held != nullptr)
+            CloseHandle(held);
+        EXPECT_EQ(caption, c.caption);
         EXPECT_TRUE(Exists(appData + "\\victim\\precious.txt"));
         for (const wchar_t *name : names)
             EXPECT_EQ(GetFileAttributesW((Wide(appData + "\\QTVN\\") + name).c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
-        if (!c.withReadOnlyFile) {
+        if (!c.withFileInUse) {
             EXPECT_TRUE(WaitUntilGone(installer, 5000));
         }
     }
