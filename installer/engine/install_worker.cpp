@@ -130,8 +130,8 @@ void Refuse(WorkerRun &run, const char *text)
 // A codec result that tells of this machine (files, memory), not of the stream.
 bool IsMachineFault(int result)
 {
-    return result == kCodecWriteError || result == kCodecOpenError || result == kCodecOutOfMemory ||
-           result == kCodecStopped;
+    return result == kCodecWriteError || result == kCodecReadError || result == kCodecOpenError ||
+           result == kCodecOutOfMemory || result == kCodecStopped;
 }
 
 // A differently named player control of older versions, in the system's folders.
@@ -311,7 +311,7 @@ Next Prepare(WorkerRun &run)
         // anything else the stream's.
         const char *text = TranslateText("Fail to decompress the data, extracting process aborted!");
         if (IsMachineFault(inflation.result))
-            Fail(run, text);
+            FailWithError(run, text, DWORD(inflation.systemError));
         else
             Refuse(run, text);
         return Next::CleanUp;
