@@ -54,7 +54,7 @@ protected:
     {
         state.clock = &clock;
         state.power = &power;
-        state.retryClock = &ticks;
+        state.millisecondClock = &ticks;
         window = tvdesk::CreateMainWindow(GetModuleHandleW(nullptr), state);
         ASSERT_NE(window, nullptr);
         PumpMessages();
@@ -79,6 +79,18 @@ protected:
     {
         for (long long s = 0; s < seconds; ++s)
             TickAt(tvdesk::AddSeconds(from, s));
+    }
+
+    // The shutdown warning, while it shows.
+    HWND Warning() const { return state.shutdownWarning.window; }
+    // Cancels the warning as its 取消 button does; false when none shows.
+    bool CancelWarning()
+    {
+        HWND warning = Warning();
+        if (!warning)
+            return false;
+        SendMessageW(warning, WM_COMMAND, IDCANCEL, 0);
+        return Warning() == nullptr && !IsWindow(warning);
     }
 
     TestClock clock;

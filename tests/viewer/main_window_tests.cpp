@@ -118,7 +118,8 @@ TEST_F(MainWindowTest, TheHandCursorShowsOverTheChannelChoiceLabelOnly)
 // The window was created at 01:30 on the night daylight saving ends, so its
 // shutdown row holds 01:27. At 02:00 the clock shows 01:00 again and passes
 // 01:27 a second time: the start values must not fire. A moment entered
-// ahead then fires once, also when no tick falls on its second.
+// ahead then fires once, also when no tick falls on its second: it brings up
+// the warning, which switches off only when its countdown ends.
 TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
 {
     wchar_t text[8] = {};
@@ -126,17 +127,18 @@ TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
     ASSERT_STREQ(text, L"27");
     TickFor({2023, 10, 29, 1, 30, 1}, 60);
     TickFor({2023, 10, 29, 1, 0, 0}, 40 * 60);
-    EXPECT_EQ(power.calls, 0) << "the start values fired";
+    EXPECT_EQ(Warning(), nullptr) << "the start values fired";
 
     SetDlgItemTextW(window, tvdesk::kEditBox1, L"1");
     SetDlgItemTextW(window, tvdesk::kEditBox2, L"45");
     SetDlgItemTextW(window, tvdesk::kEditBox3, L"0");
     TickFor({2023, 10, 29, 1, 40, 0}, 5 * 60);  // up to 01:44:59
-    EXPECT_EQ(power.calls, 0);
+    EXPECT_EQ(Warning(), nullptr);
     TickFor({2023, 10, 29, 1, 45, 1}, 60);  // the tick of 01:45:00 is missed
-    EXPECT_EQ(power.calls, 1);
+    EXPECT_TRUE(CancelWarning()) << "no warning came";
     TickFor({2023, 10, 29, 1, 40, 0}, 10 * 60);  // the clock set back over it
-    EXPECT_EQ(power.calls, 1);
+    EXPECT_EQ(Warning(), nullptr);
+    EXPECT_EQ(power.calls, 0);
 }
 
 // Typing moves the fields one key at a time while the tick reads them: with
@@ -151,12 +153,13 @@ TEST_F(MainWindowTest, AHalfTypedMinuteNeverSwitchesOff)
     TickFor({2023, 10, 29, 1, 59, 1}, 99);  // up to 02:00:39
     SetDlgItemTextW(window, tvdesk::kEditBox2, L"0");
     TickAt({2023, 10, 29, 2, 0, 40});
-    EXPECT_EQ(power.calls, 0) << "the half-typed minute switched off";
+    EXPECT_EQ(Warning(), nullptr) << "the half-typed minute fired";
     SetDlgItemTextW(window, tvdesk::kEditBox2, L"05");
     TickFor({2023, 10, 29, 2, 0, 41}, 299);  // up to 02:05:39
-    EXPECT_EQ(power.calls, 0);
+    EXPECT_EQ(Warning(), nullptr);
     TickAt({2023, 10, 29, 2, 5, 40});
-    EXPECT_EQ(power.calls, 1) << "the finished moment fires when it comes";
+    EXPECT_TRUE(CancelWarning()) << "the finished moment fires when it comes";
+    EXPECT_EQ(power.calls, 0);
 }
 
 bool Topmost(HWND window)

@@ -94,4 +94,64 @@ TEST_F(MessageRouting, AnyOtherChannelChoiceCancelsAWaitingNumber)
     EXPECT_EQ(state.channel, Button("按钮1")) << "Next from a regional channel";
 }
 
+// The number waiting for its second digit shows over the picture, in
+// full screen or not, and goes when the number is settled or dropped.
+TEST_F(MessageRouting, AWaitingNumberShowsOverThePicture)
+{
+    const auto shown = [&]() -> std::wstring {
+        HWND echo = FindWindowW(kChannelNameClass, nullptr);
+        if (!echo || !IsWindowVisible(echo))
+            return L"";
+        wchar_t text[16] = {};
+        GetWindowTextW(echo, text, 16);
+        return text;
+    };
+    SetFocus(Element(kButton1));
+    EXPECT_TRUE(Route(kButton1, '1'));
+    EXPECT_EQ(shown(), L"1-");
+    DigitWaitEnds();
+    EXPECT_EQ(shown(), L"");
+    EXPECT_EQ(state.channel, Button("按钮1"));
+
+    EXPECT_TRUE(Route(kButton1, '5'));  // no QTVN-5, nor any number from it
+    EXPECT_EQ(shown(), L"");
+    EXPECT_TRUE(Route(kButton1, '1'));
+    EXPECT_EQ(shown(), L"1-");
+    SendMessageW(window, WM_COMMAND, kButton7, 0);
+    EXPECT_EQ(shown(), L"") << "another choice drops the number";
+
+    SendMessageW(window, WM_SYSCOMMAND, kSystemFullScreen, 0);
+    ASSERT_TRUE(state.fullScreen.on);
+    EXPECT_TRUE(Route(kButton1, '1'));
+    EXPECT_EQ(shown(), L"1-");
+    EXPECT_TRUE(Route(kButton1, '2'));
+    EXPECT_EQ(state.channel, Button("按钮12"));
+    EXPECT_EQ(shown(), L"QTVN-12") << "in full screen the channel's name follows";
+    SendMessageW(window, WM_SYSCOMMAND, kSystemFullScreen, 0);
+}
+
+// Behind the tools panel the channel keys stay with the focused control:
+// the calendar, a button, the window itself.
+TEST_F(MessageRouting, ChannelKeysActOnlyWhileThePlayerShows)
+{
+    SendMessageW(window, WM_COMMAND, kButton2, 0);
+    SendMessageW(window, WM_COMMAND, kButton3, 0);
+    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    for (int id : {static_cast<int>(kLunarCalendar1), static_cast<int>(kButton27)}) {
+        SetFocus(Element(id));
+        ASSERT_EQ(GetFocus(), Element(id));
+        for (WPARAM key : {WPARAM{'6'}, WPARAM{VK_NUMPAD1}, WPARAM{VK_BACK}, WPARAM{VK_NEXT}}) {
+            Route(id, key);
+            DigitWaitEnds();
+            PumpMessages();
+            EXPECT_EQ(state.channel, Button("按钮3")) << "key " << key << " on " << id;
+        }
+    }
+    EXPECT_TRUE(state.channelNumber.digits.empty());
+    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    SetFocus(Element(kButton1));
+    EXPECT_TRUE(Route(kButton1, VK_BACK));
+    EXPECT_EQ(state.channel, Button("按钮2")) << "the player again: Backspace recalls";
+}
+
 }  // namespace

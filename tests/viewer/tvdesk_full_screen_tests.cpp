@@ -218,6 +218,23 @@ TEST_F(TvdeskFullScreen, AltEnterGoesFromTheToolsPanelToThePlayerAndBack)
     EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
 }
 
+// Full screen entered with the focus in the tools panel gives it back there.
+TEST_F(TvdeskFullScreen, EscapeFromFullScreenGivesTheFocusBackWhereItWas)
+{
+    tvdesk.Click(kButton18);
+    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return tvdesk.Focus() == calendar; }, 5000));
+    Keys("F11");
+    ExpectFullScreen();
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Focus() == calendar; }, 5000))
+        << "the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+    Keys("Right");
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(kBrowserBox1).empty() && tvdesk.Focus() == calendar; }, 2000));
+}
+
 TEST_F(TvdeskFullScreen, ChannelKeysWorkInFullScreenAndShowTheChannelsNameForAWhile)
 {
     const WindowShape before = ShapeOf(tvdesk.window());

@@ -178,6 +178,51 @@ TEST_F(TvdeskKeyboard, EscapeFromTheToolsPanelGoesBackToThePlayer)
     ExpectPlayerWithoutCover();
 }
 
+// Behind the tools panel digits and Backspace choose nothing: the channel
+// shown stays, and Next then steps on from it.
+TEST_F(TvdeskKeyboard, DigitsAndBackspaceInTheToolsPanelChooseNoChannel)
+{
+    tvdesk.Click(kButton2);
+    tvdesk.Click(kButton3);
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3")));
+    tvdesk.Click(kButton18);
+    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(FocusOn(kLunarCalendar1));
+    Keys("6 BackSpace 1");
+    Sleep(1500);  // a number would have settled by now
+    EXPECT_EQ(tvdesk.Text(kBrowserBox1), ButtonAddress("按钮3"));
+    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
+    Keys("Escape Next");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4"))) << "a key in the tools panel changed the channel";
+}
+
+// The window has no default button: after Enter on "↓更多↑" and the
+// calendar taking the focus, no button keeps the default ring.
+TEST_F(TvdeskKeyboard, NoButtonKeepsTheDefaultRingWhenTheFocusLeavesIt)
+{
+    Keys("shift+Tab shift+Tab");
+    ASSERT_TRUE(FocusOn(kButton17));
+    Keys("Return");
+    ASSERT_NE(tvdesk.ShownMenu(), nullptr);
+    Keys("Escape Tab");
+    ASSERT_TRUE(FocusOn(kButton18));
+    Keys("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Visible(kBrowserBox1); }, 5000));
+    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(FocusOn(kLunarCalendar1));
+    const auto ringed = [&] {
+        for (int id : {kButton1, kButton17, kButton18, kButton27, kButton28, kButton30, kButton31})
+            if ((GetWindowLongW(tvdesk.Element(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                return id;
+        return 0;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return ringed() == 0; }, 2000)) << "button " << ringed() << " keeps the ring";
+}
+
 // A control that the panels hide or cover hands the focus on: to the
 // calendar it shows, to the first channel button when the player comes back.
 // Keys then go where the user sees the focus, never to the bare window.

@@ -69,13 +69,19 @@ TvdeskProcess::~TvdeskProcess()
     CloseHandle(process_.hProcess);
 }
 
-bool TvdeskProcess::Start(const std::string &exeUnixPath)
+bool TvdeskProcess::Launch(const std::string &exeUnixPath)
 {
     std::string path = WinePath(exeUnixPath);
     std::wstring command = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+    return CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_) !=
+           FALSE;
+}
+
+bool TvdeskProcess::Start(const std::string &exeUnixPath)
+{
+    if (!Launch(exeUnixPath))
         return false;
     WaitUntil([&] { return (window_ = FindTopWindow(process_.dwProcessId, tvdesk::kMainWindowClass)) != nullptr; },
               15000);

@@ -17,6 +17,8 @@ public:
 
     // Starts the program and waits for its main window; false on failure.
     bool Start(const std::string &exeUnixPath);
+    // Starts the program without waiting for anything (a second start).
+    bool Launch(const std::string &exeUnixPath);
     HWND window() const { return window_; }
     HANDLE process() const { return process_.hProcess; }
 

@@ -264,6 +264,48 @@ TEST_F(TvdeskWindow, RegionalMenuOffersTheThirtyOneChannelsInOrder)
     EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
 }
 
+// The title names the channel, chosen by a button or in the regional menu;
+// the menu stands in columns, short enough for a small screen.
+TEST_F(TvdeskWindow, TheTitleNamesTheChannelChosenByAButtonOrTheRegionalMenu)
+{
+    const auto title = [&] {
+        wchar_t text[128] = {};
+        GetWindowTextW(tvdesk.window(), text, 128);
+        return std::wstring(text);
+    };
+    EXPECT_EQ(title(), L"QTVN 网络电视");
+    tvdesk.Click(kButton13);
+    EXPECT_TRUE(WaitUntil([&] { return title() == L"QTVN 网络电视 - QTVN-新闻"; }, 5000)) << title().size();
+    HWND menu = tvdesk.ClickForMenu(kButton17);
+    ASSERT_NE(menu, nullptr);
+    RECT place = {};
+    GetWindowRect(menu, &place);
+    EXPECT_LT(place.bottom - place.top, 330) << "one long column";
+    EXPECT_GT(place.right - place.left, 3 * 60) << "not three columns";
+    tvdesk.ChooseMenuEntry(menu, 14);
+    ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[14]))));
+    EXPECT_EQ(title(), L"QTVN 网络电视 - 江苏卫视");
+}
+
+// A second start leaves the first window alone on screen, restored and in
+// front, and ends at once.
+TEST_F(TvdeskWindow, ASecondStartBringsTheFirstWindowForwardAndEnds)
+{
+    ShowWindow(tvdesk.window(), SW_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
+    TvdeskProcess second;
+    ASSERT_TRUE(second.Launch(TVDESK_EXE));
+    EXPECT_EQ(second.WaitForExit(15000), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsIconic(tvdesk.window()); }, 5000)) << "still minimized";
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tvdesk.window(); }, 5000)) << "not in front";
+    int windows = 0;
+    for (HWND w = FindWindowW(kMainWindowClass, nullptr); w; w = FindWindowExW(nullptr, w, kMainWindowClass, nullptr))
+        ++windows;
+    EXPECT_EQ(windows, 1);
+    tvdesk.Click(kButton2);
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮2"))) << "the first goes on";
+}
+
 TEST_F(TvdeskWindow, XinjiangFromTheMenuLoadsFormC)
 {
     HWND menu = tvdesk.ClickForMenu(kButton17);

@@ -320,41 +320,53 @@ TEST_F(LunarMonthViewTest, KeysMoveTheSelectionAndShowItsDay)
         EXPECT_EQ(0u, TipText().find(step.tipStart)) << step.what;
     }
 
-    // Below a selected cell in the upper half (the control may nudge itself a pixel).
+    // Just below the view, level with the selected cell (the control may
+    // nudge itself a pixel).
     ClickDay(6);
     Press(VK_LEFT);
     Press(VK_RIGHT);
     RECT cell = DayRect(6);
     MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
-    RECT tip = {};
+    RECT tip = {}, area = {};
     GetWindowRect(Tooltip(), &tip);
+    GetWindowRect(view, &area);
     EXPECT_NEAR(cell.left, tip.left, 2);
-    EXPECT_NEAR(cell.bottom, tip.top, 2);
+    EXPECT_NEAR(area.bottom, tip.top, 4);
 
     // Losing the focus takes the tooltip away.
     SetFocus(host->get());
     EXPECT_FALSE(TipShown());
 }
 
-// In the lower half the tooltip stands above the selected cell: below it,
-// it would cover the row the next Down goes to.
-TEST_F(LunarMonthViewTest, TheKeyboardTooltipLeavesTheRowBelowFree)
+// The keyboard's tooltip hides no day: with any day of 2026-02 selected it
+// lies clear of every cell (除夕 and 春节 on the 16th and 17th among them),
+// and it goes by itself after a while, as the hover tooltip does.
+TEST_F(LunarMonthViewTest, TheKeyboardTooltipCoversNoDayAndGoesAfterAWhile)
 {
     SetFocus(view);
-    ASSERT_TRUE(SetMonth(2008, 8));  // six week rows; the 20th in the fourth
-    ClickDay(19);
-    Press(VK_RIGHT);
+    ASSERT_TRUE(SetMonth(2026, 2));
+    for (int day = 1; day <= 28; ++day) {
+        Press(day == 1 ? VK_HOME : VK_RIGHT);
+        ASSERT_EQ(day, SelectedDay());
+        ASSERT_TRUE(TipShown()) << day;
+        RECT tip = {};
+        GetWindowRect(Tooltip(), &tip);
+        for (int other = 1; other <= 28; ++other) {
+            RECT cell = DayRect(other);
+            MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
+            RECT common = {};
+            EXPECT_FALSE(IntersectRect(&common, &tip, &cell)) << "selected " << day << ", the tooltip covers " << other;
+        }
+    }
+    SendMessageW(view, WM_TIMER, kLunarMonthViewTipTimer, 0);
+    EXPECT_FALSE(TipShown()) << "the keyboard's tooltip stays";
+    EXPECT_EQ(28, SelectedDay());
+
+    HoverDay(16);
     ASSERT_TRUE(TipShown());
-    RECT cell = DayRect(20);
-    RECT below = DayRect(27);
-    MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
-    MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&below), 2);
-    RECT tip = {};
-    GetWindowRect(Tooltip(), &tip);
-    EXPECT_NEAR(cell.left, tip.left, 2);
-    EXPECT_NEAR(cell.top, tip.bottom, 2);
-    RECT common = {};
-    EXPECT_FALSE(IntersectRect(&common, &tip, &below)) << "the tooltip covers the 27th";
+    SendMessageW(view, WM_TIMER, kLunarMonthViewTipTimer, 0);
+    EXPECT_FALSE(TipShown()) << "the hover tooltip stays";
+    SetFocus(host->get());
 }
 
 // A month turn keeps the day last chosen: 31 January goes to the end of

@@ -79,8 +79,7 @@ ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilD
     return ShutdownWatch{startFields, ClampDateTime(ToDateTimeValue(start)), ShutdownStage::Idle, kLowestDateTime};
 }
 
-bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
-                      PowerControl &power)
+bool ShutdownDue(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields)
 {
     const double current = ClampDateTime(ToDateTimeValue(now));
     if (!SameFields(watch.fields, fields)) {
@@ -100,7 +99,13 @@ bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const Shut
     if (watch.stage != ShutdownStage::Armed || SecondsFrom(watch.moment, current) < 0)
         return false;
     watch.stage = ShutdownStage::Idle;
-    if (SecondsFrom(watch.moment, current) > kShutdownLateSeconds)
+    return SecondsFrom(watch.moment, current) <= kShutdownLateSeconds;
+}
+
+bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
+                      PowerControl &power)
+{
+    if (!ShutdownDue(watch, now, fields))
         return false;
     power.PowerOff();
     return true;

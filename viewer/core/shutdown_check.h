@@ -60,6 +60,9 @@ double ShutdownTextToDateTime(const std::string &text);
 // The watch of a program that wrote `startFields` at `start`: those values
 // are never armed.
 ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilDateTime &start);
+// One tick: follows the fields and returns whether an armed moment is due
+// now; it is then disarmed until the fields change.
+bool ShutdownDue(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields);
 // One tick: follows the fields, calls power.PowerOff() when an armed moment
 // is due and returns whether it powered off.
 bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,

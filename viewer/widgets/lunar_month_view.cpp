@@ -21,6 +21,8 @@ const UINT_PTR kTodayTimer = 1;
 const UINT kTodayCheckMs = 30 * 1000;
 // A tooltip shown for the mouse sits this far below the pointer's tip.
 const int kTipBelowPointer = 20;
+// Between the view and the keyboard's tooltip beside it.
+const int kTipGap = 3;
 
 struct ViewState {
     MonthPage page;
@@ -80,13 +82,28 @@ int DayAt(HWND window, const ViewState &state, POINT point)
     return 0;
 }
 
-void ShowTip(ViewState &state, int day, POINT clientPoint)
+// A shown tooltip goes after a while, as tooltips do.
+void HideTipLater(HWND window)
 {
-    state.tooltip.Show(state.page.days[static_cast<size_t>(day - 1)].details, clientPoint);
+    SetTimer(window, kLunarMonthViewTipTimer, kLunarMonthViewTipMs, nullptr);
 }
 
-// The tooltip for the selected day, below its cell, or above it in the
-// lower half of the view, so that it never covers the row below the cell.
+void HideTip(HWND window, ViewState &state)
+{
+    KillTimer(window, kLunarMonthViewTipTimer);
+    state.tooltip.Hide();
+}
+
+void ShowTip(HWND window, ViewState &state, int day, POINT clientPoint)
+{
+    state.tooltip.Show(state.page.days[static_cast<size_t>(day - 1)].details, clientPoint);
+    HideTipLater(window);
+}
+
+// The tooltip for the selected day, just below the view and level with the
+// cell: inside the view it would hide the days around the cell, whose
+// festivals and terms the user reads while moving. Above the view when the
+// screen ends below it.
 void ShowSelectionTip(HWND window, ViewState &state)
 {
     const LunarMonthGeometry geometry = GeometryOf(window, state);
@@ -94,10 +111,18 @@ void ShowSelectionTip(HWND window, ViewState &state)
     const std::wstring &text = state.page.days[static_cast<size_t>(state.selectedDay - 1)].details;
     RECT client = {};
     GetClientRect(window, &client);
-    if ((cell.top + cell.bottom) / 2 > client.bottom / 2)
-        state.tooltip.ShowAbove(text, {cell.left, cell.top});
-    else
-        state.tooltip.Show(text, {cell.left, cell.bottom});
+    // A gap of a few pixels: the control may nudge itself by one.
+    state.tooltip.Show(text, {cell.left, client.bottom + kTipGap});
+    RECT tip = {};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    POINT viewBottom = {0, client.bottom};
+    ClientToScreen(window, &viewBottom);
+    if (GetWindowRect(state.tooltip.get(), &tip) &&
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor) &&
+        viewBottom.y + (tip.bottom - tip.top) > monitor.rcWork.bottom)
+        state.tooltip.ShowAbove(text, {cell.left, client.top - kTipGap});
+    HideTipLater(window);
 }
 
 // A page turn selects the wanted day, or the month's last day when the month
@@ -110,7 +135,7 @@ bool ShowMonth(HWND window, ViewState &state, int year, int month)
     state.page = BuildMonthPage(year, month);
     state.selectedDay = std::min(std::max(state.wantedDay, 1), DayCount(state.page));
     state.wheelDelta = 0;
-    state.tooltip.Hide();
+    HideTip(window, state);
     SetWindowTextW(window, state.page.title.c_str());
     InvalidateRect(window, nullptr, FALSE);
     return true;
@@ -280,7 +305,7 @@ void MouseMove(HWND window, ViewState &state, POINT point)
     if (day == state.hoverDay)
         return;
     state.hoverDay = day;
-    state.tooltip.Hide();
+    HideTip(window, state);
     TRACKMOUSEEVENT track = {sizeof(track), TME_HOVER | TME_LEAVE, window, HOVER_DEFAULT};
     TrackMouseEvent(&track);
 }
@@ -289,13 +314,13 @@ void MouseHover(HWND window, ViewState &state, POINT point)
 {
     state.hoverDay = DayAt(window, state, point);
     if (state.hoverDay)
-        ShowTip(state, state.hoverDay, {point.x, point.y + kTipBelowPointer});
+        ShowTip(window, state, state.hoverDay, {point.x, point.y + kTipBelowPointer});
 }
 
-void MouseLeave(ViewState &state)
+void MouseLeave(HWND window, ViewState &state)
 {
     state.hoverDay = 0;
-    state.tooltip.Hide();
+    HideTip(window, state);
 }
 
 POINT PointOf(LPARAM lParam)
@@ -340,6 +365,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case WM_NCDESTROY:
         KillTimer(window, kTodayTimer);
+        KillTimer(window, kLunarMonthViewTipTimer);
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         delete state;
         return DefWindowProcW(window, message, wParam, lParam);
@@ -354,6 +380,8 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_TIMER:
         if (wParam == kTodayTimer && TodayInPage(state->page) != state->markedToday)
             InvalidateRect(window, nullptr, FALSE);
+        if (wParam == kLunarMonthViewTipTimer)
+            HideTip(window, *state);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -361,7 +389,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     case WM_KILLFOCUS:
-        state->tooltip.Hide();
+        HideTip(window, *state);
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     case WM_LBUTTONDOWN:
@@ -374,7 +402,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         MouseHover(window, *state, PointOf(lParam));
         return 0;
     case WM_MOUSELEAVE:
-        MouseLeave(*state);
+        MouseLeave(window, *state);
         return 0;
     case WM_KEYDOWN:
         if (KeyDown(window, *state, wParam))

@@ -15,13 +15,17 @@
 // the view has the focus. A tooltip shows a day's whole text (Gregorian
 // date, lunar date, festival, solar term, sexagenary names, lunar festival,
 // 数九 or 三伏) when the mouse rests on its cell, and for the selected day
-// after each key the view takes: below the cell, or above it in the lower
-// half of the view.
+// after each key the view takes: just below the view, level with the cell,
+// so that it covers no day (above the view when the screen ends below it).
+// Either goes after kLunarMonthViewTipMs.
 #pragma once
 
 #include <windows.h>
 
 inline constexpr wchar_t kLunarMonthViewClass[] = L"TvdeskLunarMonthView";
+// How long a day's tooltip stays, and the view's timer that takes it away.
+inline constexpr UINT kLunarMonthViewTipMs = 4000;
+inline constexpr UINT_PTR kLunarMonthViewTipTimer = 2;
 // The key that selects today (in the current month).
 inline constexpr WPARAM kLunarMonthViewTodayKey = 'T';
 

@@ -1,7 +1,11 @@
 #include "channel_mark.h"
 
+#include <string>
+
+#include "element_ids.h"
 #include "layout.h"
 #include "menu_skin.h"
+#include "wide_text.h"
 
 namespace tvdesk {
 
@@ -20,6 +24,17 @@ void RedrawChannelMarks(const MainWindowState &state, const ChannelEntry *previo
     for (const ChannelEntry *channel : {previous, state.channel})
         if (const int id = ChannelButtonId(channel))
             InvalidateRect(GetDlgItem(state.window, id), nullptr, TRUE);
+}
+
+void MarkChannelInTitleAndMenu(const MainWindowState &state)
+{
+    if (!state.channel)
+        return;
+    const std::wstring title = std::wstring(kMainWindowTitle) + L" - " + Utf8ToWide(state.channel->caption);
+    SetWindowTextW(state.window, title.c_str());
+    for (std::size_t i = 0; i < kRegionalChannelCount; ++i)
+        CheckMenuItem(state.regionalMenu.get(), static_cast<UINT>(kRegionalMenuFirst + i),
+                      MF_BYCOMMAND | (state.channel == &kRegionalChannels[i] ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool OnChannelButtonDraw(const MainWindowState &state, const NMHDR &header, LRESULT &result)

@@ -79,14 +79,15 @@ bool RegisterChannelNameClass(HINSTANCE instance)
     return RegisterClassW(&wc) != 0;
 }
 
-void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
+namespace {
+
+// Shows `text` over the top-left corner of the picture; `hideAfterMs` 0
+// keeps it until it is hidden.
+void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hideAfterMs)
 {
-    if (!state.fullScreen.on)
-        return;
     HWND name = state.fullScreen.nameWindow ? state.fullScreen.nameWindow : CreateNameWindow(state);
     if (!name)
         return;
-    const std::wstring text = Utf8ToWide(channel.caption);
     SetWindowTextW(name, text.c_str());
     SIZE extent = {};
     {
@@ -98,21 +99,47 @@ void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
             return;
     }
     RECT picture;
-    GetWindowRect(state.window, &picture);
+    GetWindowRect(state.browser.host, &picture);
     SetWindowPos(name, HWND_TOPMOST, picture.left + kMargin, picture.top + kMargin, extent.cx + 2 * kPadding,
                  extent.cy + 2 * kPadding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(name, nullptr, TRUE);
+    KillTimer(name, kHideTimer);
     // One shot, started again by each change.
-    SetTimer(name, kHideTimer, kChannelNameShowMs, nullptr);
+    if (hideAfterMs)
+        SetTimer(name, kHideTimer, hideAfterMs, nullptr);
+}
+
+}  // namespace
+
+void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
+{
+    if (!state.fullScreen.on)
+        return;
+    state.fullScreen.nameIsNumber = false;
+    ShowOverPicture(state, Utf8ToWide(channel.caption), kChannelNameShowMs);
 }
 
 void HideChannelName(MainWindowState &state)
 {
     HWND name = state.fullScreen.nameWindow;
+    state.fullScreen.nameIsNumber = false;
     if (!name)
         return;
     KillTimer(name, kHideTimer);
     ShowWindow(name, SW_HIDE);
+}
+
+void ShowChannelNumber(MainWindowState &state, const std::string &digits)
+{
+    state.fullScreen.nameIsNumber = true;
+    // The dash stands for the digit that may still follow.
+    ShowOverPicture(state, Utf8ToWide(digits) + L"-", 0);
+}
+
+void HideChannelNumber(MainWindowState &state)
+{
+    if (state.fullScreen.nameIsNumber)
+        HideChannelName(state);
 }
 
 }  // namespace tvdesk

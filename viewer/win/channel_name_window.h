@@ -1,9 +1,13 @@
 // The channel's name in large text over the top-left corner of the picture
-// for two seconds after a channel change in full screen: a topmost tool
-// window owned by the main window that never takes the focus or the mouse.
+// for two seconds after a channel change in full screen, and a channel
+// number being typed ("1-") while it waits for its second digit, in full
+// screen or not: a topmost tool window owned by the main window that never
+// takes the focus or the mouse.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "channel_table.h"
 
@@ -19,5 +23,9 @@ bool RegisterChannelNameClass(HINSTANCE instance);
 // nothing outside full screen.
 void ShowChannelName(MainWindowState &state, const ChannelEntry &channel);
 void HideChannelName(MainWindowState &state);
+// Shows the digits typed so far, until HideChannelNumber.
+void ShowChannelNumber(MainWindowState &state, const std::string &digits);
+// Hides the number shown, not a channel's name.
+void HideChannelNumber(MainWindowState &state);
 
 }  // namespace tvdesk

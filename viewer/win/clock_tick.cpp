@@ -3,6 +3,7 @@
 #include "clock_panel.h"
 #include "element_ids.h"
 #include "shutdown_row.h"
+#include "shutdown_warning.h"
 #include "wide_text.h"
 
 namespace tvdesk {
@@ -15,7 +16,11 @@ void RunClockTick(MainWindowState &state)
     const CivilDateTime now = state.clock->Now();
     SetDlgItemTextW(state.window, kTime, Utf8ToWide(ClockText(now)).c_str());
     SetDlgItemTextW(state.window, kDate, Utf8ToWide(DatePanelText(now)).c_str());
-    RunShutdownCheck(state.shutdownWatch, now, ReadShutdownRow(state.window), *state.power);
+    const ShutdownFields fields = ReadShutdownRow(state.window);
+    // The moment warns first; the warning's countdown switches off.
+    if (ShutdownDue(state.shutdownWatch, now, fields))
+        StartShutdownWarning(state);
+    ShowShutdownStatus(state.window, state.shutdownWatch, fields, now);
 }
 
 void StartShutdownRow(MainWindowState &state)
@@ -25,7 +30,9 @@ void StartShutdownRow(MainWindowState &state)
     // moment nearly a day ahead.
     const CivilDateTime start = state.clock->Now();
     WriteShutdownRow(state.window, AddSeconds(start, -3 * 60));
-    state.shutdownWatch = StartShutdownWatch(ReadShutdownRow(state.window), start);
+    const ShutdownFields fields = ReadShutdownRow(state.window);
+    state.shutdownWatch = StartShutdownWatch(fields, start);
+    ShowShutdownStatus(state.window, state.shutdownWatch, fields, start);
 }
 
 }  // namespace tvdesk

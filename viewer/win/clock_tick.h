@@ -5,7 +5,8 @@
 
 namespace tvdesk {
 
-// Writes `time` and `日期` from the window's clock, then runs the shutdown check.
+// Writes `time` and `日期` from the window's clock, then runs the shutdown
+// check: a due moment brings up the warning, and the row's status follows.
 void RunClockTick(MainWindowState &state);
 // Fills the shutdown row with the moment three minutes ago and starts the
 // shutdown watch with those values, which never fire.

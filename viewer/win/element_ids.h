@@ -5,8 +5,10 @@
 
 namespace tvdesk {
 
-// The main window's class; one window of it per process.
+// The main window's class; one window of it per user session (single_instance.h).
 inline constexpr wchar_t kMainWindowClass[] = L"TvdeskMainWindow";
+// Its title; " - " and the channel's name follow once a channel is chosen.
+inline constexpr wchar_t kMainWindowTitle[] = L"QTVN 网络电视";
 
 enum ElementId : int {
     kLabel1 = 101,          // 标签1
@@ -42,6 +44,7 @@ enum ElementId : int {
     kTransparentLabel5 = 145,  // 透明标签5 "分"
     kEditBox3 = 146,           // 编辑框3: shutdown second
     kTransparentLabel6 = 147,  // 透明标签6 "秒·关 机"
+    kShutdownStatus = 148,     // 定时状态: whether a moment is armed and when it acts
     kTransparentLabel7 = 150,  // 透明标签7 "七 星 彩 选 号 机"
     kEditBox4 = 151,           // 编辑框4 .. 编辑框10: lottery digits
     kEditBox5 = 152,
@@ -58,9 +61,23 @@ enum ElementId : int {
     kTimer1 = 170,  // 时钟1
     // Not an element: the wait for the second digit of a channel number.
     kChannelNumberTimer = 171,
+    // Not an element: the wait before the mouse pointer hides in full screen.
+    kPointerHideTimer = 172,
     // Not an element: the wait before a failed page is loaded again.
     kPageRetryTimer = 180,
 };
+
+// The warning before a timed shutdown: its own top-level window, with the
+// countdown text, 取消 (IDCANCEL) and 立即关机.
+inline constexpr wchar_t kShutdownWarningClass[] = L"TvdeskShutdownWarning";
+enum ShutdownWarningId : int {
+    kWarningText = 100,
+    kWarningPowerOffNow = 101,
+    kWarningCountdownTimer = 1,  // a timer of the warning window
+};
+
+// Sent by a second start to the first window, which comes forward.
+inline constexpr wchar_t kBringForwardMessage[] = L"TvdeskBringForward";
 
 // Entries of the menu "地方卫视": kRegionalMenuFirst + row of the regional table.
 inline constexpr int kRegionalMenuFirst = 2001;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "element_ids.h"
 #include "focus_keeping.h"
 #include "layout.h"
 
@@ -64,6 +65,11 @@ void SetElementVisible(MainWindowState &state, int id, bool visible)
     }
     UpdateKeyboardReach(state);
     KeepFocusReachable(state, hadFocus, visible ? id : 0);
+}
+
+bool PlayerShown(const MainWindowState &state)
+{
+    return Shown(GetDlgItem(state.window, kBrowserBox1));
 }
 
 void UpdateKeyboardReach(MainWindowState &state)

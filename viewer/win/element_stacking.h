@@ -11,6 +11,9 @@ namespace tvdesk {
 // and a focus that can no longer take keys moves on (focus_keeping.h).
 void SetElementVisible(MainWindowState &state, int id, bool visible);
 
+// Whether the player (the browser box) shows, rather than the tools panel.
+bool PlayerShown(const MainWindowState &state);
+
 // A control wholly covered by a visible element stacked above it cannot be
 // seen, so it takes no keys either: it is disabled (Tab passes it by, typing
 // never lands in it unseen) and enabled again once uncovered.

@@ -1,6 +1,7 @@
 #include "focus_keeping.h"
 
 #include "element_ids.h"
+#include "layout.h"
 
 namespace tvdesk {
 
@@ -64,6 +65,21 @@ void KeepFocusReachable(MainWindowState &state, HWND hadFocus, int shownId)
         if (entry.shown == shownId && Focus(state, GetDlgItem(state.window, entry.focus)))
             return;
     FocusNextTabStop(state, hadFocus);
+}
+
+void DropStaleDefaultRing(MainWindowState &state)
+{
+    HWND focus = GetFocus();
+    if (focus == state.ringFocus)
+        return;
+    state.ringFocus = focus;
+    for (std::size_t i = 0; i < kLayoutCount; ++i) {
+        if (kLayout[i].kind != ElementKind::Button)
+            continue;
+        HWND button = GetDlgItem(state.window, kLayout[i].id);
+        if (button && button != focus && (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
 }
 
 void SaveFocus(MainWindowState &state)

@@ -19,6 +19,11 @@ bool TakesKeysNow(const MainWindowState &state, HWND control);
 // player), else to the next tab stop after `hadFocus`.
 void KeepFocusReachable(MainWindowState &state, HWND hadFocus, int shownId);
 
+// The window has no default button: a push button shows the default ring
+// only while it has the focus. Once the focus has moved (by key, mouse or a
+// panel change), a ring left on another button is taken off.
+void DropStaleDefaultRing(MainWindowState &state);
+
 // The window is deactivated or minimized: remembers the focused control.
 void SaveFocus(MainWindowState &state);
 // The window itself got the focus from `lostBy` (activation, restore, a

@@ -1,8 +1,11 @@
 #include "full_screen.h"
 
+#include <cstdlib>
+
 #include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "layout.h"
 #include "main_window.h"
 #include "window_topmost.h"
@@ -32,7 +35,102 @@ void KeepFocusVisible(MainWindowState &state)
         SetFocus(state.window);
 }
 
+bool OnTop(const MainWindowState &state)
+{
+    return state.alwaysOnTop || GetActiveWindow() == state.window;
+}
+
+void ShowPointer(MainWindowState &state)
+{
+    if (!state.fullScreen.pointerHidden)
+        return;
+    state.fullScreen.pointerHidden = false;
+    ShowCursor(TRUE);
+}
+
+// The pointer shows, and hides again after kPointerHideMs without movement.
+void RestartPointerWait(MainWindowState &state)
+{
+    ShowPointer(state);
+    SetTimer(state.window, kPointerHideTimer, kPointerHideMs, nullptr);
+}
+
+bool OnPicture(const MainWindowState &state, HWND target)
+{
+    HWND picture = state.browser.host;
+    return picture && PlayerShown(state) && (target == picture || IsChild(picture, target));
+}
+
+// Two presses close in time and place, as the system counts a double-click;
+// the second comes as WM_LBUTTONDBLCLK where the window class asks for it.
+bool SecondClick(FullScreenView &view, const MSG &message)
+{
+    if (message.message == WM_LBUTTONDBLCLK) {
+        view.clickWaits = false;
+        return true;
+    }
+    const bool paired = view.clickWaits && message.time - view.clickTime <= GetDoubleClickTime() &&
+                        std::abs(message.pt.x - view.clickAt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                        std::abs(message.pt.y - view.clickAt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    view.clickWaits = !paired;
+    view.clickTime = message.time;
+    view.clickAt = message.pt;
+    return paired;
+}
+
 }  // namespace
+
+void FollowActivation(MainWindowState &state, bool active)
+{
+    if (!state.fullScreen.on || state.alwaysOnTop)
+        return;
+    if (!active) {
+        HideChannelName(state);
+        StopPointerWait(state);
+    }
+    // Out of the band the program switched to comes in front as usual.
+    SetWindowTopmost(state.window, active);
+}
+
+void WatchPictureMouse(MainWindowState &state, const MSG &message)
+{
+    if (message.hwnd != state.window && !IsChild(state.window, message.hwnd))
+        return;
+    FullScreenView &view = state.fullScreen;
+    switch (message.message) {
+    case WM_MOUSEMOVE:
+        // The system repeats the last position when windows change under a
+        // resting pointer: only a real movement counts.
+        if (view.on && (message.pt.x != view.pointerAt.x || message.pt.y != view.pointerAt.y)) {
+            view.pointerAt = message.pt;
+            RestartPointerWait(state);
+        }
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (OnPicture(state, message.hwnd) && SecondClick(view, message))
+            ToggleFullScreen(state);
+        return;
+    default:
+        return;
+    }
+}
+
+void StopPointerWait(MainWindowState &state)
+{
+    KillTimer(state.window, kPointerHideTimer);
+    ShowPointer(state);
+}
+
+void OnPointerHideTimer(MainWindowState &state)
+{
+    KillTimer(state.window, kPointerHideTimer);
+    FullScreenView &view = state.fullScreen;
+    if (!view.on || view.pointerHidden || GetActiveWindow() != state.window)
+        return;
+    view.pointerHidden = true;
+    ShowCursor(FALSE);
+}
 
 void RefitFullScreen(MainWindowState &state)
 {
@@ -45,7 +143,7 @@ void RefitFullScreen(MainWindowState &state)
     const RECT &area = monitor.rcMonitor;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    SetWindowTopmost(state.window, true);
+    SetWindowTopmost(state.window, OnTop(state));
     SetWindowPos(state.window, nullptr, area.left, area.top, width, height,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
     PlaceBrowserBox(state.browser, RECT{0, 0, width, height});
@@ -59,6 +157,8 @@ void EnterFullScreen(MainWindowState &state)
     if (IsIconic(state.window))
         ShowWindow(state.window, SW_RESTORE);
     GetWindowRect(state.window, &view.windowRect);
+    HWND focus = GetFocus();
+    view.focusBefore = focus && IsChild(state.window, focus) ? focus : nullptr;
     view.style = GetWindowLongPtrW(state.window, GWL_STYLE);
     view.shown.assign(kLayoutCount, false);
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
@@ -71,6 +171,8 @@ void EnterFullScreen(MainWindowState &state)
     RefitFullScreen(state);
     UpdateKeyboardReach(state);
     KeepFocusVisible(state);
+    GetCursorPos(&view.pointerAt);
+    RestartPointerWait(state);
 }
 
 void LeaveFullScreen(MainWindowState &state)
@@ -80,6 +182,7 @@ void LeaveFullScreen(MainWindowState &state)
         return;
     view.on = false;
     HideChannelName(state);
+    StopPointerWait(state);
     SetWindowLongPtrW(state.window, GWL_STYLE, view.style);
     const RECT &place = view.windowRect;
     SetWindowTopmost(state.window, state.alwaysOnTop);
@@ -93,6 +196,10 @@ void LeaveFullScreen(MainWindowState &state)
     }
     RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     UpdateKeyboardReach(state);
+    // The focus goes back where it was, in whichever panel that lies.
+    if (GetActiveWindow() == state.window && TakesKeysNow(state, view.focusBefore))
+        SetFocus(view.focusBefore);
+    view.focusBefore = nullptr;
     KeepFocusVisible(state);
 }
 

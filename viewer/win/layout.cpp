@@ -48,6 +48,7 @@ const LayoutElement kLayout[] = {
     {"透明标签5", kTransparentLabel5, Transparent, 344, 16, 25, 24, L"分", RGB(0x00, 0xFF, 0x00), None, kSongti16Bold, false, false},
     {"编辑框3", kEditBox3, Edit, 368, 16, 25, 24, L"", None, None, kSongti12Bold, false, false},
     {"透明标签6", kTransparentLabel6, Transparent, 392, 16, 86, 24, L"秒·关 机", RGB(0x00, 0x00, 0xFF), None, kSongti16Bold, false, false},
+    {"定时状态", kShutdownStatus, Transparent, 24, 42, 456, 18, L"", RGB(0xFF, 0xFF, 0x00), None, kSongti12Bold, false, false},
     {"透明标签7", kTransparentLabel7, Transparent, 136, 128, 236, 45, L"七 星 彩 选 号 机", RGB(0x80, 0x00, 0x80), None, kKaiti24Bold, false, false},
     {"编辑框4", kEditBox4, Edit, 144, 184, 25, 24, L"", None, None, kSongti12Bold, false, false},
     {"编辑框5", kEditBox5, Edit, 176, 184, 25, 24, L"", None, None, kSongti12Bold, false, false},

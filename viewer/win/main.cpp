@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 #include "message_routing.h"
+#include "single_instance.h"
 #include "system_local_clock.h"
 #include "system_power_control.h"
 
@@ -22,6 +23,11 @@ struct OleSession {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    tvdesk::InstanceLock lock;
+    if (!lock.first()) {
+        tvdesk::BringFirstInstanceForward();
+        return 0;
+    }
     OleSession ole;
     tvdesk::SystemLocalClock clock;
     tvdesk::SystemPowerControl power;

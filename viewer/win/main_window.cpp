@@ -14,6 +14,9 @@
 #include "menu_skin.h"
 #include "popup_menus.h"
 #include "resource_ids.h"
+#include "shutdown_row.h"
+#include "shutdown_warning.h"
+#include "single_instance.h"
 #include "system_menu_items.h"
 #include "view_messages.h"
 #include "window_commands.h"
@@ -23,8 +26,10 @@ namespace tvdesk {
 
 namespace {
 
-constexpr wchar_t kTitle[] = L"QTVN 网络电视";
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// A shutdown field whose text makes no moment.
+constexpr COLORREF kInvalidFieldBackground = RGB(0xFF, 0xC0, 0xC0);
+constexpr COLORREF kInvalidFieldText = RGB(0xA0, 0x00, 0x00);
 
 MainWindowState *StateOf(HWND window)
 {
@@ -60,6 +65,8 @@ void OnCreated(MainWindowState &state)
     state.regionalMenu = OwnedMenu(BuildRegionalMenu());
     state.extraMenu = OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
+    PrepareShutdownFields(state.window);
+    state.invalidFieldBrush = Brush(CreateSolidBrush(kInvalidFieldBackground));
     UpdateKeyboardReach(state);
     AddSystemMenuItems(state.window);
 
@@ -94,6 +101,15 @@ LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
     return reinterpret_cast<LRESULT>(under.get());
 }
 
+LRESULT OnEditColour(MainWindowState &state, HDC dc, HWND edit)
+{
+    if (!state.invalidFieldBrush.get() || !ShutdownFieldInvalid(edit))
+        return 0;
+    SetTextColor(dc, kInvalidFieldText);
+    SetBkColor(dc, kInvalidFieldBackground);
+    return reinterpret_cast<LRESULT>(state.invalidFieldBrush.get());
+}
+
 bool OnEraseBackground(MainWindowState &state, HDC dc)
 {
     if (!state.background.get())
@@ -125,6 +141,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     MainWindowState *state = StateOf(window);
     if (!state)
         return DefWindowProcW(window, message, wParam, lParam);
+    if (message == BringForwardMessage()) {
+        ComeForward(window);
+        return 1;
+    }
     LRESULT viewResult = 0;
     if (HandleViewMessage(*state, message, wParam, lParam, &viewResult))
         return viewResult;
@@ -137,6 +157,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // Buttons, the label's click and menu entries all notify with code 0.
         if (HIWORD(wParam) == 0 && RunWindowCommand(*state, LOWORD(wParam)))
             return 0;
+        // The mark of a shutdown field follows its text as it is typed.
+        if (HIWORD(wParam) == EN_CHANGE)
+            InvalidateRect(reinterpret_cast<HWND>(lParam), nullptr, TRUE);
         break;
     case WM_TIMER:
         if (wParam == kTimer1) {
@@ -153,6 +176,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // the activation gives it to the window (WM_SETFOCUS).
         if (LOWORD(wParam) == WA_INACTIVE)
             SaveFocus(*state);
+        FollowActivation(*state, LOWORD(wParam) != WA_INACTIVE);
         break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE)
@@ -169,6 +193,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_CTLCOLORSTATIC:
         if (LRESULT brush = OnLabelColour(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return brush;
+        break;
+    case WM_CTLCOLOREDIT:
+        if (LRESULT brush = OnEditColour(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return brush;
         break;
     case WM_ERASEBKGND:
@@ -189,6 +217,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
         KillTimer(window, kTimer1);
         KillTimer(window, kChannelNumberTimer);
+        // The warning counts down for this window only.
+        DropShutdownWarning(*state);
+        StopPointerWait(*state);
         DestroyBrowserBox(state->browser);
         PostQuitMessage(0);
         return 0;
@@ -210,7 +241,12 @@ bool RegisterMainWindowClasses(HINSTANCE instance)
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kMainWindowClass;
     return RegisterClassW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance) &&
-           RegisterChannelNameClass(instance);
+           RegisterChannelNameClass(instance) && RegisterShutdownWarningClass(instance);
+}
+
+std::uint64_t MillisecondsNow(const MainWindowState &state)
+{
+    return state.millisecondClock ? state.millisecondClock->Milliseconds() : GetTickCount64();
 }
 
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
@@ -219,7 +255,7 @@ HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
         return nullptr;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
-    return CreateWindowExW(0, kMainWindowClass, kTitle, kFrameStyle, kWindowLeft, kWindowTop,
+    return CreateWindowExW(0, kMainWindowClass, kMainWindowTitle, kFrameStyle, kWindowLeft, kWindowTop,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, &state);
 }
 

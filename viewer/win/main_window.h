@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "browser_box.h"
@@ -14,6 +15,7 @@
 #include "owned_handles.h"
 #include "page_retry.h"
 #include "shutdown_check.h"
+#include "shutdown_warning.h"
 
 namespace tvdesk {
 
@@ -37,13 +39,22 @@ struct MainWindowState {
     const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
     HWND savedFocus = nullptr;              // the focused control when the window was deactivated
+    HWND ringFocus = nullptr;               // the focus when the default rings were last put right
     const ChannelEntry *previousChannel = nullptr;  // the one before `channel`, for the recall key
 
-    PageRetry pageRetry;                       // loading a failed page again
-    MillisecondClock *retryClock = nullptr;    // its clock; null: the system's tick count
+    PageRetry pageRetry;  // loading a failed page again
+    // The clock of the page retries and of the shutdown countdown; null: the
+    // system's tick count.
+    MillisecondClock *millisecondClock = nullptr;
     FullScreenView fullScreen;
-    bool alwaysOnTop = false;                  // "总在最前"
+    bool alwaysOnTop = false;  // "总在最前"
+
+    ShutdownWarning shutdownWarning;
+    Brush invalidFieldBrush;  // behind a shutdown field that makes no moment
 };
+
+// Milliseconds of the window's monotonic clock.
+std::uint64_t MillisecondsNow(const MainWindowState &state);
 
 // Registers the window classes the main window needs.
 bool RegisterMainWindowClasses(HINSTANCE instance);

@@ -1,6 +1,9 @@
 #include "message_routing.h"
 
+#include "focus_keeping.h"
+#include "full_screen.h"
 #include "menu_keys.h"
+#include "shutdown_warning.h"
 #include "view_keys.h"
 #include "window_keys.h"
 
@@ -10,10 +13,17 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
 {
     if (!state.window)
         return false;
+    if (RouteShutdownWarningMessage(state, message))
+        return true;
+    // The focus may have moved while the last message was handled.
+    DropStaleDefaultRing(state);
+    WatchPictureMouse(state, message);
     if (RunFullScreenKey(state, message) || TranslateBrowserKey(state.browser, message) ||
         RunMenuKey(state, message) || RunWindowKey(state, message) || RunRecallKey(state, message))
         return true;
-    return IsDialogMessageW(state.window, &message) != FALSE;
+    const bool dialogMessage = IsDialogMessageW(state.window, &message) != FALSE;
+    DropStaleDefaultRing(state);
+    return dialogMessage;
 }
 
 }  // namespace tvdesk

@@ -3,7 +3,9 @@
 // the focus is inside the control, then the window's own keys (the menu
 // keys, the channel keys of window_keys.h, the recall key), then dialog
 // navigation (Tab through the controls, Space and Enter on buttons). The
-// full-screen keys come before all of them.
+// full-screen keys come before all of them, and the shutdown warning's keys
+// before everything while it has them; the mouse over the picture is
+// watched on the way (double-click, pointer in full screen).
 #pragma once
 
 #include <windows.h>

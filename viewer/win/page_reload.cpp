@@ -2,6 +2,7 @@
 
 #include "channel_address.h"
 #include "element_ids.h"
+#include "element_stacking.h"
 #include "main_window.h"
 #include "page_retry.h"
 #include "wide_text.h"
@@ -10,20 +11,10 @@ namespace tvdesk {
 
 namespace {
 
-std::uint64_t Now(const MainWindowState &state)
-{
-    return state.retryClock ? state.retryClock->Milliseconds() : GetTickCount64();
-}
-
-bool PlayerShown(const MainWindowState &state)
-{
-    return (GetWindowLongW(state.browser.host, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
 // One shot for the time left; a timer that comes early is set again.
 void ArmRetryTimer(MainWindowState &state)
 {
-    const UINT wait = PageRetryWait(state.pageRetry, Now(state));
+    const UINT wait = PageRetryWait(state.pageRetry, MillisecondsNow(state));
     SetTimer(state.window, kPageRetryTimer, wait > USER_TIMER_MINIMUM ? wait : USER_TIMER_MINIMUM, nullptr);
 }
 
@@ -37,7 +28,7 @@ void OnBrowserNotification(MainWindowState &state, WORD code)
     }
     if (code != kBrowserPageFailed || !state.channel || !PlayerShown(state))
         return;
-    if (SchedulePageRetry(state.pageRetry, Now(state)))
+    if (SchedulePageRetry(state.pageRetry, MillisecondsNow(state)))
         ArmRetryTimer(state);
 }
 
@@ -46,7 +37,7 @@ void OnPageRetryTimer(MainWindowState &state)
     KillTimer(state.window, kPageRetryTimer);
     if (IsIconic(state.window) || !state.channel)
         return;
-    if (TakePageRetry(state.pageRetry, Now(state)))
+    if (TakePageRetry(state.pageRetry, MillisecondsNow(state)))
         NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(*state.channel)));
     else if (state.pageRetry.waiting)
         ArmRetryTimer(state);

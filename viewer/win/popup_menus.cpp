@@ -9,6 +9,10 @@ namespace tvdesk {
 
 namespace {
 
+// The regional menu in columns of this many entries (31 in three columns),
+// short enough for a small screen.
+constexpr std::size_t kRegionalMenuRows = 11;
+
 struct ExtraEntry {
     int id;
     const wchar_t *caption;
@@ -27,8 +31,10 @@ HMENU BuildRegionalMenu()
     HMENU menu = CreatePopupMenu();
     if (!menu)
         return nullptr;
-    for (std::size_t i = 0; i < kRegionalChannelCount; ++i)
-        AppendMenuW(menu, MF_STRING, kRegionalMenuFirst + i, Utf8ToWide(kRegionalChannels[i].caption).c_str());
+    for (std::size_t i = 0; i < kRegionalChannelCount; ++i) {
+        const UINT column = i > 0 && i % kRegionalMenuRows == 0 ? MF_MENUBARBREAK : 0;
+        AppendMenuW(menu, MF_STRING | column, kRegionalMenuFirst + i, Utf8ToWide(kRegionalChannels[i].caption).c_str());
+    }
     ApplyMenuSkin(menu);
     return menu;
 }

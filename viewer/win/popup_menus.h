@@ -7,7 +7,8 @@
 
 namespace tvdesk {
 
-// The regional channels in table order, ids from kRegionalMenuFirst.
+// The regional channels in table order, ids from kRegionalMenuFirst, in
+// three columns; the current one carries a check (channel_mark.h).
 HMENU BuildRegionalMenu();
 // "关闭", "最小化", "联系作者".
 HMENU BuildExtraMenu();

@@ -5,9 +5,56 @@
 #include <string>
 
 #include "element_ids.h"
+#include "shutdown_status.h"
 #include "wide_text.h"
 
 namespace tvdesk {
+
+namespace {
+
+struct TimeBox {
+    int id;
+    ShutdownField field;
+};
+
+constexpr TimeBox kTimeBoxes[] = {
+    {kEditBox1, ShutdownField::Hour},
+    {kEditBox2, ShutdownField::Minute},
+    {kEditBox3, ShutdownField::Second},
+};
+
+// Two digits hold every valid value; the range is checked on the text.
+constexpr WPARAM kTimeBoxLimit = 2;
+
+}  // namespace
+
+void PrepareShutdownFields(HWND window)
+{
+    for (const TimeBox &box : kTimeBoxes) {
+        HWND edit = GetDlgItem(window, box.id);
+        SetWindowLongPtrW(edit, GWL_STYLE, GetWindowLongPtrW(edit, GWL_STYLE) | ES_NUMBER);
+        SendMessageW(edit, EM_SETLIMITTEXT, kTimeBoxLimit, 0);
+    }
+}
+
+bool ShutdownFieldInvalid(HWND box)
+{
+    const int id = GetDlgCtrlID(box);
+    for (const TimeBox &timeBox : kTimeBoxes)
+        if (timeBox.id == id)
+            return !ShutdownFieldValid(timeBox.field, WideToUtf8(ReadWindowText(box)));
+    return false;
+}
+
+void ShowShutdownStatus(HWND window, const ShutdownWatch &watch, const ShutdownFields &fields,
+                        const CivilDateTime &now)
+{
+    const std::wstring text = Utf8ToWide(ShutdownStatusText(watch, fields, now));
+    HWND status = GetDlgItem(window, kShutdownStatus);
+    // Written only when it changes: a label written every second flickers.
+    if (ReadWindowText(status) != text)
+        SetWindowTextW(status, text.c_str());
+}
 
 CivilDateTime ToCivil(const SYSTEMTIME &time)
 {

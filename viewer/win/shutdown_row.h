@@ -13,6 +13,16 @@ void WriteShutdownRow(HWND window, const CivilDateTime &moment);
 // The four fields as they stand.
 ShutdownFields ReadShutdownRow(HWND window);
 
+// The hour, minute and second boxes take digits only, two at most.
+void PrepareShutdownFields(HWND window);
+// Whether `box` is the hour, minute or second box and holds no value in its
+// range: it is then drawn marked.
+bool ShutdownFieldInvalid(HWND box);
+// Writes the status line (定时状态) for the fields and the watch as the tick
+// left them; an unchanged text is not written again.
+void ShowShutdownStatus(HWND window, const ShutdownWatch &watch, const ShutdownFields &fields,
+                        const CivilDateTime &now);
+
 // SYSTEMTIME <-> the portable date-time.
 CivilDateTime ToCivil(const SYSTEMTIME &time);
 SYSTEMTIME ToSystemTime(const CivilDateTime &civil);

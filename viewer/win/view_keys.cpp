@@ -1,6 +1,7 @@
 #include "view_keys.h"
 
 #include "channel_change.h"
+#include "element_stacking.h"
 #include "full_screen.h"
 #include "main_window.h"
 
@@ -55,7 +56,7 @@ bool RunFullScreenKey(MainWindowState &state, const MSG &message)
 bool RunRecallKey(MainWindowState &state, const MSG &message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_BACK || !ForWindow(state, message) ||
-        Down(VK_CONTROL) || Down(VK_SHIFT) || Down(VK_MENU))
+        Down(VK_CONTROL) || Down(VK_SHIFT) || Down(VK_MENU) || !PlayerShown(state))
         return false;
     const LRESULT wants =
         SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));

@@ -2,7 +2,7 @@
 // into full screen and out again, Esc leaves it, Backspace goes back to the
 // previous channel. The full-screen keys come before every control, the page
 // included, so that full screen can always be left; Backspace stays with a
-// control that takes typed text.
+// control that takes typed text, and with the tools panel.
 #pragma once
 
 #include <windows.h>

@@ -23,9 +23,12 @@ bool HandleViewMessage(MainWindowState &state, UINT message, WPARAM wParam, LPAR
         *result = 0;
         return true;
     case WM_TIMER:
-        if (wParam != kPageRetryTimer)
+        if (wParam == kPageRetryTimer)
+            OnPageRetryTimer(state);
+        else if (wParam == kPointerHideTimer)
+            OnPointerHideTimer(state);
+        else
             return false;
-        OnPageRetryTimer(state);
         *result = 0;
         return true;
     case WM_SIZE:

@@ -1,5 +1,5 @@
-// The main window's messages for full screen, the system menu items and the
-// retry of a failed page, offered before its own handling.
+// The main window's messages for full screen (and its pointer), the system
+// menu items and the retry of a failed page, offered before its own handling.
 #pragma once
 
 #include <windows.h>

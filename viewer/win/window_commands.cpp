@@ -41,13 +41,14 @@ constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEd
 
 void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 {
-    NoteChannelChange(state, channel);
     // Whatever chose this channel, a number still being typed chose nothing.
     DropWaitingNumber(state);
+    NoteChannelChange(state, channel);
     NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
     const ChannelEntry *previous = state.channel;
     state.channel = &channel;
     RedrawChannelMarks(state, previous);
+    MarkChannelInTitleAndMenu(state);
     SetElementVisible(state, kCover, false);
 }
 

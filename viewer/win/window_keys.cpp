@@ -1,7 +1,9 @@
 #include "window_keys.h"
 
 #include "channel_keys.h"
+#include "channel_name_window.h"
 #include "element_ids.h"
+#include "element_stacking.h"
 #include "window_commands.h"
 
 namespace tvdesk {
@@ -47,21 +49,20 @@ LRESULT Wants(const MSG &message)
     return SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
 }
 
-bool ToolsPanelShown(const MainWindowState &state)
-{
-    return (GetWindowLongW(GetDlgItem(state.window, kBrowserBox1), GWL_STYLE) & WS_VISIBLE) == 0;
-}
-
 void TypeDigit(MainWindowState &state, char digit, DWORD time)
 {
     // A number whose second passed before its timer came is settled first.
     if (ChannelNumberExpired(state.channelNumber, time))
         OnChannelNumberTimer(state);
     KillTimer(state.window, kChannelNumberTimer);
-    if (const ChannelEntry *chosen = TypeChannelDigit(state.channelNumber, digit, time))
+    if (const ChannelEntry *chosen = TypeChannelDigit(state.channelNumber, digit, time)) {
         SelectChannel(state, *chosen);
-    else if (!state.channelNumber.digits.empty())
+    } else if (!state.channelNumber.digits.empty()) {
+        ShowChannelNumber(state, state.channelNumber.digits);
         SetTimer(state.window, kChannelNumberTimer, kChannelDigitWindowMs, nullptr);
+    } else {
+        HideChannelNumber(state);
+    }
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ bool RunWindowKey(MainWindowState &state, const MSG &message)
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_ESCAPE) {
-        if (!ToolsPanelShown(state))
+        if (PlayerShown(state))
             return false;
         BackToPlayer(state);
         return true;
@@ -88,7 +89,9 @@ bool RunWindowKey(MainWindowState &state, const MSG &message)
     }
     const int step = StepOf(key);
     const char digit = DigitOf(key);
-    if (!step && !digit)
+    // Channel keys change what the player shows: behind the tools panel they
+    // stay with the focused control.
+    if ((!step && !digit) || !PlayerShown(state))
         return false;
     if (wants & (DLGC_WANTMESSAGE | (digit ? DLGC_WANTCHARS : DLGC_WANTARROWS)))
         return false;
@@ -106,11 +109,13 @@ void DropWaitingNumber(MainWindowState &state)
 {
     KillTimer(state.window, kChannelNumberTimer);
     state.channelNumber = ChannelNumberEntry{};
+    HideChannelNumber(state);
 }
 
 void OnChannelNumberTimer(MainWindowState &state)
 {
     KillTimer(state.window, kChannelNumberTimer);
+    HideChannelNumber(state);
     if (const ChannelEntry *chosen = SettleChannelNumber(state.channelNumber))
         SelectChannel(state, *chosen);
 }

@@ -1,6 +1,8 @@
 // The main window's own keys, offered before dialog navigation:
 // PgDn/PgUp and Down/Up step to the next or previous channel button, a
-// channel number typed as one or two digits chooses that channel, Enter
+// channel number typed as one or two digits chooses that channel (the
+// number shows over the picture while it waits), both only while the
+// player shows; Enter
 // presses the focused button and Esc goes back from the tools panel to the
 // player. A key stays with the focused control when the control asks for it
 // (edit boxes and the date box keep digits and arrows, the calendar its

@@ -1,0 +1,59 @@
+#include "single_instance.h"
+
+#include "element_ids.h"
+
+namespace tvdesk {
+
+namespace {
+
+// In the session's namespace: other sessions run their own.
+constexpr wchar_t kLockName[] = L"Local\\TvdeskSingleInstance";
+// How long a second start waits for the first one's window.
+constexpr DWORD kWindowWaitMs = 5000;
+constexpr DWORD kWindowPollMs = 50;
+constexpr UINT kAnswerWaitMs = 5000;
+
+}  // namespace
+
+InstanceLock::InstanceLock()
+{
+    mutex_ = CreateMutexW(nullptr, FALSE, kLockName);
+    first_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (mutex_)
+        CloseHandle(mutex_);
+}
+
+UINT BringForwardMessage()
+{
+    static const UINT message = RegisterWindowMessageW(kBringForwardMessage);
+    return message;
+}
+
+bool BringFirstInstanceForward()
+{
+    HWND first = nullptr;
+    for (DWORD waited = 0; !(first = FindWindowW(kMainWindowClass, nullptr)) && waited < kWindowWaitMs;
+         waited += kWindowPollMs)
+        Sleep(kWindowPollMs);
+    if (!first)
+        return false;
+    // This start came from the user: it may hand the foreground on.
+    DWORD processId = 0;
+    GetWindowThreadProcessId(first, &processId);
+    AllowSetForegroundWindow(processId);
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(first, BringForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer) != 0;
+}
+
+void ComeForward(HWND window)
+{
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+}  // namespace tvdesk
