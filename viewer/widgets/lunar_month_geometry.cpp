@@ -1,14 +1,17 @@
 #include "lunar_month_geometry.h"
 
+#include "display_scale.h"
+
 namespace tvdesk {
 
 namespace {
 
-const int kTitleHeight = 26;
-const int kHeaderHeight = 18;
-const int kButtonWidth = 24;
-const int kTodayWidth = 40;
-const int kButtonMargin = 3;
+// At 100 %.
+const int kTitleHeight96 = 26;
+const int kHeaderHeight96 = 18;
+const int kButtonWidth96 = 24;
+const int kTodayWidth96 = 40;
+const int kButtonMargin96 = 3;
 
 int ColumnEdge(const RECT &grid, int column)
 {
@@ -22,8 +25,13 @@ int RowEdge(const RECT &grid, int row, int weeks)
 
 }  // namespace
 
-LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks)
+LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks, int dpi)
 {
+    const int kTitleHeight = ScaleForDpi(kTitleHeight96, dpi);
+    const int kHeaderHeight = ScaleForDpi(kHeaderHeight96, dpi);
+    const int kButtonWidth = ScaleForDpi(kButtonWidth96, dpi);
+    const int kTodayWidth = ScaleForDpi(kTodayWidth96, dpi);
+    const int kButtonMargin = ScaleForDpi(kButtonMargin96, dpi);
     LunarMonthGeometry g;
     g.weeks = weeks > 0 ? weeks : 1;
     g.title = {0, 0, width, kTitleHeight};

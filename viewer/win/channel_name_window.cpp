@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
 #include "main_window.h"
@@ -12,6 +13,7 @@ namespace tvdesk {
 namespace {
 
 constexpr UINT_PTR kHideTimer = 1;
+// At 100 %, as the font's height.
 constexpr int kMargin = 32;   // from the picture's corner
 constexpr int kPadding = 12;  // around the text
 constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
@@ -58,12 +60,20 @@ LRESULT CALLBACK NameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 HWND CreateNameWindow(MainWindowState &state)
 {
     FullScreenView &view = state.fullScreen;
-    view.nameFont = Font(CreateElementFont(kNameFont));
     view.nameWindow = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kChannelNameClass, L"",
                                       WS_POPUP, 0, 0, 0, 0, state.window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (view.nameWindow)
-        SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
     return view.nameWindow;
+}
+
+// The name's font for the window's current scale.
+void FitNameFont(MainWindowState &state)
+{
+    FullScreenView &view = state.fullScreen;
+    if (view.nameFont && view.nameFontDpi == state.dpi)
+        return;
+    view.nameFont = Font(CreateElementFont(kNameFont, state.dpi));
+    view.nameFontDpi = state.dpi;
+    SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
     HWND name = state.fullScreen.nameWindow ? state.fullScreen.nameWindow : CreateNameWindow(state);
     if (!name)
         return;
+    FitNameFont(state);
     const std::wstring text = Utf8ToWide(channel.caption);
     SetWindowTextW(name, text.c_str());
     SIZE extent = {};
@@ -99,8 +110,10 @@ void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
     }
     RECT picture;
     GetWindowRect(state.window, &picture);
-    SetWindowPos(name, HWND_TOPMOST, picture.left + kMargin, picture.top + kMargin, extent.cx + 2 * kPadding,
-                 extent.cy + 2 * kPadding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const int margin = ScaleForDpi(kMargin, state.dpi);
+    const int padding = ScaleForDpi(kPadding, state.dpi);
+    SetWindowPos(name, HWND_TOPMOST, picture.left + margin, picture.top + margin, extent.cx + 2 * padding,
+                 extent.cy + 2 * padding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(name, nullptr, TRUE);
     // One shot, started again by each change.
     SetTimer(name, kHideTimer, kChannelNameShowMs, nullptr);

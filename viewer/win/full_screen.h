@@ -23,6 +23,7 @@ struct FullScreenView {
     // the main window, so it goes with it.
     HWND nameWindow = nullptr;
     Font nameFont;
+    int nameFontDpi = 0;  // the display scale nameFont was made for
 };
 
 void EnterFullScreen(MainWindowState &state);
