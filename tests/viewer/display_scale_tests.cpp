@@ -291,6 +291,70 @@ TEST(DisplayScale, PlugsetupsDialogGrowsWithTheScaleAndItsIconIsDrawnForIt)
     FreeLibrary(module);
 }
 
+// What an icon shows, drawn on magenta at `size` pixels.
+std::vector<BYTE> IconPixels(HICON icon, int size)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<BYTE> pixels;
+    if (dc && canvas && bits) {
+        HGDIOBJ previous = SelectObject(dc, canvas);
+        const RECT all = {0, 0, size, size};
+        HBRUSH magenta = CreateSolidBrush(RGB(0xFF, 0x00, 0xFF));
+        FillRect(dc, &all, magenta);
+        DeleteObject(magenta);
+        if (DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL)) {
+            GdiFlush();
+            pixels.assign(static_cast<BYTE *>(bits), static_cast<BYTE *>(bits) + size * size * 4);
+        }
+        SelectObject(dc, previous);
+    }
+    if (canvas)
+        DeleteObject(canvas);
+    if (dc)
+        DeleteDC(dc);
+    return pixels;
+}
+
+// Explorer, the taskbar and Alt+Tab show the window class's icons: the
+// program's own (this program carries tvdesk's), big and small, in the sizes
+// of the scale, not the stock one.
+TEST_F(MainWindowTest, TheWindowClassCarriesTheProgramsOwnIconsBigAndSmall)
+{
+    const int dpi = ExpectedDpi();
+    const struct {
+        int which;
+        int metric;
+        int size96;
+        const char *what;
+    } kIcons[] = {{GCLP_HICON, SM_CXICON, 32, "big"}, {GCLP_HICONSM, SM_CXSMICON, 16, "small"}};
+    for (const auto &icon : kIcons) {
+        SCOPED_TRACE(icon.what);
+        const int size = GetSystemMetrics(icon.metric);
+        EXPECT_EQ(size, MulDiv(icon.size96, dpi, 96));
+        HICON shown = reinterpret_cast<HICON>(GetClassLongPtrW(window, icon.which));
+        ASSERT_NE(shown, nullptr);
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(shown, &info));
+        BITMAP colour = {};
+        GetObjectW(info.hbmColor, sizeof(colour), &colour);
+        EXPECT_EQ(colour.bmWidth, size) << "loaded in the size the system shows";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        HICON own = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(own, nullptr);
+        const std::vector<BYTE> pixels = IconPixels(shown, size);
+        ASSERT_FALSE(pixels.empty());
+        EXPECT_TRUE(pixels == IconPixels(own, size)) << "the class icon is the program's";
+        EXPECT_FALSE(pixels == IconPixels(LoadIconW(nullptr, IDI_APPLICATION), size));
+        DestroyIcon(own);
+    }
+}
+
 // The window moved to monitors of other scales: everything laid out at
 // each, in the place the system suggests, and back.
 TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAtTheNewScaleAndBack)

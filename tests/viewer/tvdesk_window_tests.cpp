@@ -14,7 +14,6 @@
 #include "element_ids.h"
 #include "screen_capture.h"
 #include "tvdesk_window_fixture.h"
-#include "wine_paths.h"
 
 namespace {
 
@@ -133,61 +132,6 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
     EXPECT_STREQ(className, L"Shell Embedding");
     WaitUntil([&] { return !tvdesk.Text(kDate).empty(); }, 3000);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-start.bmp"));
-}
-
-// What an icon shows, drawn on magenta at `size` pixels.
-std::vector<BYTE> IconPixels(HICON icon, int size)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void *bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::vector<BYTE> pixels;
-    if (dc && canvas && bits) {
-        HGDIOBJ previous = SelectObject(dc, canvas);
-        const RECT all = {0, 0, size, size};
-        HBRUSH magenta = CreateSolidBrush(RGB(0xFF, 0x00, 0xFF));
-        FillRect(dc, &all, magenta);
-        DeleteObject(magenta);
-        if (DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL)) {
-            GdiFlush();
-            pixels.assign(static_cast<BYTE *>(bits), static_cast<BYTE *>(bits) + size * size * 4);
-        }
-        SelectObject(dc, previous);
-    }
-    if (canvas)
-        DeleteObject(canvas);
-    if (dc)
-        DeleteDC(dc);
-    return pixels;
-}
-
-// Explorer, the taskbar and Alt+Tab show the window class's icons: the
-// program's own, big and small, not the stock one.
-TEST_F(TvdeskWindow, TheWindowClassCarriesTheProgramsOwnIconsBigAndSmall)
-{
-    HMODULE exe = LoadLibraryExA(WinePath(TVDESK_EXE).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(exe, nullptr);
-    const struct {
-        int which;
-        int metric;
-        const char *what;
-    } kIcons[] = {{GCLP_HICON, SM_CXICON, "big"}, {GCLP_HICONSM, SM_CXSMICON, "small"}};
-    for (const auto &icon : kIcons) {
-        SCOPED_TRACE(icon.what);
-        HICON shown = reinterpret_cast<HICON>(GetClassLongPtrW(tvdesk.window(), icon.which));
-        ASSERT_NE(shown, nullptr);
-        const int size = GetSystemMetrics(icon.metric);
-        HICON own = static_cast<HICON>(LoadImageW(exe, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
-        ASSERT_NE(own, nullptr);
-        const std::vector<BYTE> pixels = IconPixels(shown, size);
-        ASSERT_FALSE(pixels.empty());
-        EXPECT_TRUE(pixels == IconPixels(own, size)) << "the class icon is the program's";
-        EXPECT_FALSE(pixels == IconPixels(LoadIconW(nullptr, MAKEINTRESOURCEW(32512)), size));  // IDI_APPLICATION
-        DestroyIcon(own);
-    }
-    FreeLibrary(exe);
 }
 
 TEST_F(TvdeskWindow, Qtvn3LoadsChannelC3WithKeywordQtvn3AndTakesTheCoverAway)

@@ -15,7 +15,8 @@ int SystemDpi()
     return dpi > 0 ? dpi : kBaseDpi;
 }
 
-// A function of a system library that older systems lack, or null.
+// A function of a system library that older systems lack, or null. The
+// library stays loaded for the process's life, as the function is kept.
 template <typename Function>
 Function SystemFunction(const wchar_t *library, const char *name)
 {

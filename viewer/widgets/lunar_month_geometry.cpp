@@ -6,12 +6,12 @@ namespace tvdesk {
 
 namespace {
 
-// At 100 %.
-const int kTitleHeight96 = 26;
-const int kHeaderHeight96 = 18;
-const int kButtonWidth96 = 24;
-const int kTodayWidth96 = 40;
-const int kButtonMargin96 = 3;
+// At 100 %; times the scale.
+const int kTitleHeight = 26;
+const int kHeaderHeight = 18;
+const int kButtonWidth = 24;
+const int kTodayWidth = 40;
+const int kButtonMargin = 3;
 
 int ColumnEdge(const RECT &grid, int column)
 {
@@ -27,21 +27,21 @@ int RowEdge(const RECT &grid, int row, int weeks)
 
 LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks, int dpi)
 {
-    const int kTitleHeight = ScaleForDpi(kTitleHeight96, dpi);
-    const int kHeaderHeight = ScaleForDpi(kHeaderHeight96, dpi);
-    const int kButtonWidth = ScaleForDpi(kButtonWidth96, dpi);
-    const int kTodayWidth = ScaleForDpi(kTodayWidth96, dpi);
-    const int kButtonMargin = ScaleForDpi(kButtonMargin96, dpi);
+    const int titleHeight = ScaleForDpi(kTitleHeight, dpi);
+    const int headerHeight = ScaleForDpi(kHeaderHeight, dpi);
+    const int buttonWidth = ScaleForDpi(kButtonWidth, dpi);
+    const int todayWidth = ScaleForDpi(kTodayWidth, dpi);
+    const int buttonMargin = ScaleForDpi(kButtonMargin, dpi);
     LunarMonthGeometry g;
     g.weeks = weeks > 0 ? weeks : 1;
-    g.title = {0, 0, width, kTitleHeight};
-    const int buttonTop = kButtonMargin;
-    const int buttonBottom = kTitleHeight - kButtonMargin;
-    g.previous = {kButtonMargin, buttonTop, kButtonMargin + kButtonWidth, buttonBottom};
-    g.next = {width - kButtonMargin - kButtonWidth, buttonTop, width - kButtonMargin, buttonBottom};
-    g.today = {g.next.left - kButtonMargin - kTodayWidth, buttonTop, g.next.left - kButtonMargin,
+    g.title = {0, 0, width, titleHeight};
+    const int buttonTop = buttonMargin;
+    const int buttonBottom = titleHeight - buttonMargin;
+    g.previous = {buttonMargin, buttonTop, buttonMargin + buttonWidth, buttonBottom};
+    g.next = {width - buttonMargin - buttonWidth, buttonTop, width - buttonMargin, buttonBottom};
+    g.today = {g.next.left - buttonMargin - todayWidth, buttonTop, g.next.left - buttonMargin,
                buttonBottom};
-    g.header = {0, kTitleHeight, width, kTitleHeight + kHeaderHeight};
+    g.header = {0, titleHeight, width, titleHeight + headerHeight};
     g.grid = {0, g.header.bottom, width, height > g.header.bottom ? height : g.header.bottom};
     return g;
 }

@@ -13,7 +13,7 @@ namespace tvdesk {
 namespace {
 
 constexpr UINT_PTR kHideTimer = 1;
-// At 100 %, as the font's height.
+// At 100 %; both grow with the scale, as the font does.
 constexpr int kMargin = 32;   // from the picture's corner
 constexpr int kPadding = 12;  // around the text
 constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
