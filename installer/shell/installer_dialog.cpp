@@ -49,6 +49,12 @@ void InitialiseDialog(HWND dialog, DialogRun &run)
     SetWindowTextA(dialog, kInstallerCaption);
     Installer.bigIcon = LoadIconA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER));
     SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Installer.bigIcon));
+    // The title bar's icon drawn for its own size at the display's scale, not
+    // shrunk from the big one; shared, so the system releases it.
+    SendMessageA(dialog, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadImageA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER), IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                     LR_SHARED)));
 
     if (PrepareTargetFolder() > 0) {
         Installer.CancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);

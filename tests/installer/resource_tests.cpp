@@ -160,25 +160,27 @@ TEST_F(ProgramResources, DialogIsLaidOutAsDesigned)
     }
 }
 
-TEST_F(ProgramResources, IconGroupHoldsTwoImagesOf256Colours)
+// An image for the title bar and for the dialog's icon at every usual scale
+// (100 % to 200 %), so that none is stretched.
+TEST_F(ProgramResources, IconGroupHoldsAnImageOf256ColoursForEveryScale)
 {
     std::string group;
     for (WORD language : {WORD(MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)), kChinese}) {
         if (group.empty())
             group = Bytes(MAKEINTRESOURCEA(14), 1000, language);  // RT_GROUP_ICON
     }
-    ASSERT_GE(group.size(), 6u + 2 * 14u);
+    ASSERT_GE(group.size(), 6u + 5 * 14u);
     const unsigned char *at = reinterpret_cast<const unsigned char *>(group.data());
-    ASSERT_EQ(at[4], 2);
+    ASSERT_EQ(at[4], 5);
     std::vector<int> sizes;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const unsigned char *entry = at + 6 + 14 * i;
         sizes.push_back(entry[0]);
         EXPECT_EQ(entry[1], entry[0]);
         EXPECT_EQ(entry[6] | (entry[7] << 8), 8) << "bits per pixel";
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64}));
 }
 
 TEST_F(ProgramResources, RegistrationErrorTextAndManifest)

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bmp_reader.h"
+#include "picture_filter.h"
 
 namespace {
 
@@ -93,6 +95,40 @@ TEST_F(MakePicturesTest, WritesBothPicturesInTheirSizes)
         const BmpPicture picture = Read(c.name);
         EXPECT_EQ(c.width, picture.width) << c.name;
         EXPECT_EQ(c.height, picture.height) << c.name;
+    }
+}
+
+// The larger scales are the same pictures drawn bigger: each in the layout's
+// size times the scale, and, shrunk back to 100 % with an area filter, close
+// to the 100 % one (stripes, scan lines and glow in the same places).
+TEST_F(MakePicturesTest, DrawsEachPictureForTheLargerScalesToo)
+{
+    const struct {
+        const char *name;
+        const char *base;
+        int dpi;
+        int width;
+        int height;
+    } kCases[] = {
+        {"background-144.bmp", "background.bmp", 144, 1008, 633},
+        {"cover-144.bmp", "cover.bmp", 144, 758, 630},
+        {"background-192.bmp", "background.bmp", 192, 1344, 844},
+        {"cover-192.bmp", "cover.bmp", 192, 1010, 840},
+    };
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const BmpPicture large = Read(c.name);
+        ASSERT_EQ(c.width, large.width);
+        ASSERT_EQ(c.height, large.height);
+        const BmpPicture base = Read(c.base);
+        const std::vector<uint8_t> shrunk = tvdesk::ResizePicture(
+            large.rgb, tvdesk::PixelRows{large.width, large.height, 3, large.width * 3},
+            tvdesk::PixelRows{base.width, base.height, 3, base.width * 3});
+        ASSERT_EQ(shrunk.size(), base.rgb.size());
+        double difference = 0;
+        for (size_t i = 0; i < shrunk.size(); ++i)
+            difference += std::abs(int(shrunk[i]) - int(base.rgb[i]));
+        EXPECT_LT(difference / shrunk.size(), 4.0) << "mean difference per channel, of 255";
     }
 }
 

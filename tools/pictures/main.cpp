@@ -1,9 +1,13 @@
 // make-pictures OUTDIR: draws the viewer's background and cover pictures and
-// writes them as OUTDIR/background.bmp and OUTDIR/cover.bmp.
+// writes them as OUTDIR/background.bmp and OUTDIR/cover.bmp for 100 %, and as
+// OUTDIR/background-DPI.bmp and OUTDIR/cover-DPI.bmp for the other scales
+// the build carries.
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "bmp_file.h"
 #include "pictures.h"
@@ -24,13 +28,18 @@ int main(int argc, char **argv)
     }
     const struct {
         const char *name;
-        pictures::Image (*make)();
-    } kPictures[] = {{"background.bmp", pictures::MakeBackground}, {"cover.bmp", pictures::MakeCover}};
-    for (const auto &picture : kPictures) {
-        std::string error;
-        if (!pictures::WriteBmp(picture.make(), (folder / picture.name).string(), &error)) {
-            std::fprintf(stderr, "make-pictures: %s\n", error.c_str());
-            return 1;
+        pictures::Image (*make)(int dpi);
+    } kPictures[] = {{"background", pictures::MakeBackground}, {"cover", pictures::MakeCover}};
+    std::vector<int> dpis = {pictures::kBaseDpi};
+    dpis.insert(dpis.end(), std::begin(pictures::kExtraDpis), std::end(pictures::kExtraDpis));
+    for (const int dpi : dpis) {
+        const std::string suffix = dpi == pictures::kBaseDpi ? ".bmp" : "-" + std::to_string(dpi) + ".bmp";
+        for (const auto &picture : kPictures) {
+            std::string error;
+            if (!pictures::WriteBmp(picture.make(dpi), (folder / (picture.name + suffix)).string(), &error)) {
+                std::fprintf(stderr, "make-pictures: %s\n", error.c_str());
+                return 1;
+            }
         }
     }
     return 0;

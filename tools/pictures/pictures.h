@@ -1,10 +1,17 @@
 // The viewer's two pictures, drawn by this program: the window background
-// and the cover that lies over the player until a channel is chosen.
+// and the cover that lies over the player until a channel is chosen. Each is
+// drawn for a display scale (dots per inch, 96 being 100 %), at the size the
+// viewer's layout has there.
 #pragma once
 
 #include "image.h"
 
 namespace pictures {
+
+inline constexpr int kBaseDpi = 96;
+// The scales drawn for the build besides 100 %: 150 % and 200 %; the viewer
+// filters the nearest one for any other.
+inline constexpr int kExtraDpis[] = {144, 192};
 
 inline constexpr int kBackgroundWidth = 672;
 inline constexpr int kBackgroundHeight = 422;
@@ -14,12 +21,15 @@ inline constexpr int kRightColumnLeft = 504;
 inline constexpr int kCoverWidth = 505;
 inline constexpr int kCoverHeight = 420;
 
+// A length of the 96-dpi layout at `dpi`, rounded as the viewer rounds it.
+int ScaledLength(int length, int dpi);
+
 // A dark blue-to-purple ground with faint stripes behind the tools panel on
 // the left, and a darker column on the right for the red date panel and the
 // pink and green labels.
-Image MakeBackground();
+Image MakeBackground(int dpi = kBaseDpi);
 
 // A television screen: deep blue glow, scan lines and a drawn TV emblem.
-Image MakeCover();
+Image MakeCover(int dpi = kBaseDpi);
 
 }  // namespace pictures

@@ -61,6 +61,12 @@ bool DayTooltip::Create(HWND owner, HFONT font)
     return true;
 }
 
+void DayTooltip::SetFont(HFONT font)
+{
+    if (tip_ && font)
+        SendMessageW(tip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
 void DayTooltip::Show(const std::wstring &text, POINT clientPoint)
 {
     if (!tip_)

@@ -21,6 +21,8 @@ public:
     // Creates the control for `owner`, with `font` for its text; false on failure.
     bool Create(HWND owner, HFONT font);
     HWND get() const { return tip_; }
+    // Another font, when the owner's display scale changes.
+    void SetFont(HFONT font);
 
     // Shows `text` (lines joined with "\n") with its top left corner at a
     // point of the owner's client area.

@@ -1,5 +1,6 @@
 #include "lunar_month_geometry.h"
 
+#include "display_scale.h"
 #include "month_view_metrics.h"
 
 namespace tvdesk {
@@ -22,18 +23,23 @@ int RowEdge(const RECT &grid, int row, int weeks)
 
 }  // namespace
 
-LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks)
+LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks, int dpi)
 {
+    const int titleHeight = ScaleForDpi(kMonthTitleHeight, dpi);
+    const int headerHeight = ScaleForDpi(kMonthHeaderHeight, dpi);
+    const int buttonWidth = ScaleForDpi(kButtonWidth, dpi);
+    const int todayWidth = ScaleForDpi(kTodayWidth, dpi);
+    const int buttonMargin = ScaleForDpi(kButtonMargin, dpi);
     LunarMonthGeometry g;
     g.weeks = weeks > 0 ? weeks : 1;
-    g.title = {0, 0, width, kMonthTitleHeight};
-    const int buttonTop = kButtonMargin;
-    const int buttonBottom = kMonthTitleHeight - kButtonMargin;
-    g.previous = {kButtonMargin, buttonTop, kButtonMargin + kButtonWidth, buttonBottom};
-    g.next = {width - kButtonMargin - kButtonWidth, buttonTop, width - kButtonMargin, buttonBottom};
-    g.today = {g.next.left - kButtonMargin - kTodayWidth, buttonTop, g.next.left - kButtonMargin,
+    g.title = {0, 0, width, titleHeight};
+    const int buttonTop = buttonMargin;
+    const int buttonBottom = titleHeight - buttonMargin;
+    g.previous = {buttonMargin, buttonTop, buttonMargin + buttonWidth, buttonBottom};
+    g.next = {width - buttonMargin - buttonWidth, buttonTop, width - buttonMargin, buttonBottom};
+    g.today = {g.next.left - buttonMargin - todayWidth, buttonTop, g.next.left - buttonMargin,
                buttonBottom};
-    g.header = {0, kMonthTitleHeight, width, kMonthTitleHeight + kMonthHeaderHeight};
+    g.header = {0, titleHeight, width, titleHeight + headerHeight};
     g.grid = {0, g.header.bottom, width, height > g.header.bottom ? height : g.header.bottom};
     return g;
 }

@@ -15,7 +15,9 @@ struct LunarMonthGeometry {
     int weeks;
 };
 
-LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks);
+// The title bar, the buttons and the header have their 96-dpi sizes times
+// the scale `dpi`.
+LunarMonthGeometry ComputeLunarMonthGeometry(int width, int height, int weeks, int dpi = 96);
 
 // Cell of a grid position: column 0..6 (Sunday first), row 0..weeks-1.
 RECT CellRect(const LunarMonthGeometry &geometry, int column, int row);

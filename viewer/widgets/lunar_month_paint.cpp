@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cjk_font.h"
+#include "display_scale.h"
 #include "day_cell_lines.h"
 #include "month_view_metrics.h"
 #include "wide_text.h"
@@ -74,21 +75,22 @@ TEXTMETRICW Metrics(HDC dc, HFONT font)
     return metrics;
 }
 
-void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft)
+void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft, int dpi)
 {
     FillRectColour(dc, button, kButtonFace);
     const int cx = (button.left + button.right) / 2;
     const int cy = (button.top + button.bottom) / 2;
-    const int half = 5;
+    const int half = ScaleForDpi(5, dpi);
+    const int reach = ScaleForDpi(3, dpi);
     POINT points[3];
     if (pointsLeft) {
-        points[0] = {cx - 3, cy};
-        points[1] = {cx + 3, cy - half};
-        points[2] = {cx + 3, cy + half};
+        points[0] = {cx - reach, cy};
+        points[1] = {cx + reach, cy - half};
+        points[2] = {cx + reach, cy + half};
     } else {
-        points[0] = {cx + 3, cy};
-        points[1] = {cx - 3, cy - half};
-        points[2] = {cx - 3, cy + half};
+        points[0] = {cx + reach, cy};
+        points[1] = {cx - reach, cy - half};
+        points[2] = {cx - reach, cy + half};
     }
     Brush brush(CreateSolidBrush(kTitleText));
     Pen pen(CreatePen(PS_SOLID, 1, kTitleText));
@@ -100,8 +102,8 @@ void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft)
 void PaintTitle(HDC dc, const LunarMonthGeometry &g, const MonthPage &page, const LunarMonthFonts &fonts)
 {
     FillRectColour(dc, g.title, kTitleBar);
-    DrawTriangleButton(dc, g.previous, true);
-    DrawTriangleButton(dc, g.next, false);
+    DrawTriangleButton(dc, g.previous, true, fonts.dpi);
+    DrawTriangleButton(dc, g.next, false, fonts.dpi);
     FillRectColour(dc, g.today, kButtonFace);
     DrawLine(dc, g.today, kTodayCaption, fonts.header.get(), kTitleText);
     RECT text = {g.previous.right, g.title.top, g.today.left, g.title.bottom};
@@ -189,13 +191,14 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
 
 }  // namespace
 
-LunarMonthFonts CreateLunarMonthFonts()
+LunarMonthFonts CreateLunarMonthFonts(int dpi)
 {
     LunarMonthFonts fonts;
-    fonts.title = CreateCjkFont(14, FW_BOLD);
-    fonts.header = CreateCjkFont(12, FW_NORMAL);
-    fonts.number = CreateCjkFont(kCellNumberPixels, FW_BOLD);
-    fonts.lunar = CreateCjkFont(kCellLinePixels, FW_NORMAL);
+    fonts.title = CreateCjkFont(ScaleForDpi(14, dpi), FW_BOLD);
+    fonts.header = CreateCjkFont(ScaleForDpi(12, dpi), FW_NORMAL);
+    fonts.number = CreateCjkFont(ScaleForDpi(kCellNumberPixels, dpi), FW_BOLD);
+    fonts.lunar = CreateCjkFont(ScaleForDpi(kCellLinePixels, dpi), FW_NORMAL);
+    fonts.dpi = dpi;
     return fonts;
 }
 

@@ -9,14 +9,16 @@
 
 namespace tvdesk {
 
+// The fonts, and the scale they and the drawing are made for.
 struct LunarMonthFonts {
     Font title;
     Font header;
     Font number;
     Font lunar;
+    int dpi = 96;
 };
 
-LunarMonthFonts CreateLunarMonthFonts();
+LunarMonthFonts CreateLunarMonthFonts(int dpi = 96);
 
 // Days of the shown month that are marked; 0 for none.
 struct MonthMarks {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "day_tooltip.h"
+#include "display_scale.h"
 #include "lunar_calendar.h"
 #include "lunar_month_geometry.h"
 #include "lunar_month_paint.h"
@@ -19,7 +20,7 @@ namespace {
 // Checks now and then whether the date has moved on, to move the today mark.
 const UINT_PTR kTodayTimer = 1;
 const UINT kTodayCheckMs = 30 * 1000;
-// A tooltip shown for the mouse sits this far below the pointer's tip.
+// A tooltip shown for the mouse sits this far below the pointer's tip, at 100 %.
 const int kTipBelowPointer = 20;
 // Between the view and the keyboard's tooltip beside it.
 const int kTipGap = 3;
@@ -67,7 +68,7 @@ LunarMonthGeometry GeometryOf(HWND window, const ViewState &state)
 {
     RECT client = {};
     GetClientRect(window, &client);
-    return ComputeLunarMonthGeometry(client.right, client.bottom, state.page.weeks);
+    return ComputeLunarMonthGeometry(client.right, client.bottom, state.page.weeks, state.fonts.dpi);
 }
 
 // The day whose cell holds the point, or 0.
@@ -314,7 +315,7 @@ void MouseHover(HWND window, ViewState &state, POINT point)
 {
     state.hoverDay = DayAt(window, state, point);
     if (state.hoverDay)
-        ShowTip(window, state, state.hoverDay, {point.x, point.y + kTipBelowPointer});
+        ShowTip(window, state, state.hoverDay, {point.x, point.y + ScaleForDpi(kTipBelowPointer, state.fonts.dpi)});
 }
 
 void MouseLeave(HWND window, ViewState &state)
@@ -345,7 +346,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
 {
     if (message == WM_NCCREATE) {
         auto state = std::make_unique<ViewState>();
-        state->fonts = CreateLunarMonthFonts();
+        state->fonts = CreateLunarMonthFonts(WindowDpi(reinterpret_cast<CREATESTRUCTW *>(lParam)->hwndParent));
         state->markedToday = 0;
         state->selectedDay = 1;
         state->wantedDay = 1;
@@ -376,6 +377,13 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case WM_SIZE:
         InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    case LMV_SETDPI:
+        if (wParam > 0 && static_cast<int>(wParam) != state->fonts.dpi) {
+            state->fonts = CreateLunarMonthFonts(static_cast<int>(wParam));
+            state->tooltip.SetFont(state->fonts.lunar.get());
+            InvalidateRect(window, nullptr, FALSE);
+        }
         return 0;
     case WM_TIMER:
         if (wParam == kTodayTimer && TodayInPage(state->page) != state->markedToday)

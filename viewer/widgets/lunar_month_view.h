@@ -55,6 +55,10 @@ inline constexpr UINT LMV_GETSELDAY = WM_USER + 7;
 // Client rectangle of a day's cell. wParam: day; lParam: RECT *. Returns
 // TRUE, or FALSE for a day not in the month shown.
 inline constexpr UINT LMV_GETDAYRECT = WM_USER + 8;
+// Draws the view for a display scale: fonts, title bar and header. wParam:
+// dots per inch (96 is 100 %). The view starts at the scale of its monitor;
+// the parent sends this when its scale changes.
+inline constexpr UINT LMV_SETDPI = WM_USER + 9;
 
 inline constexpr WPARAM LMV_PART_PREVIOUS = 0;
 inline constexpr WPARAM LMV_PART_NEXT = 1;

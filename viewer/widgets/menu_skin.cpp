@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cjk_font.h"
+#include "display_scale.h"
 #include "gdi_handles.h"
 
 namespace tvdesk {
@@ -82,26 +83,34 @@ SIZE TextSize(HDC dc, const std::wstring &text, UINT flags)
     return {r.right - r.left, r.bottom - r.top};
 }
 
-void Measure(MEASUREITEMSTRUCT *measure)
+// A length of the skin at 100 %, at the owner's scale.
+int Px(int length, int dpi)
+{
+    return ScaleForDpi(length, dpi);
+}
+
+void Measure(MEASUREITEMSTRUCT *measure, int dpi)
 {
     HMENU menu = reinterpret_cast<HMENU>(measure->itemData);
     SkinnedItem item;
     if (!FindItem(menu, measure->itemID, &item))
         return;
     if (item.separator) {
-        measure->itemWidth = kStripWidth;
-        measure->itemHeight = kSeparatorHeight;
+        measure->itemWidth = Px(kStripWidth, dpi);
+        measure->itemHeight = Px(kSeparatorHeight, dpi);
         return;
     }
     WindowDc screen(nullptr);
-    Font font = CreateCjkFont(kFontHeight, FW_NORMAL);
+    Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
     Selection selected(screen.get(), font.get());
     const SIZE label = TextSize(screen.get(), item.label, DT_SINGLELINE);
-    int width = kStripWidth + kTextGap + label.cx + kRightPadding;
+    int width = Px(kStripWidth, dpi) + Px(kTextGap, dpi) + label.cx + Px(kRightPadding, dpi);
     if (!item.accelerator.empty())
-        width += kAcceleratorGap + TextSize(screen.get(), item.accelerator, DT_SINGLELINE | DT_NOPREFIX).cx;
+        width += Px(kAcceleratorGap, dpi) +
+                 TextSize(screen.get(), item.accelerator, DT_SINGLELINE | DT_NOPREFIX).cx;
     measure->itemWidth = static_cast<UINT>(width);
-    measure->itemHeight = static_cast<UINT>(label.cy + 8 > kMinItemHeight ? label.cy + 8 : kMinItemHeight);
+    const int height = label.cy + Px(8, dpi);
+    measure->itemHeight = static_cast<UINT>(height > Px(kMinItemHeight, dpi) ? height : Px(kMinItemHeight, dpi));
 }
 
 void FillColour(HDC dc, const RECT &rect, COLORREF colour)
@@ -110,30 +119,31 @@ void FillColour(HDC dc, const RECT &rect, COLORREF colour)
     FillRect(dc, &rect, brush.get());
 }
 
-void DrawCheckMark(HDC dc, const RECT &strip, COLORREF colour)
+void DrawCheckMark(HDC dc, const RECT &strip, COLORREF colour, int dpi)
 {
     const int cx = (strip.left + strip.right) / 2;
     const int cy = (strip.top + strip.bottom) / 2;
-    const POINT points[3] = {{cx - 4, cy}, {cx - 1, cy + 3}, {cx + 5, cy - 3}};
-    Pen pen(CreatePen(PS_SOLID, 2, colour));
+    const POINT points[3] = {
+        {cx - Px(4, dpi), cy}, {cx - Px(1, dpi), cy + Px(3, dpi)}, {cx + Px(5, dpi), cy - Px(3, dpi)}};
+    Pen pen(CreatePen(PS_SOLID, Px(2, dpi), colour));
     Selection selected(dc, pen.get());
     Polyline(dc, points, 3);
 }
 
-void Draw(const DRAWITEMSTRUCT *draw)
+void Draw(const DRAWITEMSTRUCT *draw, int dpi)
 {
     SkinnedItem item;
     if (!FindItem(reinterpret_cast<HMENU>(draw->hwndItem), draw->itemID, &item))
         return;
     HDC dc = draw->hDC;
     const RECT &r = draw->rcItem;
-    const RECT strip = {r.left, r.top, r.left + kStripWidth, r.bottom};
+    const RECT strip = {r.left, r.top, r.left + Px(kStripWidth, dpi), r.bottom};
     const RECT body = {strip.right, r.top, r.right, r.bottom};
     FillColour(dc, strip, kStripBackground);
     FillColour(dc, body, kItemBackground);
     if (item.separator) {
         const int y = (r.top + r.bottom) / 2;
-        FillColour(dc, {body.left + kTextGap, y, body.right, y + 1}, kSelectionFrame);
+        FillColour(dc, {body.left + Px(kTextGap, dpi), y, body.right, y + 1}, kSelectionFrame);
         return;
     }
     const bool grayed = (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
@@ -144,13 +154,13 @@ void Draw(const DRAWITEMSTRUCT *draw)
     }
     const COLORREF textColour = grayed ? kGrayText : kText;
     if (draw->itemState & ODS_CHECKED)
-        DrawCheckMark(dc, strip, textColour);
+        DrawCheckMark(dc, strip, textColour, dpi);
 
-    Font font = CreateCjkFont(kFontHeight, FW_NORMAL);
+    Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
     Selection selected(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColour);
-    RECT text = {body.left + kTextGap, r.top, r.right - kRightPadding, r.bottom};
+    RECT text = {body.left + Px(kTextGap, dpi), r.top, r.right - Px(kRightPadding, dpi), r.bottom};
     const UINT hidePrefix = (draw->itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
     DrawTextW(dc, item.label.c_str(), static_cast<int>(item.label.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | hidePrefix);
@@ -190,19 +200,20 @@ void ApplyMenuSkin(HMENU menu)
     }
 }
 
-bool HandleMenuSkinMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT *result)
+bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRESULT *result)
 {
+    const int dpi = tvdesk::WindowDpi(window);
     if (message == WM_MEASUREITEM) {
         auto *measure = reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
         if (!measure || measure->CtlType != ODT_MENU ||
             !tvdesk::IsSkinned(reinterpret_cast<HMENU>(measure->itemData)))
             return false;
-        tvdesk::Measure(measure);
+        tvdesk::Measure(measure, dpi);
     } else if (message == WM_DRAWITEM) {
         auto *draw = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
         if (!draw || draw->CtlType != ODT_MENU || !tvdesk::IsSkinned(reinterpret_cast<HMENU>(draw->hwndItem)))
             return false;
-        tvdesk::Draw(draw);
+        tvdesk::Draw(draw, dpi);
     } else {
         return false;
     }
@@ -211,9 +222,9 @@ bool HandleMenuSkinMessage(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT *r
     return true;
 }
 
-void DrawSkinMark(HDC dc, const RECT &area)
+void DrawSkinMark(HDC dc, const RECT &area, int dpi)
 {
-    const int inset = 3, width = 2;
+    const int inset = tvdesk::ScaleForDpi(3, dpi), width = tvdesk::ScaleForDpi(2, dpi);
     const RECT frame = {area.left + inset, area.top + inset, area.right - inset, area.bottom - inset};
     if (frame.right - frame.left <= 2 * width || frame.bottom - frame.top <= 2 * width)
         return;

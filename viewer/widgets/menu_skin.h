@@ -16,6 +16,6 @@ void ApplyMenuSkin(HMENU menu);
 bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result);
 
 // Marks a chosen control outside the menus (the current channel's button)
-// in the skin's colours: the selection frame, two pixels wide, just inside
-// `area`.
-void DrawSkinMark(HDC dc, const RECT &area);
+// in the skin's colours: the selection frame, two pixels wide at 100 % and
+// as much wider as the scale `dpi` is, just inside `area`.
+void DrawSkinMark(HDC dc, const RECT &area, int dpi = 96);

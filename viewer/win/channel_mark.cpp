@@ -48,7 +48,7 @@ bool OnChannelButtonDraw(const MainWindowState &state, const NMHDR &header, LRES
         return true;
     }
     if (draw.dwDrawStage == CDDS_POSTPAINT) {
-        DrawSkinMark(draw.hdc, draw.rc);
+        DrawSkinMark(draw.hdc, draw.rc, state.dpi);
         result = CDRF_DODEFAULT;
         return true;
     }

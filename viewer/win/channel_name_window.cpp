@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
 #include "main_window.h"
@@ -12,6 +13,7 @@ namespace tvdesk {
 namespace {
 
 constexpr UINT_PTR kHideTimer = 1;
+// At 100 %; both grow with the scale, as the font does.
 constexpr int kMargin = 32;   // from the picture's corner
 constexpr int kPadding = 12;  // around the text
 constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
@@ -58,12 +60,20 @@ LRESULT CALLBACK NameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 HWND CreateNameWindow(MainWindowState &state)
 {
     FullScreenView &view = state.fullScreen;
-    view.nameFont = Font(CreateElementFont(kNameFont));
     view.nameWindow = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kChannelNameClass, L"",
                                       WS_POPUP, 0, 0, 0, 0, state.window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (view.nameWindow)
-        SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
     return view.nameWindow;
+}
+
+// The name's font for the window's current scale.
+void FitNameFont(MainWindowState &state)
+{
+    FullScreenView &view = state.fullScreen;
+    if (view.nameFont && view.nameFontDpi == state.dpi)
+        return;
+    view.nameFont = Font(CreateElementFont(kNameFont, state.dpi));
+    view.nameFontDpi = state.dpi;
+    SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
 }
 
 }  // namespace
@@ -88,6 +98,7 @@ void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hide
     HWND name = state.fullScreen.nameWindow ? state.fullScreen.nameWindow : CreateNameWindow(state);
     if (!name)
         return;
+    FitNameFont(state);
     SetWindowTextW(name, text.c_str());
     SIZE extent = {};
     {
@@ -100,8 +111,10 @@ void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hide
     }
     RECT picture;
     GetWindowRect(state.browser.host, &picture);
-    SetWindowPos(name, HWND_TOPMOST, picture.left + kMargin, picture.top + kMargin, extent.cx + 2 * kPadding,
-                 extent.cy + 2 * kPadding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const int margin = ScaleForDpi(kMargin, state.dpi);
+    const int padding = ScaleForDpi(kPadding, state.dpi);
+    SetWindowPos(name, HWND_TOPMOST, picture.left + margin, picture.top + margin, extent.cx + 2 * padding,
+                 extent.cy + 2 * padding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(name, nullptr, TRUE);
     KillTimer(name, kHideTimer);
     // One shot, started again by each change.

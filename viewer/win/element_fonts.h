@@ -7,7 +7,7 @@
 
 namespace tvdesk {
 
-// A new font for `font`.
-HFONT CreateElementFont(const FontDescription &font);
+// A new font for `font` at the display scale `dpi` (96 is 100 %).
+HFONT CreateElementFont(const FontDescription &font, int dpi = 96);
 
 }  // namespace tvdesk

@@ -19,11 +19,10 @@ bool Shown(HWND element)
     return element && (GetWindowLongW(element, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-RECT LayoutPlace(int id)
+RECT LayoutPlace(const MainWindowState &state, int id)
 {
     const LayoutElement *element = FindElement(id);
-    return element ? RECT{element->x, element->y, element->x + element->width, element->y + element->height}
-                   : RECT{};
+    return element ? ElementPlace(*element, state.dpi) : RECT{};
 }
 
 // A focus left on an element that full screen hid goes to the window, where
@@ -188,7 +187,7 @@ void LeaveFullScreen(MainWindowState &state)
     SetWindowTopmost(state.window, state.alwaysOnTop);
     SetWindowPos(state.window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
-    PlaceBrowserBox(state.browser, LayoutPlace(kBrowserBox1));
+    PlaceBrowserBox(state.browser, LayoutPlace(state, kBrowserBox1));
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
         // A channel chosen in full screen has taken the cover away for good.
         const bool show = view.shown[i] && !(kLayout[i].id == kCover && state.channel);

@@ -31,6 +31,7 @@ struct FullScreenView {
     DWORD clickTime = 0;
     POINT clickAt = {};
     bool clickWaits = false;
+    int nameFontDpi = 0;         // the display scale nameFont was made for
 };
 
 // How long the mouse pointer stays over the full-screen picture without moving.

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "display_scale.h"
 #include "element_ids.h"
 
 namespace tvdesk {
@@ -92,6 +93,22 @@ const LayoutElement *FindElement(int id)
         if (element.id == id)
             return &element;
     return nullptr;
+}
+
+RECT ElementPlace(const LayoutElement &element, int dpi)
+{
+    return RECT{ScaleForDpi(element.x, dpi), ScaleForDpi(element.y, dpi), ScaleForDpi(element.x + element.width, dpi),
+                ScaleForDpi(element.y + element.height, dpi)};
+}
+
+SIZE ClientSize(int dpi)
+{
+    return SIZE{ScaleForDpi(kClientWidth, dpi), ScaleForDpi(kClientHeight, dpi)};
+}
+
+POINT WindowPlace(int dpi)
+{
+    return POINT{ScaleForDpi(kWindowLeft, dpi), ScaleForDpi(kWindowTop, dpi)};
 }
 
 }  // namespace tvdesk

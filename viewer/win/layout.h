@@ -60,4 +60,12 @@ extern const std::size_t kLayoutCount;
 // The row with this id, or nullptr.
 const LayoutElement *FindElement(int id);
 
+// The layout at a display scale (`dpi`, 96 being 100 %): every place and
+// size is the table's times dpi / 96, its edges rounded to the nearest pixel,
+// so that elements that touch or contain each other still do. Everything
+// that places an element or the window asks here.
+RECT ElementPlace(const LayoutElement &element, int dpi);
+SIZE ClientSize(int dpi);
+POINT WindowPlace(int dpi);
+
 }  // namespace tvdesk

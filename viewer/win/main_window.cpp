@@ -5,6 +5,7 @@
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "clock_tick.h"
+#include "display_scale.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "focus_keeping.h"
@@ -21,6 +22,7 @@
 #include "view_messages.h"
 #include "window_commands.h"
 #include "window_keys.h"
+#include "window_pictures.h"
 
 namespace tvdesk {
 
@@ -34,12 +36,6 @@ constexpr COLORREF kInvalidFieldText = RGB(0xA0, 0x00, 0x00);
 MainWindowState *StateOf(HWND window)
 {
     return reinterpret_cast<MainWindowState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-Bitmap LoadPicture(int id)
-{
-    return Bitmap(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 std::size_t LayoutIndex(int id)
@@ -56,12 +52,7 @@ void OnCreated(MainWindowState &state)
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
     InitCommonControlsEx(&controls);
 
-    state.background = LoadPicture(TVDESK_BACKGROUND_PICTURE);
-    state.cover = LoadPicture(TVDESK_COVER_PICTURE);
-    if (state.background.get())
-        state.backgroundBrush = Brush(CreatePatternBrush(state.background.get()));
-    if (state.cover.get())
-        state.coverBrush = Brush(CreatePatternBrush(state.cover.get()));
+    LoadWindowPictures(state);
     state.regionalMenu = OwnedMenu(BuildRegionalMenu());
     state.extraMenu = OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
@@ -97,7 +88,8 @@ LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
     const Brush &under = overCover ? state.coverBrush : state.backgroundBrush;
     if (!under.get())
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-    SetBrushOrgEx(dc, -element.x, -element.y, nullptr);
+    const RECT place = ElementPlace(element, state.dpi);
+    SetBrushOrgEx(dc, -place.left, -place.top, nullptr);
     return reinterpret_cast<LRESULT>(under.get());
 }
 
@@ -118,8 +110,41 @@ bool OnEraseBackground(MainWindowState &state, HDC dc)
     if (!source)
         return false;
     Selection picture(source.get(), state.background.get());
-    BitBlt(dc, 0, 0, kClientWidth, kClientHeight, source.get(), 0, 0, SRCCOPY);
+    const SIZE client = ClientSize(state.dpi);
+    BitBlt(dc, 0, 0, client.cx, client.cy, source.get(), 0, 0, SRCCOPY);
     return true;
+}
+
+// The window moved to a monitor of another scale (or the scale changed):
+// everything is laid out again, in the place the system suggests; in full
+// screen the window keeps the monitor and the place to go back to keeps its
+// corner with the frame of the new scale.
+void OnDpiChanged(MainWindowState &state, int dpi, const RECT &suggested)
+{
+    if (dpi <= 0)
+        return;
+    ScaleLayout(state, dpi);
+    if (state.fullScreen.on) {
+        const SIZE client = ClientSize(dpi);
+        RECT frame = {0, 0, client.cx, client.cy};
+        AdjustFrameForDpi(frame, static_cast<DWORD>(state.fullScreen.style), 0, dpi);
+        RECT &back = state.fullScreen.windowRect;
+        back.right = back.left + (frame.right - frame.left);
+        back.bottom = back.top + (frame.bottom - frame.top);
+        RefitFullScreen(state);
+        return;
+    }
+    SetWindowPos(state.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The program's icon at a size the system asks for; the stock one where the
+// module carries none (tests that host the window themselves).
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
+{
+    HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(TVDESK_ICON), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                             GetSystemMetrics(heightMetric), LR_SHARED);
+    return icon ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
 }
 
 bool OnSetCursor(HWND child)
@@ -207,6 +232,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
             return TRUE;
         break;
+    case WM_DPICHANGED:
+        OnDpiChanged(*state, HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
     case WM_MEASUREITEM:
     case WM_DRAWITEM: {
         LRESULT result = 0;
@@ -233,14 +261,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 bool RegisterMainWindowClasses(HINSTANCE instance)
 {
-    WNDCLASSW wc = {};
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = MainWindowProc;
     wc.hInstance = instance;
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    wc.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kMainWindowClass;
-    return RegisterClassW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance) &&
+    return RegisterClassExW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance) &&
            RegisterChannelNameClass(instance) && RegisterShutdownWarningClass(instance);
 }
 
@@ -249,14 +279,29 @@ std::uint64_t MillisecondsNow(const MainWindowState &state)
     return state.millisecondClock ? state.millisecondClock->Milliseconds() : GetTickCount64();
 }
 
+void ScaleLayout(MainWindowState &state, int dpi)
+{
+    state.dpi = dpi;
+    // The cover shows the old picture until it has the new one.
+    Bitmap oldCover(state.cover.release());
+    LoadWindowPictures(state);
+    SetElementFonts(state);
+    PlaceLayoutElements(state);
+    RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state)
 {
     if (!state.clock || !state.power)
         return nullptr;
-    RECT frame = {0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
-    return CreateWindowExW(0, kMainWindowClass, kMainWindowTitle, kFrameStyle, kWindowLeft, kWindowTop,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, &state);
+    // The scale of the monitor where the layout places the window.
+    state.dpi = PointDpi(POINT{kWindowLeft, kWindowTop});
+    const POINT place = WindowPlace(state.dpi);
+    const SIZE client = ClientSize(state.dpi);
+    RECT frame = {0, 0, client.cx, client.cy};
+    AdjustFrameForDpi(frame, kFrameStyle, 0, state.dpi);
+    return CreateWindowExW(0, kMainWindowClass, kMainWindowTitle, kFrameStyle, place.x, place.y, frame.right - frame.left,
+                           frame.bottom - frame.top, nullptr, nullptr, instance, &state);
 }
 
 }  // namespace tvdesk

@@ -27,8 +27,9 @@ struct MainWindowState {
     ShutdownWatch shutdownWatch = {};
 
     HWND window = nullptr;
+    int dpi = 96;        // the display scale the window is laid out for; 96 is 100 %
     BrowserBox browser;  // 超文本浏览框1
-    Bitmap background;
+    Bitmap background;   // both pictures drawn or resized for `dpi`
     Bitmap cover;
     Brush backgroundBrush;             // the background as a pattern, behind transparent labels
     Brush coverBrush;                  // the cover as a pattern, behind 标签1 while the cover shows
@@ -56,10 +57,15 @@ struct MainWindowState {
 // Milliseconds of the window's monotonic clock.
 std::uint64_t MillisecondsNow(const MainWindowState &state);
 
-// Registers the window classes the main window needs.
+// Registers the window classes the main window needs; the main window's icons
+// are the module's own where it has them.
 bool RegisterMainWindowClasses(HINSTANCE instance);
-// Creates the main window with every element; `state`, with its clock and
-// power-off set, must outlive it. Null without them.
+// Creates the main window with every element, laid out for the scale of the
+// monitor it opens on; `state`, with its clock and power-off set, must
+// outlive it. Null without them.
 HWND CreateMainWindow(HINSTANCE instance, MainWindowState &state);
+// Lays the window's elements, fonts and pictures out again for another
+// display scale; the window's own size is the caller's.
+void ScaleLayout(MainWindowState &state, int dpi);
 
 }  // namespace tvdesk
