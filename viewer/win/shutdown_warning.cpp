@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
 #include "main_window.h"
@@ -148,12 +149,15 @@ void StartShutdownWarning(MainWindowState &state)
     ShutdownWarning &warning = state.shutdownWarning;
     if (warning.window)
         return;
-    if (!warning.font)
-        warning.font = Font(CreateElementFont(kTextFont));
-    if (!warning.buttonFont)
-        warning.buttonFont = Font(CreateElementFont(kButtonFont));
-    RECT frame = {0, 0, kWarningWidth, kWarningHeight};
-    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, WS_EX_TOPMOST | WS_EX_DLGMODALFRAME);
+    // Laid out for the scale of the main window's monitor, as the window is.
+    const int dpi = state.dpi;
+    auto px = [dpi](int length) { return ScaleForDpi(length, dpi); };
+    warning.font = Font(CreateElementFont(kTextFont, dpi));
+    warning.buttonFont = Font(CreateElementFont(kButtonFont, dpi));
+    const int clientWidth = px(kWarningWidth);
+    const int clientHeight = px(kWarningHeight);
+    RECT frame = {0, 0, clientWidth, clientHeight};
+    AdjustFrameForDpi(frame, kFrameStyle, WS_EX_TOPMOST | WS_EX_DLGMODALFRAME, dpi);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const POINT at = CentredPlace(state.window, width, height);
@@ -164,17 +168,18 @@ void StartShutdownWarning(MainWindowState &state)
     if (!warning.window)
         return;
     warning.deadline = MillisecondsNow(state) + kShutdownCountdownMs;
-    const int buttonTop = kWarningHeight - kButtonHeight - 16;
+    const int buttonWidth = px(kButtonWidth);
+    const int buttonHeight = px(kButtonHeight);
+    const int buttonTop = clientHeight - buttonHeight - px(16);
+    const int middle = clientWidth / 2;
     CreateChild(warning.window, L"STATIC", CountdownText(kShutdownCountdownMs).c_str(), SS_CENTER | SS_NOPREFIX,
-                kWarningText, RECT{8, 24, kWarningWidth - 8, 48}, warning.font.get());
+                kWarningText, RECT{px(8), px(24), clientWidth - px(8), px(48)}, warning.font.get());
     HFONT buttonFont = warning.buttonFont.get();
     HWND cancel = CreateChild(warning.window, L"BUTTON", L"取消", BS_DEFPUSHBUTTON | WS_TABSTOP, IDCANCEL,
-                              RECT{kWarningWidth / 2 - kButtonWidth - 12, buttonTop, kWarningWidth / 2 - 12,
-                                   buttonTop + kButtonHeight},
+                              RECT{middle - buttonWidth - px(12), buttonTop, middle - px(12), buttonTop + buttonHeight},
                               buttonFont);
     CreateChild(warning.window, L"BUTTON", L"立即关机", BS_PUSHBUTTON | WS_TABSTOP, kWarningPowerOffNow,
-                RECT{kWarningWidth / 2 + 12, buttonTop, kWarningWidth / 2 + 12 + kButtonWidth, buttonTop + kButtonHeight},
-                buttonFont);
+                RECT{middle + px(12), buttonTop, middle + px(12) + buttonWidth, buttonTop + buttonHeight}, buttonFont);
     SetTimer(warning.window, kWarningCountdownTimer, kCountdownStepMs, nullptr);
     ShowWindow(warning.window, SW_SHOW);
     SetForegroundWindow(warning.window);
