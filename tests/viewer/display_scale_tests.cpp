@@ -234,6 +234,12 @@ TEST(DisplayScale, TheScreenShowsPicturesAndTextsAtTheScale)
     EXPECT_LT(likeness * 2, cornerDifference) << "the corner unshrunk should differ: the window is drawn larger";
 }
 
+// A dialog procedure that leaves everything to the system.
+INT_PTR CALLBACK PassiveDialog(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
 // plugsetup's dialog, as its own process makes it: the dialog units grow
 // with its font, which has the scale's size, and its icon has the size the
 // system shows icons in at the scale, drawn for it where the scale is one of
@@ -246,8 +252,7 @@ TEST(DisplayScale, PlugsetupsDialogGrowsWithTheScaleAndItsIconIsDrawnForIt)
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1100), MAKEINTRESOURCEW(5));  // RT_DIALOG
     ASSERT_NE(found, nullptr);
     const auto *dialogTemplate = static_cast<const DLGTEMPLATE *>(LockResource(LoadResource(module, found)));
-    HWND dialog = CreateDialogIndirectParamW(
-        module, dialogTemplate, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    HWND dialog = CreateDialogIndirectParamW(module, dialogTemplate, nullptr, PassiveDialog, 0);
     ASSERT_NE(dialog, nullptr);
 
     LOGFONTW font = {};
