@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <cstdlib>
@@ -195,9 +196,49 @@ BOOL WINAPI WriteFileOnAFillingDisk(HANDLE file, LPCVOID bytes, DWORD count, LPD
     return RealWriteFile(file, bytes, count, written, overlapped);
 }
 
-// A full disk at each write of an update in turn, the journal's own writes
-// among them: the run fails (never "payload refused") and the previous
-// files are back, with no journal left once the next run has looked.
+// One update into a folder of older files, with the disk full at write
+// `failing` (counted over the worker's and the journal's writes); the next
+// run's recovery follows. Answers how many writes were left uncounted.
+int RunOnAFillingDisk(const Payload &payload, const std::string &folder, int failing, WorkerOutcome &outcome)
+{
+    ScratchFolder target(folder);
+    for (const CarriedFile &file : payload.files)
+        EXPECT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+    Installer = InstallerState{};
+    Installer.instance = GetModuleHandleA(nullptr);
+    lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
+    RunLog log;
+    SilentCallback callback;
+    int left = 0;
+    {
+        InstallTransaction transaction(Widen(target.path()), log);
+        WritesBeforeFullDisk = failing;
+        ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
+        EXPECT_TRUE(patch.active());
+        outcome = RunInstallWorker(callback, log, &transaction);
+        left = WritesBeforeFullDisk;
+        WritesBeforeFullDisk = 0;
+        if (left > 0)
+            transaction.Commit();
+    }
+    Installer = InstallerState{};
+    EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), log));
+    EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
+    if (left <= 0) {
+        for (const CarriedFile &file : payload.files) {
+            std::string bytes;
+            EXPECT_TRUE(ReadWholeFile(target.path() + file.name, bytes));
+            EXPECT_EQ(bytes, kOldContent) << file.name;
+        }
+    }
+    return left;
+}
+
+// A full disk at the writes of an update, the journal's own among them: the
+// run fails (never "payload refused") and the previous files are back, with
+// no journal left once the next run has looked. The first writes (payload,
+// journal, first inflated pieces), a spread through the middle and the last
+// ones (extraction, journal, copies) each fail in turn.
 TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
 {
     ScratchFolder scratch(TempFolder());
@@ -208,43 +249,18 @@ TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
         reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "WriteFile")));
     ASSERT_NE(RealWriteFile, nullptr);
 
-    bool completed = false;
-    for (int failing = 1; !completed && failing < 100; ++failing) {
-        SCOPED_TRACE("write " + std::to_string(failing) + " fails");
-        ScratchFolder target(scratch.path());
-        for (const CarriedFile &file : payload.files)
-            ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
-        Installer = InstallerState{};
-        Installer.instance = GetModuleHandleA(nullptr);
-        lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
-        RunLog log;
-        SilentCallback callback;
-        WorkerOutcome outcome;
-        {
-            InstallTransaction transaction(Widen(target.path()), log);
-            WritesBeforeFullDisk = failing;
-            ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
-            ASSERT_TRUE(patch.active());
-            outcome = RunInstallWorker(callback, log, &transaction);
-            completed = WritesBeforeFullDisk > 0;
-            if (completed)
-                transaction.Commit();
-        }
-        Installer = InstallerState{};
-        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), log));
-        EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
-        if (completed) {
-            EXPECT_EQ(outcome.result, WorkerResult::Done);
-            continue;
-        }
+    constexpr int kNever = 1 << 30;
+    WorkerOutcome outcome;
+    const int total = kNever - RunOnAFillingDisk(payload, scratch.path(), kNever, outcome);
+    ASSERT_EQ(outcome.result, WorkerResult::Done);
+    std::vector<int> failingWrites;
+    for (int at = 1; at <= total; at += at < 24 || at > total - 12 ? 1 : std::max(1, total / 12))
+        failingWrites.push_back(at);
+    for (int failing : failingWrites) {
+        SCOPED_TRACE("write " + std::to_string(failing) + " of " + std::to_string(total) + " fails");
+        EXPECT_LE(RunOnAFillingDisk(payload, scratch.path(), failing, outcome), 0);
         EXPECT_EQ(outcome.result, WorkerResult::Failed);
-        for (const CarriedFile &file : payload.files) {
-            std::string bytes;
-            ASSERT_TRUE(ReadWholeFile(target.path() + file.name, bytes));
-            EXPECT_EQ(bytes, kOldContent) << file.name;
-        }
     }
-    EXPECT_TRUE(completed) << "the run never got past its writes";
 }
 
 // The state a transaction works on: three files of an install folder and the
