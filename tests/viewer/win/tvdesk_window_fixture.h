@@ -1,0 +1,31 @@
+// The fixture of the tests that drive tvdesk.exe from outside: a fresh
+// program per test, and the addresses the browser box is expected to carry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "channel_address.h"
+#include "channel_table.h"
+#include "element_ids.h"
+#include "tvdesk_process.h"
+
+std::wstring Wide(const std::string &utf8);
+
+// The page address of the channel button named `trigger` ("按钮3").
+std::wstring ButtonAddress(const char *trigger);
+
+class TvdeskWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Waits until the browser box carries `address`: the control takes an
+    // address from its own message queue.
+    bool BrowserShows(const std::wstring &address);
+
+    SYSTEMTIME started = {};  // just before the program was started
+    TvdeskProcess tvdesk;
+};
