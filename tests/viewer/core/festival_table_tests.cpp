@@ -19,6 +19,14 @@ struct Lookup {
     const char *text;
 };
 
+// The table's text for each date of `cases`.
+template <size_t N>
+void ExpectFestivalTexts(const Lookup (&cases)[N])
+{
+    for (const Lookup &c : cases)
+        EXPECT_EQ(FestivalText(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
+}
+
 TEST(FestivalTable, LooksUpByMonthAndDay)
 {
     const Lookup cases[] = {
@@ -39,8 +47,7 @@ TEST(FestivalTable, LooksUpByMonthAndDay)
         {2023, 1, 0, kFallback},  // the unused day slots never match
         {2023, 13, 1, kFallback},
     };
-    for (const Lookup &c : cases)
-        EXPECT_EQ(FestivalText(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
+    ExpectFestivalTexts(cases);
 }
 
 // The rows that used to sit on one year's dates.
@@ -62,8 +69,7 @@ TEST(FestivalTable, MovableRowsFallOnTheirDaysOfEachYear)
         {2027, 11, 13, kFallback},  // a Saturday
         {2027, 8, 13, "2黑色星期五"},
     };
-    for (const Lookup &c : cases)
-        EXPECT_EQ(FestivalText(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
+    ExpectFestivalTexts(cases);
 }
 
 // A movable row on a fixed row's day: both names, the day's own first.
@@ -77,8 +83,7 @@ TEST(FestivalTable, AMovableRowOnAFixedRowsDayAddsItsName)
         {2022, 5, 8, "2世界红十字日 国际母亲节"},
         {2019, 4, 21, "2复活节"},
     };
-    for (const Lookup &c : cases)
-        EXPECT_EQ(FestivalText(c.year, c.month, c.day), c.text) << c.year << "-" << c.month << "-" << c.day;
+    ExpectFestivalTexts(cases);
 }
 
 TEST(FestivalTable, DisplayNameDropsOnlyTheKindDigit)

@@ -599,6 +599,16 @@ int PixelsOfColour(HDC dc, const RECT &area, COLORREF colour)
     return count;
 }
 
+// Saves what the view shows as `file` for a person to look at, when the
+// run names a folder for pictures.
+void SaveViewPicture(HDC dc, const char *file)
+{
+    const std::wstring path = ArtifactPath(file);
+    if (!path.empty()) {
+        EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
+    }
+}
+
 // Pictures saved for a person to look at: a month with six week rows and
 // festivals, the current month with today marked, and months whose cells
 // hold solar terms beside festivals. The test checks that the drawing
@@ -645,10 +655,7 @@ TEST_F(LunarMonthViewTest, Screenshots)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kTermText)) << shot.file << " " << day;
         for (int day : shot.noFestivalDays)
             EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
-        const std::wstring path = ArtifactPath(shot.file);
-        if (!path.empty()) {
-            EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
-        }
+        SaveViewPicture(dc, shot.file);
         ReleaseDC(view, dc);
     }
 }
@@ -685,10 +692,7 @@ TEST_F(LunarMonthViewTest, LunarFestivalAndFuScreenshots)
             EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
             EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kSeasonText)) << shot.file << " " << day;
         }
-        const std::wstring path = ArtifactPath(shot.file);
-        if (!path.empty()) {
-            EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
-        }
+        SaveViewPicture(dc, shot.file);
         ReleaseDC(view, dc);
     }
 }

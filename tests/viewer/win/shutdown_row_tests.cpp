@@ -2,21 +2,26 @@
 // comes back unchanged, the edit boxes are read as they stand, and a due
 // moment reaches the power-off, here a stand-in that only counts.
 #include "element_ids.h"
+#include "main_window_fixture.h"
 #include "shutdown_row.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace {
 
+using main_window_fixture::CountingPower;
 using tvdesk::CivilDateTime;
 
-class CountingPower final : public tvdesk::PowerControl {
-public:
-    void PowerOff() override { ++calls; }
-    int calls = 0;
-};
+// The row's fields on one line, the edit boxes' texts in brackets as they stand.
+std::string FieldsText(const tvdesk::ShutdownFields &fields)
+{
+    return std::to_string(fields.year) + "-" + std::to_string(fields.month) + "-" + std::to_string(fields.day) + " [" +
+           fields.hour + "][" + fields.minute + "][" + fields.second + "]";
+}
 
 class ShutdownRowTest : public ::testing::Test {
 protected:
@@ -50,12 +55,7 @@ TEST_F(ShutdownRowTest, WrittenMomentReadsBackWithoutLeadingZeros)
     const CivilDateTime moment = {2026, 3, 5, 7, 8, 9};
     tvdesk::WriteShutdownRow(window, moment);
     const tvdesk::ShutdownFields fields = tvdesk::ReadShutdownRow(window);
-    EXPECT_EQ(fields.year, 2026);
-    EXPECT_EQ(fields.month, 3);
-    EXPECT_EQ(fields.day, 5);
-    EXPECT_EQ(fields.hour, "7");
-    EXPECT_EQ(fields.minute, "8");
-    EXPECT_EQ(fields.second, "9");
+    EXPECT_EQ(FieldsText(fields), "2026-3-5 [7][8][9]");
 }
 
 TEST_F(ShutdownRowTest, EditBoxesAreReadAsTheyStand)
@@ -101,12 +101,7 @@ TEST_F(ShutdownRowTest, StartMomentThreeMinutesBackNeverSwitchesOff)
     const CivilDateTime written = tvdesk::AddSeconds(start, -180);
     tvdesk::WriteShutdownRow(window, written);
     const tvdesk::ShutdownFields fields = tvdesk::ReadShutdownRow(window);
-    EXPECT_EQ(fields.year, 2025);
-    EXPECT_EQ(fields.month, 12);
-    EXPECT_EQ(fields.day, 31);
-    EXPECT_EQ(fields.hour, "23");
-    EXPECT_EQ(fields.minute, "58");
-    EXPECT_EQ(fields.second, "30");
+    EXPECT_EQ(FieldsText(fields), "2025-12-31 [23][58][30]");
     CountingPower power;
     tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch(fields, start);
     for (long long second = 0; second < 600; ++second)
