@@ -111,11 +111,6 @@ bool Topmost(HWND window)
 
 class TvdeskFullScreen : public TvdeskWindow {
 protected:
-    void Keys(const char *keys)
-    {
-        ASSERT_TRUE(tvdesk.PressKeys(keys)) << "xdotool could not be started for " << keys;
-    }
-
     // The player covers the monitor: the browser box, and the control inside it.
     bool PlayerFillsTheMonitor()
     {

@@ -41,11 +41,6 @@ protected:
         ASSERT_TRUE(FocusOn(id)) << "the edit box " << id << " did not take the focus";
     }
 
-    void Keys(const char *keys, int delayMs = 50)
-    {
-        ASSERT_TRUE(tvdesk.PressKeys(keys, delayMs)) << "xdotool could not be started for " << keys;
-    }
-
     int CalendarSelection() const
     {
         return static_cast<int>(SendMessageW(tvdesk.Element(kLunarCalendar1), LMV_GETSELDAY, 0, 0));

@@ -24,3 +24,8 @@ bool TvdeskWindow::BrowserShows(const std::wstring &address)
 {
     return WaitUntil([&] { return tvdesk.Text(tvdesk::kBrowserBox1) == address; }, 5000);
 }
+
+void TvdeskWindow::Keys(const char *keys, int delayMs)
+{
+    ASSERT_TRUE(tvdesk.PressKeys(keys, delayMs)) << "xdotool could not be started for " << keys;
+}

@@ -13,6 +13,7 @@
 #include "element_ids.h"
 #include "tvdesk_process.h"
 
+// UTF-8 text as Windows wide text.
 std::wstring Wide(const std::string &utf8);
 
 // The page address of the channel button named `trigger` ("按钮3").
@@ -25,6 +26,9 @@ protected:
     // Waits until the browser box carries `address`: the control takes an
     // address from its own message queue.
     bool BrowserShows(const std::wstring &address);
+    // Types `keys` as TvdeskProcess::PressKeys does; the test fails when
+    // xdotool cannot be started.
+    void Keys(const char *keys, int delayMs = 50);
 
     SYSTEMTIME started = {};  // just before the program was started
     TvdeskProcess tvdesk;
