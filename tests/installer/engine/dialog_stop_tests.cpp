@@ -5,9 +5,9 @@
 // the run. Once the loop ends the program ends: by then the worker must have
 // rolled back and ended, or what it had not yet removed would stay.
 #include "dialog_ids.h"
+#include "installation_state.h"
 #include "installer_dialog.h"
 #include "installer_driver.h"
-#include "installer_fixture.h"
 #include "installer_state.h"
 #include "target_folder.h"
 #include "wine_paths.h"

@@ -6,8 +6,8 @@
 // once with no component recorded.
 #include "dialog_ids.h"
 #include "import_patch.h"
+#include "installation_state.h"
 #include "installer_driver.h"
-#include "installer_fixture.h"
 #include "installer_state.h"
 #include "run_log.h"
 #include "silent_callback.h"

@@ -1,4 +1,4 @@
-#include "installer_fixture.h"
+#include "installation_state.h"
 
 #include "compressed_file_codec.h"
 #include "installer_driver.h"
