@@ -1,7 +1,6 @@
 // Self-registration of the installed components.
 #pragma once
 
-
 #include <windows.h>
 
 // (code AND 0xFFFF) OR 0x80070000 for a nonzero Win32 error code; 0 stays 0.

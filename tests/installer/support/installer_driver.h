@@ -28,7 +28,6 @@ std::wstring MessageBoxText(HWND box);
 // Presses a button of a dialog by its id, as a click would.
 void PressButton(HWND dialog, int id);
 
-
 // How long a whole install or uninstall run may take under Wine.
 constexpr DWORD kRunMs = 30000;
 
