@@ -1,4 +1,4 @@
-#include "engine/carried_names.h"
+#include "carried_names.h"
 
 MergeCheck WidenCarriedName(const char *name, std::wstring &wide)
 {

@@ -1,10 +1,10 @@
-#include "engine/component_registration.h"
+#include "component_registration.h"
 
-#include "shell/dialog_ids.h"
-#include "shell/handle_owners.h"
-#include "shell/installer_state.h"
-#include "shell/installer_texts.h"
-#include "shell/system_library.h"
+#include "dialog_ids.h"
+#include "handle_owners.h"
+#include "installer_state.h"
+#include "installer_texts.h"
+#include "system_library.h"
 
 #include <objbase.h>
 #include <strsafe.h>

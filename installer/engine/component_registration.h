@@ -1,10 +1,5 @@
-// Self-registration of the installed components, and the finishing
-// sequences that the dialog's OK command runs.
+// Self-registration of the installed components.
 #pragma once
-
-#include "engine/install_transaction.h"
-#include "engine/run_callback.h"
-#include "shell/run_log.h"
 
 #include <windows.h>
 
@@ -14,11 +9,3 @@ HRESULT ToHResult(DWORD code);
 // DllUnregisterServer when the low byte of `unregister` is set.
 HRESULT RegisterComponent(HWND owner, const wchar_t *path, BOOL unregister);
 void ReportRegistrationError(HWND owner, HRESULT result);
-
-// Registers the components, keeps a copy of the installer with the
-// installation and writes the uninstall entry naming it, each step recorded
-// in `transaction` first; false when a registration failure ended it (the
-// callback's choice) or a step failed. The caller commits or rolls back.
-bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
-// Unregisters and removes; true when the uninstall was complete.
-bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log);

@@ -1,6 +1,6 @@
-#include "engine/file_identity.h"
+#include "file_identity.h"
 
-#include "shell/handle_owners.h"
+#include "handle_owners.h"
 
 bool IdentityOfOpenFile(HANDLE file, FileIdentity &identity)
 {
@@ -20,12 +20,22 @@ bool IdentityOfPath(const wchar_t *path, FileIdentity &identity)
     return file.valid() && IdentityOfOpenFile(file.get(), identity);
 }
 
+bool SameIdentity(const FileIdentity &a, const FileIdentity &b)
+{
+    return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
+}
+
 bool Contains(const std::vector<FileIdentity> &identities, const FileIdentity &identity)
 {
     for (const FileIdentity &known : identities) {
-        if (known.volume == identity.volume && known.indexHigh == identity.indexHigh &&
-            known.indexLow == identity.indexLow)
+        if (SameIdentity(known, identity))
             return true;
     }
     return false;
+}
+
+bool SameFile(const std::wstring &a, const std::wstring &b)
+{
+    FileIdentity first, second;
+    return IdentityOfPath(a.c_str(), first) && IdentityOfPath(b.c_str(), second) && SameIdentity(first, second);
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 struct FileIdentity {
@@ -15,4 +16,7 @@ struct FileIdentity {
 bool IdentityOfOpenFile(HANDLE file, FileIdentity &identity);
 // False when no file answers to `path`, or it cannot be asked.
 bool IdentityOfPath(const wchar_t *path, FileIdentity &identity);
+bool SameIdentity(const FileIdentity &a, const FileIdentity &b);
 bool Contains(const std::vector<FileIdentity> &identities, const FileIdentity &identity);
+// True when both paths reach one existing file.
+bool SameFile(const std::wstring &a, const std::wstring &b);

@@ -1,4 +1,4 @@
-#include "engine/inflated_length.h"
+#include "inflated_length.h"
 
 #include "merge_stream.h"
 

@@ -1,8 +1,8 @@
-#include "engine/install_transaction.h"
+#include "install_transaction.h"
 
-#include "engine/component_registration.h"
-#include "engine/uninstall_entry.h"
-#include "shell/handle_owners.h"
+#include "component_registration.h"
+#include "handle_owners.h"
+#include "uninstall_entry.h"
 
 #include <strsafe.h>
 

@@ -8,7 +8,7 @@
 // previous entry or none, and no folder the run made.
 #pragma once
 
-#include "shell/run_log.h"
+#include "run_log.h"
 
 #include <windows.h>
 

@@ -1,22 +1,22 @@
-#include "engine/install_worker.h"
+#include "install_worker.h"
 
-#include "engine/carried_names.h"
-#include "engine/file_identity.h"
-#include "engine/install_transaction.h"
-#include "engine/inflated_length.h"
-#include "engine/worker_controls.h"
-#include "engine/writable_folder.h"
+#include "carried_names.h"
 #include "compressed_file_codec.h"
+#include "dialog_ids.h"
+#include "file_identity.h"
+#include "first_argument.h"
+#include "handle_owners.h"
+#include "inflated_length.h"
+#include "install_transaction.h"
+#include "installer_state.h"
+#include "installer_texts.h"
 #include "merge_data_file.h"
 #include "merge_data_inflate.h"
-#include "shell/dialog_ids.h"
-#include "shell/first_argument.h"
-#include "shell/handle_owners.h"
-#include "shell/installer_state.h"
-#include "shell/installer_texts.h"
-#include "shell/path_text.h"
-#include "shell/translate_text.h"
-#include "shell/wide_text.h"
+#include "path_text.h"
+#include "translate_text.h"
+#include "wide_text.h"
+#include "worker_controls.h"
+#include "writable_folder.h"
 
 #include <strsafe.h>
 
@@ -636,12 +636,4 @@ WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransa
     }
     CleanUp(run);
     return run.outcome;
-}
-
-DWORD WINAPI InstallWorker(LPVOID setup)
-{
-    const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
-    DialogCallback callback(given.dialog);
-    RunInstallWorker(callback, *given.log, given.transaction);
-    return 0;
 }

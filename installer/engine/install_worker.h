@@ -3,9 +3,9 @@
 // and, in an ordinary run, presses OK on the dialog, whatever the outcome.
 #pragma once
 
-#include "engine/install_transaction.h"
-#include "engine/run_callback.h"
-#include "shell/run_log.h"
+#include "install_transaction.h"
+#include "run_callback.h"
+#include "run_log.h"
 
 #include <windows.h>
 
@@ -23,13 +23,3 @@ struct WorkerOutcome {
 // of an install run; an uninstall run passes none, and its copies never
 // stop it.
 WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction);
-
-// What the dialog hands its worker thread; it outlives the thread.
-struct WorkerSetup {
-    HWND dialog;
-    RunLog *log;
-    InstallTransaction *transaction;
-};
-
-// Thread entry of an ordinary run; the argument is a WorkerSetup. Always 0.
-DWORD WINAPI InstallWorker(LPVOID setup);

@@ -1,7 +1,7 @@
-#include "engine/uninstall_entry.h"
+#include "uninstall_entry.h"
 
-#include "shell/handle_owners.h"
-#include "shell/installer_config.h"
+#include "handle_owners.h"
+#include "installer_config.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "engine/worker_controls.h"
+#include "worker_controls.h"
 
-#include "shell/dialog_ids.h"
-#include "shell/installer_state.h"
-#include "shell/installer_texts.h"
+#include "dialog_ids.h"
+#include "installer_state.h"
+#include "installer_texts.h"
 
 #include <commctrl.h>
 #include <strsafe.h>

@@ -1,7 +1,7 @@
-#include "engine/writable_folder.h"
+#include "writable_folder.h"
 
-#include "shell/handle_owners.h"
-#include "shell/system_library.h"
+#include "handle_owners.h"
+#include "system_library.h"
 
 #include <shlobj.h>
 #include <strsafe.h>

@@ -1,6 +1,6 @@
-#include "uninstall/uninstall_paths.h"
-#include "uninstall/uninstaller.h"
-#include "shell/handle_owners.h"
+#include "handle_owners.h"
+#include "uninstall_paths.h"
+#include "uninstaller.h"
 
 namespace {
 

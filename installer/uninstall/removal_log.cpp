@@ -1,6 +1,6 @@
-#include "uninstall/removal_log.h"
+#include "removal_log.h"
 
-#include "shell/handle_owners.h"
+#include "handle_owners.h"
 
 #include <windows.h>
 

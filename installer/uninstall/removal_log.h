@@ -2,7 +2,7 @@
 // or could not remove.
 #pragma once
 
-#include "shell/run_log.h"
+#include "run_log.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "uninstall/self_removal.h"
+#include "self_removal.h"
 
-#include "shell/dialog_ids.h"
-#include "uninstall/uninstall_paths.h"
-#include "shell/handle_owners.h"
+#include "dialog_ids.h"
+#include "handle_owners.h"
+#include "uninstall_paths.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // by the system's rundll32 host.
 #pragma once
 
-#include "shell/run_log.h"
+#include "run_log.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "uninstall/uninstall_paths.h"
+#include "uninstall_paths.h"
 
 #include <strsafe.h>
 

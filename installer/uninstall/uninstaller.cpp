@@ -1,13 +1,13 @@
-#include "uninstall/uninstaller.h"
+#include "uninstaller.h"
 
-#include "engine/component_registration.h"
-#include "engine/writable_folder.h"
-#include "shell/dialog_ids.h"
-#include "shell/installer_state.h"
-#include "uninstall/removal_log.h"
-#include "uninstall/uninstall_paths.h"
-#include "uninstall/uninstall_progress.h"
-#include "uninstall/window_closing.h"
+#include "component_registration.h"
+#include "dialog_ids.h"
+#include "installer_state.h"
+#include "removal_log.h"
+#include "uninstall_paths.h"
+#include "uninstall_progress.h"
+#include "window_closing.h"
+#include "writable_folder.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 // Removing what the installer and the desktop client placed on the machine.
 #pragma once
 
-#include "engine/run_callback.h"
-#include "shell/run_log.h"
+#include "run_callback.h"
+#include "run_log.h"
 
 #include <windows.h>
 

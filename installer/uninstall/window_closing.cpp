@@ -1,6 +1,6 @@
-#include "uninstall/window_closing.h"
+#include "window_closing.h"
 
-#include "shell/handle_owners.h"
+#include "handle_owners.h"
 
 #include <windows.h>
 

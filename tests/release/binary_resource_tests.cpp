@@ -1,6 +1,7 @@
 // What Explorer, the taskbar and the system read from the three binaries:
 // the version resource, from the build's one version; the manifests with
 // the display scale awareness and the supported systems; tvdesk's icon.
+#include "test_files.h"
 #include "wine_paths.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@
 #include "build_version.h"
 
 namespace {
-
-std::wstring Wide(const char *text)
-{
-    std::wstring out;
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (needed > 0) {
-        out.resize(static_cast<size_t>(needed));
-        MultiByteToWideChar(CP_UTF8, 0, text, -1, &out[0], needed);
-        out.resize(static_cast<size_t>(needed) - 1);
-    }
-    return out;
-}
 
 // A string of the version resource's first translation; empty when missing.
 std::wstring VersionString(const std::vector<BYTE> &info, const wchar_t *name)
@@ -58,10 +47,10 @@ TEST(BinaryResources, EachBinaryShowsTheBuildsVersionAndItsDescription)
         {PLUGSETUP_EXE, "plugsetup.exe", VFT_APP},
         {PURGIX_DLL, "purgix.dll", VFT_DLL},
     };
-    const std::wstring version = Wide(TVDESK_VERSION_TEXT);
+    const std::wstring version = Widen(TVDESK_VERSION_TEXT, CP_UTF8);
     for (const auto &binary : kBinaries) {
         SCOPED_TRACE(binary.fileName);
-        const std::wstring path = Wide(WinePath(binary.path).c_str());
+        const std::wstring path = Widen(WinePath(binary.path).c_str(), CP_UTF8);
         DWORD handle = 0;
         const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
         ASSERT_GT(size, 0u) << "no version resource";
@@ -70,9 +59,9 @@ TEST(BinaryResources, EachBinaryShowsTheBuildsVersionAndItsDescription)
 
         EXPECT_EQ(VersionString(info, L"FileVersion"), version);
         EXPECT_EQ(VersionString(info, L"ProductVersion"), version);
-        EXPECT_EQ(VersionString(info, L"OriginalFilename"), Wide(binary.fileName));
-        EXPECT_EQ(VersionString(info, L"CompanyName"), Wide(TVDESK_COMPANY_NAME));
-        EXPECT_EQ(VersionString(info, L"ProductName"), Wide(TVDESK_PRODUCT_NAME));
+        EXPECT_EQ(VersionString(info, L"OriginalFilename"), Widen(binary.fileName, CP_UTF8));
+        EXPECT_EQ(VersionString(info, L"CompanyName"), Widen(TVDESK_COMPANY_NAME, CP_UTF8));
+        EXPECT_EQ(VersionString(info, L"ProductName"), Widen(TVDESK_PRODUCT_NAME, CP_UTF8));
         EXPECT_FALSE(VersionString(info, L"FileDescription").empty());
         EXPECT_NE(VersionString(info, L"LegalCopyright").find(L"Copyright"), std::wstring::npos);
 

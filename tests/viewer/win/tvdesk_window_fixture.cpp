@@ -1,14 +1,5 @@
 #include "tvdesk_window_fixture.h"
 
-std::wstring Wide(const std::string &utf8)
-{
-    int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring out(static_cast<size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &out[0], needed);
-    out.resize(static_cast<size_t>(needed) - 1);
-    return out;
-}
-
 std::wstring ButtonAddress(const char *trigger)
 {
     return Wide(tvdesk::ChannelAddress(*tvdesk::FindButtonChannel(trigger)));

@@ -11,10 +11,11 @@
 #include "channel_address.h"
 #include "channel_table.h"
 #include "element_ids.h"
+#include "test_files.h"
 #include "tvdesk_process.h"
 
-// UTF-8 text as Windows wide text.
-std::wstring Wide(const std::string &utf8);
+// UTF-8 text, as the portable code speaks it, as Windows wide text.
+inline std::wstring Wide(const std::string &utf8) { return Widen(utf8, CP_UTF8); }
 
 // The page address of the channel button named `trigger` ("按钮3").
 std::wstring ButtonAddress(const char *trigger);

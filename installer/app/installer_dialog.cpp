@@ -1,0 +1,195 @@
+#include "installer_dialog.h"
+
+#include "component_registration.h"
+#include "dialog_ids.h"
+#include "first_argument.h"
+#include "install_finishing.h"
+#include "install_worker.h"
+#include "installer_state.h"
+#include "installer_texts.h"
+#include "target_folder.h"
+#include "translate_text.h"
+#include "uninstall_finishing.h"
+#include "worker_controls.h"
+
+namespace {
+
+// Code of the quit message; the entry point does not use it.
+constexpr int kQuitCode = 18;
+// How long the close handling lets a signalled worker run on to the end of
+// its rollback and clean-up.
+constexpr DWORD kWorkerEndGraceMs = 5000;
+// Posted by the initialisation when the target folder does not fit, so that
+// the message shows once the dialog is on screen.
+constexpr UINT kTargetFolderTooLong = WM_APP + 1;
+
+struct ControlText {
+    int id;
+    const char *english;
+};
+
+const ControlText kInitialTexts[] = {
+    {IDC_STATUS, "QTVN Web Player Install"},
+    {IDC_INSTALL, "Install"},
+    {IDC_UNINSTALL, "UnInstall"},
+    {IDC_OK, "OK"},
+    {IDC_CANCEL, "Cancel"},
+    {IDC_HINT, "Please Close Internet Explorer"},
+};
+
+DialogRun &RunOf(HWND dialog)
+{
+    return *reinterpret_cast<DialogRun *>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+void InitialiseDialog(HWND dialog, DialogRun &run)
+{
+    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&run));
+    // An uninstall run's copies are removed right after: nothing to record.
+    run.worker = {dialog, run.log, FirstArgumentIs('u') ? nullptr : run.transaction};
+    Installer.dialog = dialog;
+    SetWindowTextA(dialog, kInstallerCaption);
+    Installer.bigIcon = LoadIconA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER));
+    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Installer.bigIcon));
+    // The title bar's icon drawn for its own size at the display's scale, not
+    // shrunk from the big one; shared, so the system releases it.
+    SendMessageA(dialog, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadImageA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER), IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                     LR_SHARED)));
+
+    if (PrepareTargetFolder() > 0) {
+        Installer.CancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        if (Installer.CancelEvent)
+            Installer.workerThread =
+                CreateThread(nullptr, 0, InstallWorker, &run.worker, 0, &Installer.workerThreadId);
+    } else {
+        PostMessageA(dialog, kTargetFolderTooLong, 0, 0);
+    }
+    CheckDlgButton(dialog, IDC_INSTALL, BST_CHECKED);
+    for (const ControlText &text : kInitialTexts)
+        SetDlgItemTextA(dialog, text.id, TranslateText(text.english));
+}
+
+// No worker can run: say why, then end as a failed worker run ends, with
+// the bar and the percentage cleared and OK pressed.
+void ReportTargetFolderTooLong(HWND dialog)
+{
+    SetBar(dialog, 0);
+    SetPercentText(dialog, "");
+    ShowError(dialog, kCreateDataFileFailed);
+    PostMessageA(dialog, WM_COMMAND, IDC_OK, 0);
+}
+
+// Waits for the worker to end, handling meanwhile only the messages sent to
+// this thread (the worker's synchronous control updates), so that nothing
+// the user does is acted on.
+void WaitForWorkerEnd(HANDLE worker)
+{
+    DWORD start = GetTickCount();
+    for (DWORD elapsed = 0; elapsed < kWorkerEndGraceMs; elapsed = GetTickCount() - start) {
+        if (MsgWaitForMultipleObjects(1, &worker, FALSE, kWorkerEndGraceMs - elapsed, QS_SENDMESSAGE) !=
+            WAIT_OBJECT_0 + 1)
+            return;
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+void HandleClose(HWND dialog)
+{
+    if (Installer.bigIcon) {
+        DestroyIcon(Installer.bigIcon);
+        Installer.bigIcon = nullptr;
+    }
+    DWORD exitCode = 0;
+    if (Installer.workerThread && GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode == STILL_ACTIVE) {
+        if (Installer.CancelEvent)
+            SetEvent(Installer.CancelEvent);
+        // The process ends soon after: the worker's rollback and clean-up
+        // must have run by then, or its temporary files would stay.
+        WaitForWorkerEnd(Installer.workerThread);
+    }
+    // Closed between the worker's end and OK: what the install changed goes
+    // back. A worker still running is left to the next run's recovery.
+    if (!Installer.workerThread ||
+        (GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode != STILL_ACTIVE))
+        RunOf(dialog).transaction->RollBack();
+    if (Installer.CancelEvent) {
+        CloseHandle(Installer.CancelEvent);
+        Installer.CancelEvent = nullptr;
+    }
+    PostQuitMessage(kQuitCode);
+}
+
+void HandleOk(HWND dialog)
+{
+    InstallTransaction &transaction = *RunOf(dialog).transaction;
+    if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
+        DialogCallback callback(dialog);
+        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction))
+            transaction.Commit();
+        else
+            transaction.RollBack();
+    } else {
+        // The copies stay for the uninstall, or they are the whole install
+        // of a payload without a main component.
+        transaction.Commit();
+        if (ComponentsReady()) {
+            DialogCallback callback(dialog);
+            FinishUninstall(dialog, callback, *RunOf(dialog).log);
+        }
+    }
+    PostMessageA(dialog, WM_DESTROY, 0, 0);
+}
+
+// The two boxes are independent, but at most one stays checked.
+void KeepOneBox(HWND dialog, int clicked, int other)
+{
+    if (IsDlgButtonChecked(dialog, clicked) == BST_CHECKED)
+        CheckDlgButton(dialog, other, BST_UNCHECKED);
+}
+
+INT_PTR HandleCommand(HWND dialog, int id)
+{
+    switch (id) {
+    case IDC_OK:
+        HandleOk(dialog);
+        return TRUE;
+    case IDC_INSTALL:
+        KeepOneBox(dialog, IDC_INSTALL, IDC_UNINSTALL);
+        return FALSE;
+    case IDC_UNINSTALL:
+        KeepOneBox(dialog, IDC_UNINSTALL, IDC_INSTALL);
+        return FALSE;
+    case IDC_CANCEL:
+        // As the close box: the worker rolls back before the process ends.
+        HandleClose(dialog);
+        return FALSE;
+    default:
+        // Enter and Esc (IDOK, IDCANCEL) do nothing.
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        InitialiseDialog(dialog, *reinterpret_cast<DialogRun *>(lParam));
+        return TRUE;
+    case WM_COMMAND:
+        return HandleCommand(dialog, LOWORD(wParam));
+    case kTargetFolderTooLong:
+        ReportTargetFolderTooLong(dialog);
+        return TRUE;
+    case WM_CLOSE:
+    case WM_DESTROY:
+        HandleClose(dialog);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

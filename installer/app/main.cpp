@@ -1,0 +1,112 @@
+// plugsetup's entry point: one modeless dialog and its message loop, or with
+// /S the whole run without any window. Every run first finishes the rollback
+// of a run that was killed or crashed.
+#include "command_switches.h"
+#include "dialog_ids.h"
+#include "exit_codes.h"
+#include "install_transaction.h"
+#include "installer_dialog.h"
+#include "installer_state.h"
+#include "installer_texts.h"
+#include "run_lock.h"
+#include "run_log.h"
+#include "self_removal.h"
+#include "silent_run.h"
+#include "switch_help.h"
+#include "system_library.h"
+#include "target_folder.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+namespace {
+
+// How long a silent run waits for another run to end.
+constexpr DWORD kSilentLockWaitMs = 10 * 60 * 1000;
+
+int RunWithDialog(HINSTANCE instance, int show, RunLog &log, InstallTransaction &transaction)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+
+    DialogRun run = {&log, &transaction, {}};
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_INSTALLER), nullptr, InstallerDialogProc,
+                                     reinterpret_cast<LPARAM>(&run));
+    if (!dialog) {
+        MessageBoxA(nullptr, "Fail to start self-extract program!", kInstallerCaption, MB_ICONWARNING);
+        return 0;
+    }
+    ShowWindow(dialog, show);
+    UpdateWindow(dialog);
+
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageA(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return 0;
+}
+
+void RemoveOwnFile(HINSTANCE instance, RunLog &log)
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(instance, path, MAX_PATH);
+    const wchar_t *file = Installer.SelfRemovalPath[0] ? Installer.SelfRemovalPath : path;
+    if (file == path && (length == 0 || length >= MAX_PATH)) {
+        log.Line(L"self-removal skipped: the installer's path does not fit");
+        return;
+    }
+    StartSelfRemoval(instance, file, log);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
+{
+    // Before anything can load a library: a DLL planted beside a downloaded
+    // installer must never be picked up.
+    RestrictLibrarySearch();
+    Installer.instance = instance;
+
+    CommandSwitches switches = ParseCommandSwitches(GetCommandLineW());
+    RunLock lock;
+    if (!lock.Acquire(switches.silent ? kSilentLockWaitMs : 0)) {
+        if (switches.silent)
+            return switches.bad || switches.help ? kExitBadCommandLine
+                                                 : switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
+        if (!ShowRunningDialog())
+            MessageBoxW(nullptr, kRunInProgress, kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    RunLog log;
+    // Even a run refused for its command line logs the recovery it made.
+    bool logOpened = OpenRequestedLog(log, switches);
+    std::wstring qtvn = QtvnFolder();
+    bool recovered = qtvn.empty() || RecoverInterruptedRun(qtvn, log);
+
+    int exitCode = 0;
+    if (switches.silent) {
+        exitCode = RunSilently(switches, log, logOpened, recovered);
+    } else if (switches.help) {
+        MessageBoxW(nullptr, SwitchHelpText().c_str(), kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
+        return 0;
+    } else {
+        if (!logOpened)
+            MessageBoxW(nullptr, kLogNotCreated, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
+        log.Line(std::wstring(L"run: ") + GetCommandLineW());
+        if (!recovered) {
+            MessageBoxW(nullptr, kRecoveryUnfinished, kInstallerCaptionWide, MB_OK | MB_ICONERROR);
+            log.Line(L"run ended: the interrupted run's rollback is not finished, exit code 0");
+            return 0;
+        }
+        InstallTransaction transaction(qtvn, log);
+        exitCode = RunWithDialog(instance, show, log, transaction);
+        log.Line(L"run ended, exit code 0");
+    }
+    if (Installer.SelfRemovalRequested)
+        RemoveOwnFile(instance, log);
+    return exitCode;
+}

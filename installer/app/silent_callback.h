@@ -1,0 +1,27 @@
+// The silent run's side of the worker's callback.
+#pragma once
+
+#include "run_callback.h"
+
+#include <windows.h>
+
+// The answers that lose nothing: a file in use is tried again a few times,
+// a second apart, and then the install is given up and rolled back; a
+// failed registration ends the run. Nothing is shown, nothing cancels.
+class SilentCallback final : public RunCallback {
+public:
+    void StartProgress() override {}
+    void ShowPercent(long) override {}
+    void SetBar(int) override {}
+    void SetStatus(const char *) override {}
+    void SetStatusWide(const wchar_t *) override {}
+    bool CancelRequested() override { return false; }
+    void WorkerEnded(bool, bool) override {}
+    void ReportError(const char *) override {}
+    CopyAnswer AskAfterFailedCopy(const char *fileName, int retries) override;
+    bool GoOnAfterRegistrationFailure(HRESULT) override { return false; }
+    void ReportUninstallOutcome(bool) override {}
+};
+
+inline constexpr int kSilentCopyRetries = 3;
+inline constexpr DWORD kSilentCopyPauseMs = 1000;

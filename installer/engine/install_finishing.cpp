@@ -1,0 +1,74 @@
+// The finishing sequence of an install, run by the dialog's OK command (or
+// the silent run) once the worker has recorded the component paths.
+#include "install_finishing.h"
+
+#include "component_registration.h"
+#include "file_identity.h"
+#include "installer_state.h"
+#include "target_folder.h"
+#include "uninstall_entry.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// The installer copies itself into the installation, where the uninstall
+// entry finds it: a downloaded installer is often deleted or moved. The
+// kept copy, run again, is already in place.
+bool KeepInstaller(InstallTransaction *transaction, RunLog &log, std::wstring &kept)
+{
+    std::wstring program = RunningProgramPath();
+    kept = KeptInstallerPath();
+    if (program.empty() || kept.empty()) {
+        log.Line(L"error: the installer's path does not fit");
+        return false;
+    }
+    if (SameFile(program, kept))
+        return true;
+    std::wstring folder = KeptInstallerFolder();
+    if (transaction) {
+        if (!transaction->MakeFolder(folder) || transaction->WillWriteFile(kept) != FilePrepared::Ready)
+            return false;
+    } else {
+        CreateDirectoryW(QtvnFolder().c_str(), nullptr);
+        CreateDirectoryW(folder.c_str(), nullptr);
+    }
+    if (!CopyFileW(program.c_str(), kept.c_str(), FALSE)) {
+        log.Line(L"error: the installer could not be kept as " + kept + L" (error " + std::to_wstring(GetLastError()) +
+                 L")");
+        return false;
+    }
+    log.Line(L"kept the installer as " + kept);
+    return true;
+}
+
+}  // namespace
+
+std::wstring RunningProgramPath()
+{
+    wchar_t program[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? program : L"";
+}
+
+bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction)
+{
+    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+        if (transaction && !transaction->WillRegister(path))
+            return false;
+        RegisterComponent(dialog, path, TRUE);
+        HRESULT result = RegisterComponent(dialog, path, FALSE);
+        log.Line(L"registered " + std::wstring(path) + L": " + HResultText(result));
+        if (result != S_OK && !callback.GoOnAfterRegistrationFailure(result))
+            return false;
+    }
+    std::wstring kept;
+    if (!KeepInstaller(transaction, log, kept) || (transaction && !transaction->WillWriteEntry()))
+        return false;
+    bool written = WriteUninstallEntry(Installer.TargetFolder, Installer.CarriedKiB, kept.c_str());
+    log.Line((written ? L"uninstall entry written: " : L"uninstall entry could not be written: ") +
+             (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
+    return written;
+}
+

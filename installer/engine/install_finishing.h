@@ -1,0 +1,19 @@
+// The finishing sequence of an install: the components registered, the
+// installer kept with the installation, the uninstall entry written.
+#pragma once
+
+#include "install_transaction.h"
+#include "run_callback.h"
+#include "run_log.h"
+
+#include <windows.h>
+
+#include <string>
+
+// Registers the components, keeps a copy of the installer with the
+// installation and writes the uninstall entry naming it, each step recorded
+// in `transaction` first; false when a registration failure ended it (the
+// callback's choice) or a step failed. The caller commits or rolls back.
+bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
+// The running program's full path; empty when it does not fit a path buffer.
+std::wstring RunningProgramPath();

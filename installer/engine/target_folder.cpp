@@ -1,0 +1,35 @@
+#include "target_folder.h"
+
+#include "installer_state.h"
+#include "path_text.h"
+#include "writable_folder.h"
+
+int PrepareTargetFolder()
+{
+    Installer.TargetFolder[0] = L'\0';
+    std::wstring base = GetWritableBaseFolderWide();
+    if (!ComposeFolder(Installer.TargetFolder, base.c_str(), L"QTVN\\tv\\"))
+        return 0;
+    return lstrlenW(Installer.TargetFolder);
+}
+
+std::wstring QtvnFolder()
+{
+    wchar_t folder[MAX_PATH];
+    std::wstring base = GetWritableBaseFolderWide();
+    return ComposeFolder(folder, base.c_str(), L"QTVN\\") ? folder : L"";
+}
+
+std::wstring KeptInstallerFolder()
+{
+    wchar_t folder[MAX_PATH];
+    std::wstring base = GetWritableBaseFolderWide();
+    return ComposeFolder(folder, base.c_str(), L"QTVN\\setup\\") ? folder : L"";
+}
+
+std::wstring KeptInstallerPath()
+{
+    wchar_t path[MAX_PATH];
+    std::wstring folder = KeptInstallerFolder();
+    return !folder.empty() && ComposePath(path, folder.c_str(), L"plugsetup.exe") ? path : L"";
+}

@@ -1,0 +1,173 @@
+#include "installer_driver.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr DWORD kPollMs = 20;
+
+struct EnumState {
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectDialog(HWND window, LPARAM parameter)
+{
+    auto *state = reinterpret_cast<EnumState *>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (owner == state->processId && std::string(className) == "#32770" && IsWindowVisible(window))
+        state->windows.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> ProcessDialogs(DWORD processId)
+{
+    EnumState state{processId, {}};
+    EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&state));
+    return state.windows;
+}
+
+bool IsMessageBox(HWND window)
+{
+    return GetDlgItem(window, 0xFFFF) != nullptr && GetDlgItem(window, 1200) == nullptr;
+}
+
+HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    do {
+        for (HWND window : ProcessDialogs(processId)) {
+            if (accept(window))
+                return window;
+        }
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs)
+{
+    return WaitForWindow(processId, [](HWND window) { return GetDlgItem(window, 1200) != nullptr; }, timeoutMs);
+}
+
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs)
+{
+    return WaitForWindow(processId, IsMessageBox, timeoutMs);
+}
+
+std::wstring WindowText(HWND window)
+{
+    wchar_t text[1024] = L"";
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, sizeof text / sizeof text[0], reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 2000, &length))
+        return std::wstring();
+    return text;
+}
+
+std::wstring ItemText(HWND dialog, int id)
+{
+    HWND item = GetDlgItem(dialog, id);
+    return item ? WindowText(item) : std::wstring();
+}
+
+std::wstring MessageBoxText(HWND box)
+{
+    return ItemText(box, 0xFFFF);
+}
+
+void PressButton(HWND dialog, int id)
+{
+    HWND button = GetDlgItem(dialog, id);
+    if (button)
+        PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode)
+{
+    std::vector<std::wstring> texts;
+    std::vector<HWND> answered;
+    DWORD start = GetTickCount();
+    *exitCode = STILL_ACTIVE;
+    while (GetTickCount() - start < timeoutMs) {
+        DWORD code = child.WaitForExit(kPollMs);
+        if (code != STILL_ACTIVE) {
+            *exitCode = code;
+            break;
+        }
+        for (HWND window : ProcessDialogs(child.id())) {
+            if (!IsMessageBox(window) || std::count(answered.begin(), answered.end(), window))
+                continue;
+            answered.push_back(window);
+            texts.push_back(MessageBoxText(window));
+            HWND button = FindWindowExA(window, nullptr, "Button", nullptr);
+            if (button)
+                PostMessageW(button, BM_CLICK, 0, 0);
+        }
+    }
+    return texts;
+}
+
+std::string Narrow(const std::wstring &text)
+{
+    int length = WideCharToMultiByte(CP_ACP, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(size_t(length), '\0');
+    if (length > 0)
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), int(text.size()), &narrow[0], length, nullptr, nullptr);
+    return narrow;
+}
+
+ScratchFolderBelow::ScratchFolderBelow(const std::string &root)
+{
+    static unsigned counter = 0;
+    std::ostringstream name;
+    name << root << (root.empty() || root.back() == '\\' ? "" : "\\") << "scratch-" << GetCurrentProcessId() << "-"
+         << GetTickCount() << "-" << ++counter << "\\";
+    path_ = name.str();
+    CreateDirectoryA(path_.c_str(), nullptr);
+}
+
+ScratchFolderBelow::~ScratchFolderBelow()
+{
+    RemoveTree(path_);
+}
+
+std::vector<std::string> FilesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ReadWholeFile(const std::string &path, std::string &bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool WriteWholeFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(out);
+}

@@ -1,0 +1,57 @@
+// Driving plugsetup.exe as a user would, from a test in the same Wine
+// prefix and display: start it, find its windows, read their texts, press
+// their buttons, and wait for it to end.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "test_files.h"
+
+// Top-level windows of the process with the dialog class "#32770".
+std::vector<HWND> ProcessDialogs(DWORD processId);
+// A message box: a dialog holding the static text 0xFFFF.
+bool IsMessageBox(HWND window);
+// The first window of the process that `accept` takes, or null after the time.
+HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs);
+HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs);
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
+
+std::wstring WindowText(HWND window);
+std::wstring ItemText(HWND dialog, int id);
+// The message box's text.
+std::wstring MessageBoxText(HWND box);
+// Presses a button of a dialog by its id, as a click would.
+void PressButton(HWND dialog, int id);
+
+// How long a whole install or uninstall run may take under Wine.
+constexpr DWORD kRunMs = 30000;
+
+// Waits for the process to end, answering every message box it shows with
+// its first button; returns the texts of the boxes answered.
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);
+
+std::string Narrow(const std::wstring &text);
+
+// A unique scratch folder below `root`, removed with its content on destruction.
+class ScratchFolderBelow {
+public:
+    explicit ScratchFolderBelow(const std::string &root);
+    ~ScratchFolderBelow();
+    ScratchFolderBelow(const ScratchFolderBelow &) = delete;
+    ScratchFolderBelow &operator=(const ScratchFolderBelow &) = delete;
+    // Ends in a backslash.
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Names of the files directly in `folder` (ending in a backslash).
+std::vector<std::string> FilesIn(const std::string &folder);
+bool ReadWholeFile(const std::string &path, std::string &bytes);
+bool WriteWholeFile(const std::string &path, const std::string &bytes);
