@@ -14,8 +14,10 @@ std::wstring Utf8ToWide(const std::string &text);
 // UTF-16 to UTF-8; unpaired surrogates give an empty text.
 std::string WideToUtf8(const std::wstring &text);
 
-// A null-terminated text of `codePage`; every character converted, one the
-// code page cannot hold becomes U+FFFD.
+// A null-terminated text of `codePage`, converted whole, never refused: a
+// fault in UTF-8 becomes U+FFFD; a byte another code page does not define
+// becomes the system's stand-in for it (under Wine, code page 936 gives
+// U+F8F5 for 0xFF and "?" for a broken pair), and the text around it stays.
 std::wstring WideFrom(const char *text, UINT codePage);
 // UTF-16 to UTF-8 for a log: an unpaired surrogate becomes U+FFFD, so that
 // the rest of the line is kept.

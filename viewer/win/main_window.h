@@ -29,11 +29,11 @@ struct MainWindowState {
     HWND window = nullptr;
     int dpi = 96;        // the display scale the window is laid out for; 96 is 100 %
     BrowserBox browser;  // 超文本浏览框1
-    win32::Bitmap background;   // both pictures drawn or resized for `dpi`
+    win32::Bitmap background;  // both pictures drawn or resized for `dpi`
     win32::Bitmap cover;
-    win32::Brush backgroundBrush;             // the background as a pattern, behind transparent labels
-    win32::Brush coverBrush;                  // the cover as a pattern, behind 标签1 while the cover shows
-    std::vector<win32::Brush> labelBrushes;   // by layout row; set where a label has its own background
+    win32::Brush backgroundBrush;            // the background as a pattern, behind transparent labels
+    win32::Brush coverBrush;                 // the cover as a pattern, behind 标签1 while the cover shows
+    std::vector<win32::Brush> labelBrushes;  // by layout row; set where a label has its own background
     std::vector<win32::Font> fonts;
     win32::OwnedMenu regionalMenu;  // "地方卫视"
     win32::OwnedMenu extraMenu;     // "附加功能"
