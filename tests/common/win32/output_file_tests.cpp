@@ -1,6 +1,6 @@
-// The output file: a write is true only when every byte went out, a failed
-// open leaves the system's reason, and a file that is not open for writing
-// says so instead of passing silently.
+// The output file: a write is true only when every byte went out (a short
+// one fails), a failed open leaves the system's reason, and a file that is
+// not open for writing says so instead of passing silently.
 #include "output_file.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,24 @@ TEST_F(OutputFileTest, AHandleWithoutWriteAccessFailsEveryWrite)
     EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
     file.Close();
     EXPECT_EQ(Content(), "kept");
+}
+
+// A pipe that does not wait takes what fits in its buffer and says the
+// write succeeded: the count is the only sign of the bytes left over.
+TEST(OutputFile, AShortWriteIsAFailedOne)
+{
+    const std::wstring name = L"\\\\.\\pipe\\common_win32_" + std::to_wstring(GetCurrentProcessId());
+    win32::KernelHandle reader(CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1,
+                                                16, 16, 0, nullptr));
+    ASSERT_TRUE(reader.valid()) << GetLastError();
+    win32::OutputFile file;
+    ASSERT_TRUE(file.Open(name.c_str(), OPEN_EXISTING)) << GetLastError();
+    DWORD mode = PIPE_NOWAIT;
+    ASSERT_TRUE(SetNamedPipeHandleState(file.get(), &mode, nullptr, nullptr));
+    const std::string bytes(64 * 1024, 'x');
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(file.Write(bytes.data(), static_cast<DWORD>(bytes.size())));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_WRITE_FAULT));
 }
 
 TEST_F(OutputFileTest, NothingOpenMeansNothingWritten)
