@@ -6,9 +6,9 @@ namespace tvdesk {
 
 namespace {
 
-Font MakeFont(int pixelHeight, int weight, const wchar_t *face)
+win32::Font MakeFont(int pixelHeight, int weight, const wchar_t *face)
 {
-    return Font(CreateFontW(-pixelHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET,
+    return win32::Font(CreateFontW(-pixelHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                             DEFAULT_PITCH | FF_DONTCARE, face));
 }
@@ -16,22 +16,22 @@ Font MakeFont(int pixelHeight, int weight, const wchar_t *face)
 // True when the mapper gave a face that carries Chinese glyphs.
 bool HasChineseGlyphs(HFONT font)
 {
-    WindowDc screen(nullptr);
+    win32::WindowDc screen(nullptr);
     if (!screen)
         return false;
-    Selection selected(screen.get(), font);
+    win32::Selection selected(screen.get(), font);
     TEXTMETRICW metrics = {};
     return GetTextMetricsW(screen.get(), &metrics) && metrics.tmCharSet == GB2312_CHARSET;
 }
 
 }  // namespace
 
-Font CreateCjkFont(int pixelHeight, int weight)
+win32::Font CreateCjkFont(int pixelHeight, int weight)
 {
-    Font font = MakeFont(pixelHeight, weight, L"\x5B8B\x4F53");  // 宋体
+    win32::Font font = MakeFont(pixelHeight, weight, L"\x5B8B\x4F53");  // 宋体
     if (font && HasChineseGlyphs(font.get()))
         return font;
-    Font fallback = MakeFont(pixelHeight, weight, L"WenQuanYi Micro Hei");
+    win32::Font fallback = MakeFont(pixelHeight, weight, L"WenQuanYi Micro Hei");
     return fallback ? std::move(fallback) : std::move(font);
 }
 

@@ -3,11 +3,11 @@
 // WenQuanYi Micro Hei (Wine on Linux with fonts-wqy-microhei).
 #pragma once
 
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 
 namespace tvdesk {
 
 // pixelHeight is the character height in pixels; weight is FW_NORMAL, FW_BOLD...
-Font CreateCjkFont(int pixelHeight, int weight);
+win32::Font CreateCjkFont(int pixelHeight, int weight);
 
 }  // namespace tvdesk

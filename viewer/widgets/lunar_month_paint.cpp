@@ -45,13 +45,13 @@ struct CellMarks {
 
 void FillRectColour(HDC dc, const RECT &rect, COLORREF colour)
 {
-    Brush brush(CreateSolidBrush(colour));
+    win32::Brush brush(CreateSolidBrush(colour));
     FillRect(dc, &rect, brush.get());
 }
 
 void FrameRectColour(HDC dc, const RECT &rect, COLORREF colour, int thickness)
 {
-    Brush brush(CreateSolidBrush(colour));
+    win32::Brush brush(CreateSolidBrush(colour));
     for (int i = 0; i < thickness; ++i) {
         RECT r = {rect.left + i, rect.top + i, rect.right - i, rect.bottom - i};
         FrameRect(dc, &r, brush.get());
@@ -60,7 +60,7 @@ void FrameRectColour(HDC dc, const RECT &rect, COLORREF colour, int thickness)
 
 void DrawLine(HDC dc, const RECT &rect, const std::wstring &text, HFONT font, COLORREF colour)
 {
-    Selection selected(dc, font);
+    win32::Selection selected(dc, font);
     SetTextColor(dc, colour);
     RECT r = rect;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
@@ -69,7 +69,7 @@ void DrawLine(HDC dc, const RECT &rect, const std::wstring &text, HFONT font, CO
 
 TEXTMETRICW Metrics(HDC dc, HFONT font)
 {
-    Selection selected(dc, font);
+    win32::Selection selected(dc, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(dc, &metrics);
     return metrics;
@@ -92,10 +92,10 @@ void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft, int dpi)
         points[1] = {cx - reach, cy - half};
         points[2] = {cx - reach, cy + half};
     }
-    Brush brush(CreateSolidBrush(kTitleText));
-    Pen pen(CreatePen(PS_SOLID, 1, kTitleText));
-    Selection brushSelected(dc, brush.get());
-    Selection penSelected(dc, pen.get());
+    win32::Brush brush(CreateSolidBrush(kTitleText));
+    win32::Pen pen(CreatePen(PS_SOLID, 1, kTitleText));
+    win32::Selection brushSelected(dc, brush.get());
+    win32::Selection penSelected(dc, pen.get());
     Polygon(dc, points, 3);
 }
 
@@ -184,7 +184,7 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
     top += numberHeight;
     for (const CellLine &line : lines) {
         const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
-        DrawLine(dc, lineRect, Utf8ToWide(line.text), fonts.lunar.get(), LineColour(line.kind));
+        DrawLine(dc, lineRect, win32::Utf8ToWide(line.text), fonts.lunar.get(), LineColour(line.kind));
         top += pitch;
     }
 }

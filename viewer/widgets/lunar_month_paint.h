@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 #include "lunar_month_geometry.h"
 #include "month_page.h"
 
@@ -11,10 +11,10 @@ namespace tvdesk {
 
 // The fonts, and the scale they and the drawing are made for.
 struct LunarMonthFonts {
-    Font title;
-    Font header;
-    Font number;
-    Font lunar;
+    win32::Font title;
+    win32::Font header;
+    win32::Font number;
+    win32::Font lunar;
     int dpi = 96;
 };
 

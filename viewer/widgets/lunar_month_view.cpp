@@ -8,6 +8,7 @@
 
 #include "day_tooltip.h"
 #include "display_scale.h"
+#include "key_state.h"
 #include "lunar_calendar.h"
 #include "lunar_month_geometry.h"
 #include "lunar_month_paint.h"
@@ -194,10 +195,10 @@ void Paint(HWND window, ViewState &state)
     state.markedToday = TodayInPage(state.page);
     const MonthMarks marks = {state.markedToday, GetFocus() == window ? state.selectedDay : 0};
     // Drawn off screen first, so that turning a page does not flicker.
-    MemoryDc memory(dc);
-    Bitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
+    win32::MemoryDc memory(dc);
+    win32::Bitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
     if (memory && canvas) {
-        Selection selected(memory.get(), canvas.get());
+        win32::Selection selected(memory.get(), canvas.get());
         PaintLunarMonth(memory.get(), client, geometry, state.page, marks, state.fonts);
         BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
     } else {
@@ -282,7 +283,7 @@ constexpr MoveKey kMoveKeys[] = {
 
 bool KeyDown(HWND window, ViewState &state, WPARAM key)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool control = win32::IsKeyDown(VK_CONTROL);
     for (const MoveKey &entry : kMoveKeys) {
         if (entry.key != key || entry.control != control)
             continue;

@@ -4,7 +4,7 @@
 
 #include "cjk_font.h"
 #include "display_scale.h"
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 
 namespace tvdesk {
 
@@ -100,9 +100,9 @@ void Measure(MEASUREITEMSTRUCT *measure, int dpi)
         measure->itemHeight = Px(kSeparatorHeight, dpi);
         return;
     }
-    WindowDc screen(nullptr);
-    Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
-    Selection selected(screen.get(), font.get());
+    win32::WindowDc screen(nullptr);
+    win32::Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
+    win32::Selection selected(screen.get(), font.get());
     const SIZE label = TextSize(screen.get(), item.label, DT_SINGLELINE);
     int width = Px(kStripWidth, dpi) + Px(kTextGap, dpi) + label.cx + Px(kRightPadding, dpi);
     if (!item.accelerator.empty())
@@ -115,7 +115,7 @@ void Measure(MEASUREITEMSTRUCT *measure, int dpi)
 
 void FillColour(HDC dc, const RECT &rect, COLORREF colour)
 {
-    Brush brush(CreateSolidBrush(colour));
+    win32::Brush brush(CreateSolidBrush(colour));
     FillRect(dc, &rect, brush.get());
 }
 
@@ -125,8 +125,8 @@ void DrawCheckMark(HDC dc, const RECT &strip, COLORREF colour, int dpi)
     const int cy = (strip.top + strip.bottom) / 2;
     const POINT points[3] = {
         {cx - Px(4, dpi), cy}, {cx - Px(1, dpi), cy + Px(3, dpi)}, {cx + Px(5, dpi), cy - Px(3, dpi)}};
-    Pen pen(CreatePen(PS_SOLID, Px(2, dpi), colour));
-    Selection selected(dc, pen.get());
+    win32::Pen pen(CreatePen(PS_SOLID, Px(2, dpi), colour));
+    win32::Selection selected(dc, pen.get());
     Polyline(dc, points, 3);
 }
 
@@ -149,15 +149,15 @@ void Draw(const DRAWITEMSTRUCT *draw, int dpi)
     const bool grayed = (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) != 0;
     if ((draw->itemState & ODS_SELECTED) && !grayed) {
         FillColour(dc, r, kSelectionFill);
-        Brush frame(CreateSolidBrush(kSelectionFrame));
+        win32::Brush frame(CreateSolidBrush(kSelectionFrame));
         FrameRect(dc, &r, frame.get());
     }
     const COLORREF textColour = grayed ? kGrayText : kText;
     if (draw->itemState & ODS_CHECKED)
         DrawCheckMark(dc, strip, textColour, dpi);
 
-    Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
-    Selection selected(dc, font.get());
+    win32::Font font = CreateCjkFont(Px(kFontHeight, dpi), FW_NORMAL);
+    win32::Selection selected(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColour);
     RECT text = {body.left + Px(kTextGap, dpi), r.top, r.right - Px(kRightPadding, dpi), r.bottom};

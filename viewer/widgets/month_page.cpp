@@ -17,11 +17,11 @@ std::wstring LunarYearTitle(int year, int month, int lastDay)
     const LunarDate last = GregorianToLunar(year, month, lastDay);
     std::wstring text;
     if (first.valid)
-        text = Utf8ToWide(LunarYearName(first.year));
+        text = win32::Utf8ToWide(LunarYearName(first.year));
     if (last.valid && (!first.valid || last.year != first.year)) {
         if (!text.empty())
             text += L'/';
-        text += Utf8ToWide(LunarYearName(last.year));
+        text += win32::Utf8ToWide(LunarYearName(last.year));
     }
     if (!text.empty())
         text += L"\x5E74";  // 年
@@ -34,7 +34,7 @@ DayCell MakeCell(int year, int month, int day)
     cell.day = day;
     cell.number = std::to_wstring(day);
     cell.lines = DayCellLines(year, month, day);
-    cell.details = Utf8ToWide(DayTooltipText(year, month, day));
+    cell.details = win32::Utf8ToWide(DayTooltipText(year, month, day));
     return cell;
 }
 
@@ -62,7 +62,7 @@ std::wstring DayCellText(const DayCell &cell)
 {
     std::wstring text = cell.number;
     for (const CellLine &line : cell.lines)
-        text += L'\n' + Utf8ToWide(line.text);
+        text += L'\n' + win32::Utf8ToWide(line.text);
     return text;
 }
 

@@ -6,6 +6,10 @@
 #include <ole2.h>
 #include <oleidl.h>
 
+#include <utility>
+
+#include "bstr.h"
+
 namespace tvdesk {
 
 namespace {
@@ -19,40 +23,27 @@ constexpr DWORD kShiftModifier = 0x1;
 // Where the host finds the control whose address is its text.
 constexpr wchar_t kControlProperty[] = L"TvdeskBrowserControl";
 
-// A BSTR owned for one call.
-struct OwnedBstr {
-    BSTR value;
-    explicit OwnedBstr(const std::wstring &text) : value(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
-    ~OwnedBstr() { SysFreeString(value); }
-    OwnedBstr(const OwnedBstr &) = delete;
-    OwnedBstr &operator=(const OwnedBstr &) = delete;
-};
-
 std::wstring LocationOf(IWebBrowser2 *browser)
 {
-    BSTR location = nullptr;
-    if (FAILED(browser->get_LocationURL(&location)) || !location)
+    win32::Bstr location;
+    if (FAILED(browser->get_LocationURL(location.out())))
         return std::wstring();
-    std::wstring text(location, SysStringLen(location));
-    SysFreeString(location);
-    return text;
+    return location.text();
 }
 
 // The host is a tab stop: the focus it gets goes on into the page, which the
 // control does when it becomes UI-active.
 void ActivateInPage(HWND host, IWebBrowser2 *browser)
 {
-    IOleObject *object = nullptr;
-    if (!browser || FAILED(browser->QueryInterface(IID_IOleObject, reinterpret_cast<void **>(&object))))
+    const auto object = win32::As<IOleObject>(browser);
+    if (!object)
         return;
-    IOleClientSite *site = nullptr;
-    if (SUCCEEDED(object->GetClientSite(&site)) && site) {
+    win32::ComPtr<IOleClientSite> site;
+    if (SUCCEEDED(object->GetClientSite(site.out())) && site) {
         RECT client;
         GetClientRect(host, &client);
-        object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site, 0, host, &client);
-        site->Release();
+        object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site.get(), 0, host, &client);
     }
-    object->Release();
 }
 
 LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
@@ -180,11 +171,7 @@ public:
     // The control's active object while it is UI-active: it gets the keys first.
     STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject *object, LPCOLESTR) override
     {
-        if (object)
-            object->AddRef();
-        if (active_)
-            active_->Release();
-        active_ = object;
+        active_ = win32::ComPtr<IOleInPlaceActiveObject>::Share(object);
         return S_OK;
     }
 
@@ -221,41 +208,57 @@ public:
     STDMETHODIMP OnFocus(BOOL) override { return S_OK; }
     STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
 
-    IOleInPlaceActiveObject *activeObject() const { return active_; }
+    IOleInPlaceActiveObject *activeObject() const { return active_.get(); }
 
 private:
-    ~BrowserSite() { SetActiveObject(nullptr, nullptr); }
+    ~BrowserSite() = default;
 
     HWND host_;
-    IOleInPlaceActiveObject *active_ = nullptr;
+    win32::ComPtr<IOleInPlaceActiveObject> active_;
     ULONG references_ = 1;
 };
+
+// The box's side of its event sink, reached through QueryInterface: called
+// around each navigation the box starts, since an outcome reported while the
+// control takes the request belongs to the page it leaves.
+struct PageWatch : public IUnknown {
+    virtual void STDMETHODCALLTYPE ForgetPage() = 0;
+    virtual void STDMETHODCALLTYPE AwaitPage() = 0;
+};
+
+}  // namespace tvdesk
+
+__CRT_UUID_DECL(tvdesk::PageWatch, 0xcd7b01cb, 0x7ef3, 0x42c6, 0x96, 0xac, 0x88, 0x84, 0x99, 0x4f, 0xfc, 0x0d)
+
+namespace tvdesk {
 
 namespace {
 
 // The sink of the control's events: it watches the outcome of the page the
 // box was last sent to and tells the box's parent.
-class BrowserEvents final : public IDispatch {
+class BrowserEvents final : public IDispatch, public PageWatch {
 public:
     BrowserEvents(HWND host, IUnknown *control) : host_(host), control_(control) {}
 
-    // Called around each navigation the box starts: an outcome reported while
-    // the control takes the request belongs to the page it leaves.
-    void ForgetPage() { awaiting_ = false; }
-    void AwaitPage() { awaiting_ = true; }
+    // PageWatch
+    void STDMETHODCALLTYPE ForgetPage() override { awaiting_ = false; }
+    void STDMETHODCALLTYPE AwaitPage() override { awaiting_ = true; }
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID iid, void **out) override
     {
         if (!out)
             return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2) {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2)
             *out = static_cast<IDispatch *>(this);
-            AddRef();
-            return S_OK;
+        else if (iid == __uuidof(PageWatch))
+            *out = static_cast<PageWatch *>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
         }
-        *out = nullptr;
-        return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
     }
     STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
     STDMETHODIMP_(ULONG) Release() override
@@ -304,13 +307,8 @@ private:
             dispatch = browser.pdispVal;
         else if (browser.vt == (VT_DISPATCH | VT_BYREF) && browser.ppdispVal)
             dispatch = *browser.ppdispVal;
-        if (!dispatch)
-            return false;
-        IUnknown *identity = nullptr;
-        if (FAILED(dispatch->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&identity))))
-            return false;
-        identity->Release();
-        return identity == control_;
+        const auto identity = win32::As<IUnknown>(dispatch);
+        return identity && identity.get() == control_;
     }
 
     void Report(const VARIANT &browser, WORD code)
@@ -331,27 +329,19 @@ private:
 // Connects the sink to the control's event source; false when the control has none.
 bool ConnectEvents(BrowserBox &box)
 {
-    IUnknown *identity = nullptr;
-    if (FAILED(box.browser->QueryInterface(IID_IUnknown, reinterpret_cast<void **>(&identity))))
+    const auto identity = win32::As<IUnknown>(box.browser);
+    const auto container = win32::As<IConnectionPointContainer>(box.browser);
+    if (!identity || !container)
         return false;
-    identity->Release();
-    IConnectionPointContainer *container = nullptr;
-    if (FAILED(box.browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void **>(&container))))
+    win32::ComPtr<IConnectionPoint> point;
+    if (FAILED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, point.out())))
         return false;
-    IConnectionPoint *point = nullptr;
-    HRESULT hr = container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point);
-    container->Release();
-    if (FAILED(hr))
-        return false;
-    auto *events = new BrowserEvents(box.host, identity);
-    hr = point->Advise(events, &box.eventsCookie);
-    point->Release();
-    if (FAILED(hr)) {
-        events->Release();
+    auto events = win32::ComPtr<IDispatch>::Adopt(new BrowserEvents(box.host, identity.get()));
+    if (FAILED(point->Advise(events.get(), &box.eventsCookie))) {
         box.eventsCookie = 0;
         return false;
     }
-    box.events = events;
+    box.events = std::move(events);
     return true;
 }
 
@@ -359,22 +349,25 @@ void DisconnectEvents(BrowserBox &box)
 {
     if (!box.events)
         return;
-    IConnectionPointContainer *container = nullptr;
-    if (box.browser && box.eventsCookie &&
-        SUCCEEDED(box.browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void **>(&container)))) {
-        IConnectionPoint *point = nullptr;
-        if (SUCCEEDED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point))) {
-            point->Unadvise(box.eventsCookie);
-            point->Release();
+    if (box.eventsCookie) {
+        if (const auto container = win32::As<IConnectionPointContainer>(box.browser)) {
+            win32::ComPtr<IConnectionPoint> point;
+            if (SUCCEEDED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, point.out())))
+                point->Unadvise(box.eventsCookie);
         }
-        container->Release();
     }
-    box.events->Release();
-    box.events = nullptr;
+    box.events.Reset();
     box.eventsCookie = 0;
 }
 
 }  // namespace
+
+BrowserBox::BrowserBox() = default;
+
+BrowserBox::~BrowserBox()
+{
+    DestroyBrowserBox(*this);
+}
 
 bool RegisterBrowserBoxClass(HINSTANCE instance)
 {
@@ -394,25 +387,25 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!box.host)
         return false;
-    box.site = new BrowserSite(box.host);
+    box.site = win32::ComPtr<BrowserSite>::Adopt(new BrowserSite(box.host));
     HRESULT hr = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                                  reinterpret_cast<void **>(&box.object));
+                                  reinterpret_cast<void **>(box.object.out()));
     if (SUCCEEDED(hr))
-        hr = box.object->SetClientSite(box.site);
+        hr = box.object->SetClientSite(box.site.get());
     if (SUCCEEDED(hr))
         hr = OleSetContainedObject(box.object, TRUE);
     if (SUCCEEDED(hr)) {
         RECT client;
         GetClientRect(box.host, &client);
-        hr = box.object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, box.site, 0, box.host, &client);
+        hr = box.object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, box.site.get(), 0, box.host, &client);
     }
     if (SUCCEEDED(hr))
-        hr = box.object->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void **>(&box.browser));
+        hr = box.object->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void **>(box.browser.out()));
     if (FAILED(hr)) {
         DestroyBrowserBox(box);
         return false;
     }
-    SetPropW(box.host, kControlProperty, box.browser);
+    SetPropW(box.host, kControlProperty, box.browser.get());
     // Without events the box still shows pages; it only cannot say how they went.
     ConnectEvents(box);
     return true;
@@ -422,18 +415,18 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
 {
     if (!box.browser)
         return false;
-    OwnedBstr url(address);
-    if (!url.value)
+    const win32::Bstr url(address);
+    if (!url)
         return false;
     VARIANT empty;
     VariantInit(&empty);
-    auto *events = static_cast<BrowserEvents *>(box.events);
-    if (events)
-        events->ForgetPage();
-    if (FAILED(box.browser->Navigate(url.value, &empty, &empty, &empty, &empty)))
+    const auto watch = win32::As<PageWatch>(box.events);
+    if (watch)
+        watch->ForgetPage();
+    if (FAILED(box.browser->Navigate(url.get(), &empty, &empty, &empty, &empty)))
         return false;
-    if (events)
-        events->AwaitPage();
+    if (watch)
+        watch->AwaitPage();
     return true;
 }
 
@@ -442,14 +435,12 @@ void PlaceBrowserBox(BrowserBox &box, const RECT &place)
     if (!box.host)
         return;
     MoveWindow(box.host, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-    IOleInPlaceObject *inPlace = nullptr;
-    if (!box.object ||
-        FAILED(box.object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void **>(&inPlace))))
+    const auto inPlace = win32::As<IOleInPlaceObject>(box.object);
+    if (!inPlace)
         return;
     RECT client;
     GetClientRect(box.host, &client);
     inPlace->SetObjectRects(&client, &client);
-    inPlace->Release();
 }
 
 bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
@@ -465,23 +456,19 @@ bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
 
 void DestroyBrowserBox(BrowserBox &box)
 {
-    if (box.host)
+    // The host carries the control only while the box holds it.
+    if (box.host && box.browser)
         RemovePropW(box.host, kControlProperty);
     DisconnectEvents(box);
-    if (box.browser) {
-        box.browser->Release();
-        box.browser = nullptr;
-    }
+    box.browser.Reset();
     if (box.object) {
         box.object->Close(OLECLOSE_NOSAVE);
         box.object->SetClientSite(nullptr);
-        box.object->Release();
-        box.object = nullptr;
+        box.object.Reset();
     }
     if (box.site) {
         box.site->SetActiveObject(nullptr, nullptr);
-        box.site->Release();
-        box.site = nullptr;
+        box.site.Reset();
     }
 }
 

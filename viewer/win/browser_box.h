@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "com_ptr.h"
+
 struct IDispatch;
 struct IOleObject;
 struct IWebBrowser2;
@@ -26,12 +28,20 @@ enum BrowserNotification : WORD {
     kBrowserPageLoaded = 2,  // the page's document is complete
 };
 
-struct BrowserBox {
+// Each part holds its own reference; what is still held when the box goes
+// is closed and released as DestroyBrowserBox does.
+class BrowserBox {
+public:
+    BrowserBox();
+    ~BrowserBox();
+    BrowserBox(const BrowserBox &) = delete;
+    BrowserBox &operator=(const BrowserBox &) = delete;
+
     HWND host = nullptr;
-    BrowserSite *site = nullptr;
-    IOleObject *object = nullptr;
-    IWebBrowser2 *browser = nullptr;
-    IDispatch *events = nullptr;  // our sink of the control's DWebBrowserEvents2
+    win32::ComPtr<BrowserSite> site;
+    win32::ComPtr<IOleObject> object;
+    win32::ComPtr<IWebBrowser2> browser;
+    win32::ComPtr<IDispatch> events;  // our sink of the control's DWebBrowserEvents2
     DWORD eventsCookie = 0;
 };
 

@@ -30,7 +30,7 @@ void MarkChannelInTitleAndMenu(const MainWindowState &state)
 {
     if (!state.channel)
         return;
-    const std::wstring title = std::wstring(kMainWindowTitle) + L" - " + Utf8ToWide(state.channel->caption);
+    const std::wstring title = std::wstring(kMainWindowTitle) + L" - " + win32::Utf8ToWide(state.channel->caption);
     SetWindowTextW(state.window, title.c_str());
     for (std::size_t i = 0; i < kRegionalChannelCount; ++i)
         CheckMenuItem(state.regionalMenu.get(), static_cast<UINT>(kRegionalMenuFirst + i),

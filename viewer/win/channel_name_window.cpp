@@ -7,6 +7,7 @@
 #include "element_ids.h"
 #include "main_window.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace tvdesk {
 
@@ -25,10 +26,10 @@ void Paint(HWND window)
     HDC dc = BeginPaint(window, &paint);
     if (!dc)
         return;
-    const std::wstring text = ReadWindowText(window);
+    const std::wstring text = win32::ReadWindowText(window);
     RECT client;
     GetClientRect(window, &client);
-    Selection font(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+    win32::Selection font(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(window, GWLP_USERDATA)));
     SetTextColor(dc, kNameColour);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -71,7 +72,7 @@ void FitNameFont(MainWindowState &state)
     FullScreenView &view = state.fullScreen;
     if (view.nameFont && view.nameFontDpi == state.dpi)
         return;
-    view.nameFont = Font(CreateElementFont(kNameFont, state.dpi));
+    view.nameFont = win32::Font(CreateElementFont(kNameFont, state.dpi));
     view.nameFontDpi = state.dpi;
     SetWindowLongPtrW(view.nameWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view.nameFont.get()));
 }
@@ -102,10 +103,10 @@ void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hide
     SetWindowTextW(name, text.c_str());
     SIZE extent = {};
     {
-        WindowDc dc(name);
+        win32::WindowDc dc(name);
         if (!dc)
             return;
-        Selection font(dc.get(), state.fullScreen.nameFont.get());
+        win32::Selection font(dc.get(), state.fullScreen.nameFont.get());
         if (!GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent))
             return;
     }
@@ -129,7 +130,7 @@ void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
     if (!state.fullScreen.on)
         return;
     state.fullScreen.nameIsNumber = false;
-    ShowOverPicture(state, Utf8ToWide(channel.caption), kChannelNameShowMs);
+    ShowOverPicture(state, win32::Utf8ToWide(channel.caption), kChannelNameShowMs);
 }
 
 void HideChannelName(MainWindowState &state)
@@ -146,7 +147,7 @@ void ShowChannelNumber(MainWindowState &state, const std::string &digits)
 {
     state.fullScreen.nameIsNumber = true;
     // The dash stands for the digit that may still follow.
-    ShowOverPicture(state, Utf8ToWide(digits) + L"-", 0);
+    ShowOverPicture(state, win32::Utf8ToWide(digits) + L"-", 0);
 }
 
 void HideChannelNumber(MainWindowState &state)

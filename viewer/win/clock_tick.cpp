@@ -14,8 +14,8 @@ void RunClockTick(MainWindowState &state)
     if (!IsWindowVisible(state.window))
         ShowWindow(state.window, SW_SHOWNA);
     const CivilDateTime now = state.clock->Now();
-    SetDlgItemTextW(state.window, kTime, Utf8ToWide(ClockText(now)).c_str());
-    SetDlgItemTextW(state.window, kDate, Utf8ToWide(DatePanelText(now)).c_str());
+    SetDlgItemTextW(state.window, kTime, win32::Utf8ToWide(ClockText(now)).c_str());
+    SetDlgItemTextW(state.window, kDate, win32::Utf8ToWide(DatePanelText(now)).c_str());
     const ShutdownFields fields = ReadShutdownRow(state.window);
     // The moment warns first; the warning's countdown switches off.
     if (ShutdownDue(state.shutdownWatch, now, fields))

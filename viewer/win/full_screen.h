@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 
 namespace tvdesk {
 
@@ -22,7 +22,7 @@ struct FullScreenView {
     // The channel's name over the picture after a channel change; owned by
     // the main window, so it goes with it.
     HWND nameWindow = nullptr;
-    Font nameFont;
+    win32::Font nameFont;
     bool nameIsNumber = false;  // it shows a channel number still being typed
     HWND focusBefore = nullptr;  // the focused control, given back on leaving
     bool pointerHidden = false;  // the mouse pointer, hidden after a while without movement

@@ -28,7 +28,7 @@ std::wstring ElementText(const LayoutElement &element)
     if (element.text)
         return element.text;
     const ChannelEntry *channel = FindButtonChannel(element.name);
-    return channel ? Utf8ToWide(channel->caption) : std::wstring();
+    return channel ? win32::Utf8ToWide(channel->caption) : std::wstring();
 }
 
 bool TakesFont(ElementKind kind)
@@ -112,7 +112,7 @@ void CreateLayoutElements(MainWindowState &state)
         // Overlapping elements paint only where they are not covered.
         SetWindowLongPtrW(child, GWL_STYLE, GetWindowLongPtrW(child, GWL_STYLE) | WS_CLIPSIBLINGS);
         if (element.background != kNoColour)
-            state.labelBrushes[i] = Brush(CreateSolidBrush(element.background));
+            state.labelBrushes[i] = win32::Brush(CreateSolidBrush(element.background));
         // The table lists the elements topmost first.
         SetWindowPos(child, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = child;
@@ -122,7 +122,7 @@ void CreateLayoutElements(MainWindowState &state)
 
 void SetElementFonts(MainWindowState &state)
 {
-    std::vector<Font> fonts;
+    std::vector<win32::Font> fonts;
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
         const LayoutElement &element = kLayout[i];
         HWND child = GetDlgItem(state.window, element.id);

@@ -53,11 +53,11 @@ void OnCreated(MainWindowState &state)
     InitCommonControlsEx(&controls);
 
     LoadWindowPictures(state);
-    state.regionalMenu = OwnedMenu(BuildRegionalMenu());
-    state.extraMenu = OwnedMenu(BuildExtraMenu());
+    state.regionalMenu = win32::OwnedMenu(BuildRegionalMenu());
+    state.extraMenu = win32::OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
     PrepareShutdownFields(state.window);
-    state.invalidFieldBrush = Brush(CreateSolidBrush(kInvalidFieldBackground));
+    state.invalidFieldBrush = win32::Brush(CreateSolidBrush(kInvalidFieldBackground));
     UpdateKeyboardReach(state);
     AddSystemMenuItems(state.window);
 
@@ -85,7 +85,7 @@ LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
     SetBkMode(dc, TRANSPARENT);
     // A label stacked above the cover shows the cover while it is there.
     const bool overCover = index < LayoutIndex(kCover) && IsWindowVisible(GetDlgItem(state.window, kCover));
-    const Brush &under = overCover ? state.coverBrush : state.backgroundBrush;
+    const win32::Brush &under = overCover ? state.coverBrush : state.backgroundBrush;
     if (!under.get())
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     const RECT place = ElementPlace(element, state.dpi);
@@ -106,10 +106,10 @@ bool OnEraseBackground(MainWindowState &state, HDC dc)
 {
     if (!state.background.get())
         return false;
-    MemoryDc source(dc);
+    win32::MemoryDc source(dc);
     if (!source)
         return false;
-    Selection picture(source.get(), state.background.get());
+    win32::Selection picture(source.get(), state.background.get());
     const SIZE client = ClientSize(state.dpi);
     BitBlt(dc, 0, 0, client.cx, client.cy, source.get(), 0, 0, SRCCOPY);
     return true;
@@ -283,7 +283,7 @@ void ScaleLayout(MainWindowState &state, int dpi)
 {
     state.dpi = dpi;
     // The cover shows the old picture until it has the new one.
-    Bitmap oldCover(state.cover.release());
+    win32::Bitmap oldCover(state.cover.Detach());
     LoadWindowPictures(state);
     SetElementFonts(state);
     PlaceLayoutElements(state);

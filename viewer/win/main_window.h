@@ -10,9 +10,9 @@
 #include "browser_box.h"
 #include "channel_keys.h"
 #include "full_screen.h"
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 #include "local_clock.h"
-#include "owned_handles.h"
+#include "menu_handle.h"
 #include "page_retry.h"
 #include "shutdown_check.h"
 #include "shutdown_warning.h"
@@ -29,14 +29,14 @@ struct MainWindowState {
     HWND window = nullptr;
     int dpi = 96;        // the display scale the window is laid out for; 96 is 100 %
     BrowserBox browser;  // 超文本浏览框1
-    Bitmap background;   // both pictures drawn or resized for `dpi`
-    Bitmap cover;
-    Brush backgroundBrush;             // the background as a pattern, behind transparent labels
-    Brush coverBrush;                  // the cover as a pattern, behind 标签1 while the cover shows
-    std::vector<Brush> labelBrushes;   // by layout row; set where a label has its own background
-    std::vector<Font> fonts;
-    OwnedMenu regionalMenu;  // "地方卫视"
-    OwnedMenu extraMenu;     // "附加功能"
+    win32::Bitmap background;  // both pictures drawn or resized for `dpi`
+    win32::Bitmap cover;
+    win32::Brush backgroundBrush;            // the background as a pattern, behind transparent labels
+    win32::Brush coverBrush;                 // the cover as a pattern, behind 标签1 while the cover shows
+    std::vector<win32::Brush> labelBrushes;  // by layout row; set where a label has its own background
+    std::vector<win32::Font> fonts;
+    win32::OwnedMenu regionalMenu;  // "地方卫视"
+    win32::OwnedMenu extraMenu;     // "附加功能"
     const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
     HWND savedFocus = nullptr;              // the focused control when the window was deactivated
@@ -51,7 +51,7 @@ struct MainWindowState {
     bool alwaysOnTop = false;  // "总在最前"
 
     ShutdownWarning shutdownWarning;
-    Brush invalidFieldBrush;  // behind a shutdown field that makes no moment
+    win32::Brush invalidFieldBrush;  // behind a shutdown field that makes no moment
 };
 
 // Milliseconds of the window's monotonic clock.

@@ -1,5 +1,7 @@
 #include "menu_keys.h"
 
+#include "key_state.h"
+
 #include "window_commands.h"
 
 namespace tvdesk {
@@ -17,21 +19,16 @@ constexpr MenuKey kMenuKeys[] = {
     {WM_SYSKEYDOWN, VK_F10, true},
 };
 
-bool Down(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
 }  // namespace
 
 bool RunMenuKey(MainWindowState &state, const MSG &message)
 {
     if (message.hwnd != state.window && !IsChild(state.window, message.hwnd))
         return false;
-    if (Down(VK_CONTROL) || Down(VK_MENU))
+    if (win32::IsKeyDown(VK_CONTROL) || win32::IsKeyDown(VK_MENU))
         return false;
     for (const MenuKey &entry : kMenuKeys)
-        if (entry.message == message.message && entry.key == message.wParam && entry.shift == Down(VK_SHIFT)) {
+        if (entry.message == message.message && entry.key == message.wParam && entry.shift == win32::IsKeyDown(VK_SHIFT)) {
             OpenExtraMenu(state);
             return true;
         }

@@ -38,7 +38,7 @@ void OnPageRetryTimer(MainWindowState &state)
     if (IsIconic(state.window) || !state.channel)
         return;
     if (TakePageRetry(state.pageRetry, MillisecondsNow(state)))
-        NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(*state.channel)));
+        NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(*state.channel)));
     else if (state.pageRetry.waiting)
         ArmRetryTimer(state);
 }

@@ -33,7 +33,7 @@ HMENU BuildRegionalMenu()
         return nullptr;
     for (std::size_t i = 0; i < kRegionalChannelCount; ++i) {
         const UINT column = i > 0 && i % kRegionalMenuRows == 0 ? MF_MENUBARBREAK : 0;
-        AppendMenuW(menu, MF_STRING | column, kRegionalMenuFirst + i, Utf8ToWide(kRegionalChannels[i].caption).c_str());
+        AppendMenuW(menu, MF_STRING | column, kRegionalMenuFirst + i, win32::Utf8ToWide(kRegionalChannels[i].caption).c_str());
     }
     ApplyMenuSkin(menu);
     return menu;

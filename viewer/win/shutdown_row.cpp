@@ -7,6 +7,7 @@
 #include "element_ids.h"
 #include "shutdown_status.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace tvdesk {
 
@@ -42,17 +43,17 @@ bool ShutdownFieldInvalid(HWND box)
     const int id = GetDlgCtrlID(box);
     for (const TimeBox &timeBox : kTimeBoxes)
         if (timeBox.id == id)
-            return !ShutdownFieldValid(timeBox.field, WideToUtf8(ReadWindowText(box)));
+            return !ShutdownFieldValid(timeBox.field, win32::WideToUtf8(win32::ReadWindowText(box)));
     return false;
 }
 
 void ShowShutdownStatus(HWND window, const ShutdownWatch &watch, const ShutdownFields &fields,
                         const CivilDateTime &now)
 {
-    const std::wstring text = Utf8ToWide(ShutdownStatusText(watch, fields, now));
+    const std::wstring text = win32::Utf8ToWide(ShutdownStatusText(watch, fields, now));
     HWND status = GetDlgItem(window, kShutdownStatus);
     // Written only when it changes: a label written every second flickers.
-    if (ReadWindowText(status) != text)
+    if (win32::ReadWindowText(status) != text)
         SetWindowTextW(status, text.c_str());
 }
 
@@ -93,9 +94,9 @@ ShutdownFields ReadShutdownRow(HWND window)
         fields.month = date.wMonth;
         fields.day = date.wDay;
     }
-    fields.hour = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox1)));
-    fields.minute = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox2)));
-    fields.second = WideToUtf8(ReadWindowText(GetDlgItem(window, kEditBox3)));
+    fields.hour = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox1)));
+    fields.minute = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox2)));
+    fields.second = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox3)));
     return fields;
 }
 

@@ -152,8 +152,8 @@ void StartShutdownWarning(MainWindowState &state)
     // Laid out for the scale of the main window's monitor, as the window is.
     const int dpi = state.dpi;
     auto px = [dpi](int length) { return ScaleForDpi(length, dpi); };
-    warning.font = Font(CreateElementFont(kTextFont, dpi));
-    warning.buttonFont = Font(CreateElementFont(kButtonFont, dpi));
+    warning.font = win32::Font(CreateElementFont(kTextFont, dpi));
+    warning.buttonFont = win32::Font(CreateElementFont(kButtonFont, dpi));
     const int clientWidth = px(kWarningWidth);
     const int clientHeight = px(kWarningHeight);
     RECT frame = {0, 0, clientWidth, clientHeight};

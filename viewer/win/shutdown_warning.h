@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "gdi_handles.h"
+#include "gdi_objects.h"
 
 namespace tvdesk {
 
@@ -19,8 +19,8 @@ inline constexpr std::uint64_t kShutdownCountdownMs = 60 * 1000;
 struct ShutdownWarning {
     HWND window = nullptr;
     std::uint64_t deadline = 0;  // when the countdown ends, on the window's millisecond clock
-    Font font;        // the countdown's
-    Font buttonFont;
+    win32::Font font;        // the countdown's
+    win32::Font buttonFont;
 };
 
 bool RegisterShutdownWarningClass(HINSTANCE instance);

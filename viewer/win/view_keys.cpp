@@ -3,16 +3,12 @@
 #include "channel_change.h"
 #include "element_stacking.h"
 #include "full_screen.h"
+#include "key_state.h"
 #include "main_window.h"
 
 namespace tvdesk {
 
 namespace {
-
-bool Down(int key)
-{
-    return GetKeyState(key) < 0;
-}
 
 bool ForWindow(const MainWindowState &state, const MSG &message)
 {
@@ -28,10 +24,10 @@ bool Repeated(const MSG &message)
 bool IsFullScreenToggle(const MSG &message)
 {
     if (message.message == WM_KEYDOWN && message.wParam == VK_F11)
-        return !Down(VK_CONTROL) && !Down(VK_SHIFT) && !Down(VK_MENU);
+        return !win32::ModifierDown();
     // Alt+Enter comes as a system key, with bit 29 set for the Alt key.
     return message.message == WM_SYSKEYDOWN && message.wParam == VK_RETURN && (message.lParam & (1L << 29)) &&
-           !Down(VK_CONTROL) && !Down(VK_SHIFT);
+           !win32::IsKeyDown(VK_CONTROL) && !win32::IsKeyDown(VK_SHIFT);
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ bool RunFullScreenKey(MainWindowState &state, const MSG &message)
 bool RunRecallKey(MainWindowState &state, const MSG &message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_BACK || !ForWindow(state, message) ||
-        Down(VK_CONTROL) || Down(VK_SHIFT) || Down(VK_MENU) || !PlayerShown(state))
+        win32::ModifierDown() || !PlayerShown(state))
         return false;
     const LRESULT wants =
         SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));

@@ -44,7 +44,7 @@ void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
     // Whatever chose this channel, a number still being typed chose nothing.
     DropWaitingNumber(state);
     NoteChannelChange(state, channel);
-    NavigateBrowserBox(state.browser, Utf8ToWide(ChannelAddress(channel)));
+    NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(channel)));
     const ChannelEntry *previous = state.channel;
     state.channel = &channel;
     RedrawChannelMarks(state, previous);
@@ -113,7 +113,7 @@ void Minimize(MainWindowState &state)
 
 void ContactAuthor(MainWindowState &state)
 {
-    std::wstring address = L"tencent://message/?uin=" + Utf8ToWide(config::kAuthorMessengerNumber);
+    std::wstring address = L"tencent://message/?uin=" + win32::Utf8ToWide(config::kAuthorMessengerNumber);
     SHELLEXECUTEINFOW execute = {};
     execute.cbSize = sizeof(execute);
     // The outcome is not ours to report: no error box from the shell either.

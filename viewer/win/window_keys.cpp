@@ -4,6 +4,7 @@
 #include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "key_state.h"
 #include "window_commands.h"
 
 namespace tvdesk {
@@ -38,11 +39,6 @@ char DigitOf(WPARAM key)
     return 0;
 }
 
-bool ModifierDown()
-{
-    return (GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_SHIFT)) < 0;
-}
-
 // What the control the key is for asks to handle itself (WM_GETDLGCODE).
 LRESULT Wants(const MSG &message)
 {
@@ -70,7 +66,7 @@ void TypeDigit(MainWindowState &state, char digit, DWORD time)
 bool RunWindowKey(MainWindowState &state, const MSG &message)
 {
     if (message.message != WM_KEYDOWN || (message.hwnd != state.window && !IsChild(state.window, message.hwnd)) ||
-        ModifierDown())
+        win32::ModifierDown())
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_ESCAPE) {

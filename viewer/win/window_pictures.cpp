@@ -78,7 +78,7 @@ HBITMAP Resized(HBITMAP picture, SIZE size)
 }
 
 template <std::size_t N>
-Bitmap PictureForDpi(const PictureResource (&set)[N], int dpi)
+win32::Bitmap PictureForDpi(const PictureResource (&set)[N], int dpi)
 {
     const PictureResource *chosen = &set[N - 1];
     for (const PictureResource &picture : set) {
@@ -87,7 +87,7 @@ Bitmap PictureForDpi(const PictureResource (&set)[N], int dpi)
             break;
         }
     }
-    Bitmap picture(LoadPictureResource(chosen->id));
+    win32::Bitmap picture(LoadPictureResource(chosen->id));
     if (chosen->dpi == dpi || !picture)
         return picture;
     SIZE base = {};
@@ -95,7 +95,7 @@ Bitmap PictureForDpi(const PictureResource (&set)[N], int dpi)
         return picture;
     const SIZE size = {ScaleForDpi(base.cx, dpi), ScaleForDpi(base.cy, dpi)};
     if (HBITMAP resized = Resized(picture.get(), size))
-        return Bitmap(resized);
+        return win32::Bitmap(resized);
     return picture;
 }
 
@@ -105,8 +105,8 @@ void LoadWindowPictures(MainWindowState &state)
 {
     state.background = PictureForDpi(kBackgrounds, state.dpi);
     state.cover = PictureForDpi(kCovers, state.dpi);
-    state.backgroundBrush = Brush(state.background.get() ? CreatePatternBrush(state.background.get()) : nullptr);
-    state.coverBrush = Brush(state.cover.get() ? CreatePatternBrush(state.cover.get()) : nullptr);
+    state.backgroundBrush = win32::Brush(state.background.get() ? CreatePatternBrush(state.background.get()) : nullptr);
+    state.coverBrush = win32::Brush(state.cover.get() ? CreatePatternBrush(state.cover.get()) : nullptr);
 }
 
 }  // namespace tvdesk

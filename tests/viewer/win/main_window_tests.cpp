@@ -18,6 +18,7 @@
 #include "element_ids.h"
 #include "main_window_fixture.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace {
 
@@ -284,10 +285,10 @@ protected:
     }
     // The retry timer as it comes at the test clock's time.
     void RetryTimer() { SendMessageW(window, WM_TIMER, tvdesk::kPageRetryTimer, 0); }
-    std::wstring Address() const { return tvdesk::ReadWindowText(Element(tvdesk::kBrowserBox1)); }
+    std::wstring Address() const { return win32::ReadWindowText(Element(tvdesk::kBrowserBox1)); }
     std::wstring ChannelAddress(const char *trigger) const
     {
-        return tvdesk::Utf8ToWide(tvdesk::ChannelAddress(*tvdesk::FindButtonChannel(trigger)));
+        return win32::Utf8ToWide(tvdesk::ChannelAddress(*tvdesk::FindButtonChannel(trigger)));
     }
     // Another page in the control, sent past the box, whose outcome the box
     // does not await: a retry then shows as the channel's page coming back.

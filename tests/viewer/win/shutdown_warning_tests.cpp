@@ -14,6 +14,7 @@
 #include "main_window_fixture.h"
 #include "message_routing.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using tvdesk::CivilDateTime;
 
 class ShutdownWarningTest : public MainWindowTest {
 protected:
-    std::wstring Text(HWND element) const { return tvdesk::ReadWindowText(element); }
+    std::wstring Text(HWND element) const { return win32::ReadWindowText(element); }
     std::wstring Status() const { return Text(Element(tvdesk::kShutdownStatus)); }
     std::wstring WarningText() const { return Text(GetDlgItem(Warning(), tvdesk::kWarningText)); }
 
@@ -89,7 +90,7 @@ TEST_F(ShutdownWarningTest, TheRowSaysWhetherAMomentIsArmedAndWhenItActs)
     };
     CivilDateTime now = {2023, 10, 29, 1, 31, 0};
     for (const auto &c : kCases) {
-        SCOPED_TRACE(tvdesk::WideToUtf8(c.settled));
+        SCOPED_TRACE(win32::WideToUtf8(c.settled));
         SYSTEMTIME date = {};
         date.wYear = c.year;
         date.wMonth = c.month;
@@ -139,9 +140,9 @@ TEST_F(ShutdownWarningTest, TheTimeBoxesTakeDigitsOnlyAndMarkAValueOutOfRange)
     };
     for (const auto &c : kCases) {
         Enter(c.hour, c.minute, c.second);
-        EXPECT_EQ(marked(tvdesk::kEditBox1), c.hourMarked) << tvdesk::WideToUtf8(c.hour);
-        EXPECT_EQ(marked(tvdesk::kEditBox2), c.minuteMarked) << tvdesk::WideToUtf8(c.minute);
-        EXPECT_EQ(marked(tvdesk::kEditBox3), c.secondMarked) << tvdesk::WideToUtf8(c.second);
+        EXPECT_EQ(marked(tvdesk::kEditBox1), c.hourMarked) << win32::WideToUtf8(c.hour);
+        EXPECT_EQ(marked(tvdesk::kEditBox2), c.minuteMarked) << win32::WideToUtf8(c.minute);
+        EXPECT_EQ(marked(tvdesk::kEditBox3), c.secondMarked) << win32::WideToUtf8(c.second);
     }
     EXPECT_FALSE(marked(tvdesk::kEditBox4)) << "the lottery boxes are no time";
 }

@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "message_routing.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool Above(HWND upper, HWND lower)
 class WindowViewTest : public MainWindowTest {
 protected:
     void Choose(int command) { SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command), 0); }
-    std::wstring Title() const { return ReadWindowText(window); }
+    std::wstring Title() const { return win32::ReadWindowText(window); }
     bool Checked(int command) const
     {
         return (GetMenuState(state.regionalMenu.get(), static_cast<UINT>(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -99,7 +100,7 @@ TEST_F(WindowViewTest, TheTitleAndTheRegionalMenuNameTheChannel)
         EXPECT_EQ(Title(), choice.title);
         for (std::size_t i = 0; i < kRegionalChannelCount; ++i) {
             const int entry = kRegionalMenuFirst + static_cast<int>(i);
-            EXPECT_EQ(Checked(entry), entry == choice.checked) << WideToUtf8(choice.title) << ", entry " << i;
+            EXPECT_EQ(Checked(entry), entry == choice.checked) << win32::WideToUtf8(choice.title) << ", entry " << i;
         }
     }
 }

@@ -1,54 +1,30 @@
-// Small owners for the GDI handles the controls take, so that every path
-// gives back what it took.
+// Owners for the GDI objects and device contexts that drawing code takes, so
+// that every path gives back what it took.
 #pragma once
+
+#include "unique_handle.h"
 
 #include <windows.h>
 
-namespace tvdesk {
+namespace win32 {
 
-// A font, brush, pen or bitmap that this code created.
-template <typename Handle>
-class GdiObject {
-public:
-    explicit GdiObject(Handle handle = nullptr) : handle_(handle) {}
-    ~GdiObject() { reset(); }
-    GdiObject(const GdiObject &) = delete;
-    GdiObject &operator=(const GdiObject &) = delete;
-    GdiObject(GdiObject &&other) noexcept : handle_(other.release()) {}
-    GdiObject &operator=(GdiObject &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            handle_ = other.release();
-        }
-        return *this;
-    }
-
-    Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    Handle release()
-    {
-        Handle h = handle_;
-        handle_ = nullptr;
-        return h;
-    }
-    void reset(Handle handle = nullptr)
-    {
-        if (handle_)
-            DeleteObject(handle_);
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_;
+// A font, brush, pen or bitmap that this code created, deleted with DeleteObject.
+template <typename Object>
+struct GdiObjectTraits {
+    using Handle = Object;
+    static Handle None() { return nullptr; }
+    static bool IsValid(Handle handle) { return handle != nullptr; }
+    static void Close(Handle handle) { DeleteObject(handle); }
 };
+template <typename Object>
+using GdiObject = UniqueHandle<GdiObjectTraits<Object>>;
 
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 using Bitmap = GdiObject<HBITMAP>;
 
-// A memory device context from CreateCompatibleDC.
+// A memory device context from CreateCompatibleDC, deleted with DeleteDC.
 class MemoryDc {
 public:
     explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
@@ -66,7 +42,7 @@ private:
     HDC dc_;
 };
 
-// The screen or a window's device context from GetDC.
+// The screen's or a window's device context from GetDC, given back with ReleaseDC.
 class WindowDc {
 public:
     explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
@@ -102,4 +78,4 @@ private:
     HGDIOBJ previous_;
 };
 
-}  // namespace tvdesk
+}  // namespace win32
