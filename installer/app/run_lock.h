@@ -3,7 +3,7 @@
 // the other's work in progress.
 #pragma once
 
-#include "handle_owners.h"
+#include "system_handles.h"
 
 #include <windows.h>
 
@@ -15,7 +15,7 @@ public:
     ~RunLock();
 
 private:
-    KernelHandle mutex_;
+    win32::KernelHandle mutex_;
     bool held_ = false;
 };
 

@@ -25,9 +25,7 @@ bool RunLog::Create(const std::wstring &path, DWORD disposition)
         return false;
     }
     // Others may read the log while the run goes on.
-    file_.Reset(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
-    if (!file_.valid())
+    if (!file_.Open(path.c_str(), disposition, FILE_SHARE_READ))
         return false;
     path_ = path;
     return true;
@@ -44,17 +42,17 @@ void RunLog::Line(const std::wstring &text)
                                 unsigned(now.wMonth), unsigned(now.wDay), unsigned(now.wHour), unsigned(now.wMinute),
                                 unsigned(now.wSecond))))
         stamp[0] = L'\0';
-    std::string line = Utf8From(stamp + text + L"\r\n");
+    std::string line = win32::Utf8From(stamp + text + L"\r\n");
     // One write per line, straight to the system: nothing waits in a buffer
     // of ours when the process is ended.
-    DWORD written = 0;
-    WriteFile(file_.get(), line.data(), DWORD(line.size()), &written, nullptr);
+    if (!file_.Write(line.data(), DWORD(line.size())))
+        file_.Close();
 }
 
 void RunLog::AnsiLine(const std::wstring &prefix, const char *text)
 {
     if (file_.valid())
-        Line(prefix + WideFrom(text, CP_ACP));
+        Line(prefix + win32::WideFrom(text, CP_ACP));
 }
 
 namespace {

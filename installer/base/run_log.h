@@ -1,11 +1,13 @@
 // The run's log: UTF-8 lines, each a local time and one step, written to the
 // file as soon as they are made, so that a run killed part-way leaves every
 // line it made. A log that was never opened takes every line and writes
-// nothing: an ordinary run without /LOG goes through the same calls.
+// nothing: an ordinary run without /LOG goes through the same calls. A line
+// that cannot be written (a full disk) ends the log, so that no later line
+// follows a gap; the run itself goes on.
 #pragma once
 
 #include "command_switches.h"
-#include "handle_owners.h"
+#include "output_file.h"
 
 #include <windows.h>
 
@@ -23,7 +25,7 @@ public:
     // GetLastError telling why) otherwise.
     bool OpenNew(const std::wstring &path);
     bool open() const { return file_.valid(); }
-    // The path the log was opened with; empty while none is open.
+    // The path the log was opened with; empty when none was opened.
     const std::wstring &path() const { return path_; }
     void Line(const std::wstring &text);
     // A text of the process code page, such as the catalogue returns.
@@ -32,7 +34,7 @@ public:
 private:
     bool Create(const std::wstring &path, DWORD disposition);
 
-    KernelHandle file_;
+    win32::OutputFile file_;
     std::wstring path_;
 };
 

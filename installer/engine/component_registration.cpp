@@ -1,9 +1,10 @@
 #include "component_registration.h"
 
 #include "dialog_ids.h"
-#include "handle_owners.h"
 #include "installer_state.h"
 #include "installer_texts.h"
+#include "local_memory.h"
+#include "system_handles.h"
 #include "system_library.h"
 
 #include <objbase.h>
@@ -33,7 +34,7 @@ public:
     PerUserClasses &operator=(const PerUserClasses &) = delete;
 
 private:
-    RegistryKeyOwner classes_;
+    win32::RegistryKeyOwner classes_;
     bool overridden_ = false;
 };
 
@@ -42,6 +43,8 @@ void WriteToStandardOutput(const char *text, DWORD length)
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output == nullptr || output == INVALID_HANDLE_VALUE)
         return;
+    // An echo for a caller that watches the console: one that cannot take it
+    // loses only the echo, never the registration's outcome.
     DWORD written = 0;
     WriteFile(output, text, length, &written, nullptr);
 }
@@ -62,7 +65,7 @@ HRESULT RegisterComponent(HWND, const wchar_t *path, BOOL unregister)
     HRESULT result;
     {
         PerUserClasses classes;
-        LibraryOwner library(LoadComponentLibrary(path));
+        win32::LibraryOwner library(LoadComponentLibrary(path));
         if (!library.get()) {
             result = ToHResult(GetLastError());
         } else {
@@ -86,6 +89,7 @@ void ReportRegistrationError(HWND owner, HRESULT result)
     DWORD textLength = FormatMessageA(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         DWORD(result), 0, reinterpret_cast<char *>(&systemText), 0, nullptr);
+    const win32::UniqueHandle<win32::LocalMemoryTraits> systemTextOwner(systemText);
     if (systemText && textLength > 0) {
         WriteToStandardOutput(systemText, textLength);
         MessageBoxA(owner, systemText, kInstallerCaption, MB_OK | MB_ICONINFORMATION);
@@ -95,6 +99,4 @@ void ReportRegistrationError(HWND owner, HRESULT result)
         MessageBoxA(owner, buffer, kInstallerCaption, MB_OK | MB_ICONERROR);
         WriteToStandardOutput(buffer, DWORD(lstrlenA(buffer)));
     }
-    if (systemText)
-        LocalFree(systemText);
 }

@@ -1,7 +1,7 @@
 #include "install_transaction.h"
 
 #include "component_registration.h"
-#include "handle_owners.h"
+#include "system_handles.h"
 #include "uninstall_entry.h"
 
 #include <strsafe.h>
@@ -62,7 +62,7 @@ Fields Split(const std::wstring &line)
 // The complete lines of the journal; a last line cut short by a kill is not one.
 bool ReadJournal(const std::wstring &path, std::vector<Fields> &lines)
 {
-    KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    win32::KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         return false;
@@ -107,9 +107,9 @@ bool Unhex(const std::wstring &text, std::vector<BYTE> &bytes)
 
 bool SameContent(const std::wstring &a, const std::wstring &b)
 {
-    KernelHandle first(CreateFileW(a.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    win32::KernelHandle first(CreateFileW(a.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, 0, nullptr));
-    KernelHandle second(CreateFileW(b.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    win32::KernelHandle second(CreateFileW(b.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, 0, nullptr));
     if (!first.valid() || !second.valid())
         return false;
@@ -129,8 +129,8 @@ bool SameContent(const std::wstring &a, const std::wstring &b)
 // Makes the copy reach the disk before the journal names it.
 bool FlushFile(const std::wstring &path)
 {
-    KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    return file.valid() && FlushFileBuffers(file.get());
+    win32::OutputFile file;
+    return file.Open(path.c_str(), OPEN_EXISTING) && file.Flush();
 }
 
 // Every file the rollback folder holds goes, then the folder itself; its
@@ -139,7 +139,7 @@ bool ClearRollbackFolder(const std::wstring &folder)
 {
     WIN32_FIND_DATAW entry;
     {
-        FindHandle find(FindFirstFileW((folder + L"*").c_str(), &entry));
+        win32::FindHandle find(FindFirstFileW((folder + L"*").c_str(), &entry));
         if (find.valid()) {
             do {
                 if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
@@ -153,13 +153,10 @@ bool ClearRollbackFolder(const std::wstring &folder)
     return RemoveDirectoryW(folder.c_str()) || !Exists(folder);
 }
 
-bool AppendTo(HANDLE journal, const std::wstring &line)
+bool AppendTo(win32::OutputFile &journal, const std::wstring &line)
 {
     std::wstring text = line + L'\n';
-    DWORD bytes = DWORD(text.size() * sizeof(wchar_t));
-    DWORD written = 0;
-    return WriteFile(journal, text.data(), bytes, &written, nullptr) && written == bytes &&
-           FlushFileBuffers(journal);
+    return journal.Write(text.data(), DWORD(text.size() * sizeof(wchar_t))) && journal.Flush();
 }
 
 struct PreviousValue {
@@ -170,7 +167,7 @@ struct PreviousValue {
 
 bool ReadEntryValues(std::vector<PreviousValue> &values, bool &existed)
 {
-    RegistryKeyOwner key;
+    win32::RegistryKeyOwner key;
     LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, KEY_READ, key.out());
     existed = opened == ERROR_SUCCESS;
     if (!existed)
@@ -200,7 +197,7 @@ bool RestoreEntry(const std::vector<PreviousValue> &values, bool existed)
         return false;
     if (!existed)
         return true;
-    RegistryKeyOwner key;
+    win32::RegistryKeyOwner key;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
                         nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         return false;
@@ -352,9 +349,9 @@ bool Settle(const std::wstring &rollbackFolder, const std::vector<Fields> &lines
     // The folders beside the journal's own go while the journal still
     // names them; the one holding it once it is gone.
     restore.RemoveFolders();
-    KernelHandle journal(CreateFileW((rollbackFolder + kJournalName).c_str(), FILE_APPEND_DATA, 0, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!journal.valid() || !AppendTo(journal.get(), L"undone")) {
+    win32::OutputFile journal;
+    if (!journal.Open((rollbackFolder + kJournalName).c_str(), OPEN_EXISTING, 0, FILE_APPEND_DATA) ||
+        !AppendTo(journal, L"undone")) {
         log.Line(L"rollback done, but the journal could not be closed" + ErrorText(GetLastError()));
         return false;
     }
@@ -371,11 +368,7 @@ InstallTransaction::InstallTransaction(std::wstring qtvnFolder, RunLog &log)
 {
 }
 
-InstallTransaction::~InstallTransaction()
-{
-    if (open())
-        CloseHandle(journal_);
-}
+InstallTransaction::~InstallTransaction() = default;
 
 bool InstallTransaction::Start()
 {
@@ -392,15 +385,12 @@ bool InstallTransaction::Start()
             RemoveDirectoryW(qtvnFolder_.c_str());
         return false;
     }
-    journal_ = CreateFileW((rollbackFolder_ + kJournalName).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     // One write: a kill cannot fall between the start and the folder it made.
-    bool started = open() && Append(madeQtvn ? L"begin\nfolder\t" + qtvnFolder_ : std::wstring(L"begin"));
+    bool started = journal_.Open((rollbackFolder_ + kJournalName).c_str(), CREATE_ALWAYS, FILE_SHARE_READ) &&
+                   Append(madeQtvn ? L"begin\nfolder\t" + qtvnFolder_ : std::wstring(L"begin"));
     if (!started) {
         log_.Line(L"error: the journal cannot be written in " + rollbackFolder_ + ErrorText(GetLastError()));
-        if (open())
-            CloseHandle(journal_);
-        journal_ = INVALID_HANDLE_VALUE;
+        journal_.Close();
         ClearRollbackFolder(rollbackFolder_);
         if (madeQtvn)
             RemoveDirectoryW(qtvnFolder_.c_str());
@@ -485,8 +475,7 @@ bool InstallTransaction::Commit()
         RollBack();
         return false;
     }
-    CloseHandle(journal_);
-    journal_ = INVALID_HANDLE_VALUE;
+    journal_.Close();
     ClearRollbackFolder(rollbackFolder_);
     return true;
 }
@@ -495,8 +484,7 @@ bool InstallTransaction::RollBack()
 {
     if (!open())
         return true;
-    CloseHandle(journal_);
-    journal_ = INVALID_HANDLE_VALUE;
+    journal_.Close();
     log_.Line(L"rolling back this run");
     std::vector<Fields> lines;
     if (!ReadJournal(rollbackFolder_ + kJournalName, lines)) {

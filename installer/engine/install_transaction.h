@@ -8,6 +8,7 @@
 // previous entry or none, and no folder the run made.
 #pragma once
 
+#include "output_file.h"
 #include "run_log.h"
 
 #include <windows.h>
@@ -44,7 +45,7 @@ public:
     bool Commit();
     // Puts back what the run changed; true when everything was restored.
     bool RollBack();
-    bool open() const { return journal_ != INVALID_HANDLE_VALUE; }
+    bool open() const { return journal_.valid(); }
 
 private:
     bool Start();
@@ -53,7 +54,7 @@ private:
     std::wstring qtvnFolder_;
     std::wstring rollbackFolder_;
     RunLog &log_;
-    HANDLE journal_ = INVALID_HANDLE_VALUE;
+    win32::OutputFile journal_;
     unsigned backups_ = 0;
 };
 

@@ -5,14 +5,16 @@
 #include "dialog_ids.h"
 #include "file_identity.h"
 #include "first_argument.h"
-#include "handle_owners.h"
 #include "inflated_length.h"
 #include "install_transaction.h"
 #include "installer_state.h"
 #include "installer_texts.h"
+#include "local_memory.h"
 #include "merge_data_file.h"
 #include "merge_data_inflate.h"
+#include "output_file.h"
 #include "path_text.h"
+#include "system_handles.h"
 #include "translate_text.h"
 #include "wide_text.h"
 #include "worker_controls.h"
@@ -45,10 +47,10 @@ struct WorkerRun {
     wchar_t tempFolder[MAX_PATH] = {};
     wchar_t firstPath[MAX_PATH] = {};
     wchar_t secondPath[MAX_PATH] = {};
-    LocalMemory image;
+    win32::LocalMemory image;
     DWORD imageLength = 0;
     MergeDataFile header = {};
-    LocalMemory table;
+    win32::LocalMemory table;
     // Every record's name in wide text, converted and checked once: the only
     // form in which a name reaches a file call.
     std::vector<std::wstring> names;
@@ -60,7 +62,9 @@ struct WorkerRun {
     uint32_t currentIndex = 0;
     // Records whose temporary copy this run has made so far.
     uint32_t extracted = 0;
-    KernelHandle openFile;
+    // The container while it is read; the file being written.
+    win32::KernelHandle openFile;
+    win32::OutputFile outputFile;
     // The first argument's switches, read before anything else: the clean-up
     // must not need memory.
     bool uninstallSwitch = false;
@@ -89,9 +93,9 @@ void DeleteIfExists(const wchar_t *path)
         DeleteFileW(path);
 }
 
-HANDLE CreateForWriting(const wchar_t *path, DWORD disposition)
+bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition)
 {
-    return CreateFileW(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file.Open(path, disposition, FILE_SHARE_WRITE);
 }
 
 // An error that ends the run, logged and told to whoever answers the run.
@@ -191,17 +195,15 @@ Next WritePayloadFile(WorkerRun &run)
         Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
     }
-    run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_ALWAYS));
-    if (!run.openFile.valid()) {
+    if (!CreateForWriting(run.outputFile, run.firstPath, CREATE_ALWAYS)) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
-    DWORD written = 0;
-    if (!WriteFile(run.openFile.get(), bytes, size, &written, nullptr) || written != size) {
+    if (!run.outputFile.Write(bytes, size)) {
         FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
         return Next::CleanUp;
     }
-    run.openFile.Close();
+    run.outputFile.Close();
     return Next::Go;
 }
 
@@ -343,16 +345,16 @@ bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_
 // this run did not make (left by an earlier run) is replaced as before.
 Next CreateTemporaryCopy(WorkerRun &run)
 {
-    run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_NEW));
-    if (!run.openFile.valid() && GetLastError() == ERROR_FILE_EXISTS) {
+    bool created = CreateForWriting(run.outputFile, run.firstPath, CREATE_NEW);
+    if (!created && GetLastError() == ERROR_FILE_EXISTS) {
         if (ReachesAnEarlierFile(run.extractedFiles, run.firstPath)) {
             Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
             return Next::Rollback;
         }
-        run.openFile.Reset(CreateForWriting(run.firstPath, CREATE_ALWAYS));
+        created = CreateForWriting(run.outputFile, run.firstPath, CREATE_ALWAYS);
     }
     FileIdentity identity;
-    if (!run.openFile.valid() || !IdentityOfOpenFile(run.openFile.get(), identity)) {
+    if (!created || !IdentityOfOpenFile(run.outputFile.get(), identity)) {
         Fail(run, kCreateDataFileFailed);
         return Next::Rollback;
     }
@@ -379,17 +381,15 @@ Next Extract(WorkerRun &run)
             Refuse(run, "Invalid data file size, extracting process aborted!");
             return Next::Rollback;
         }
-        DWORD written = 0;
-        if (!WriteFile(run.openFile.get(), image + bodyOffset, record.sizeLow, &written, nullptr) ||
-            written < record.sizeLow) {
+        if (!run.outputFile.Write(image + bodyOffset, record.sizeLow)) {
             FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
             return Next::Rollback;
         }
         FILETIME created = {record.creationTime.low, record.creationTime.high};
         FILETIME accessed = {record.lastAccessTime.low, record.lastAccessTime.high};
         FILETIME modified = {record.lastWriteTime.low, record.lastWriteTime.high};
-        SetFileTime(run.openFile.get(), &created, &accessed, &modified);
-        run.openFile.Close();
+        SetFileTime(run.outputFile.get(), &created, &accessed, &modified);
+        run.outputFile.Close();
         run.log->Line(L"extracted " + run.names[i] + L" (" + std::to_wstring(record.sizeLow) + L" bytes)");
         bodyOffset += record.sizeLow;
         run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
@@ -483,7 +483,7 @@ Next CopyToTarget(WorkerRun &run)
         return Next::Rollback;
     run.callback->ShowPercent(0);
     run.callback->SetStatus("");
-    std::wstring copying = WideFrom(TranslateText("Copying ..."), CP_ACP);
+    std::wstring copying = win32::WideFrom(TranslateText("Copying ..."), CP_ACP);
     if (!MakeTargetFolder(run)) {
         FailWithError(run, kCreateDataFileFailed, GetLastError());
         return Next::Rollback;
@@ -562,7 +562,7 @@ Next Complete(WorkerRun &run)
 void Rollback(WorkerRun &run)
 {
     run.callback->SetStatus(TranslateText("Rollback the updated file..."));
-    run.openFile.Close();
+    run.outputFile.Close();
     if (!run.table.bytes())
         return;
     for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
@@ -579,6 +579,7 @@ void Rollback(WorkerRun &run)
 void CleanUp(WorkerRun &run)
 {
     run.openFile.Close();
+    run.outputFile.Close();
     run.table.Free();
     run.image.Free();
     if (run.firstPath[0])

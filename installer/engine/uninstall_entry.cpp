@@ -1,7 +1,7 @@
 #include "uninstall_entry.h"
 
-#include "handle_owners.h"
 #include "installer_config.h"
+#include "system_handles.h"
 
 #include <windows.h>
 
@@ -38,7 +38,7 @@ bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB, const w
         FAILED(StringCchPrintfW(quietCommand, kValueCapacity, L"\"%ls\" /u /S", program)))
         return false;
 
-    RegistryKeyOwner key;
+    win32::RegistryKeyOwner key;
     if (program[0] == L'\0' || RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                         nullptr, key.out(), nullptr) != ERROR_SUCCESS)
         return false;

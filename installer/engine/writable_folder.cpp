@@ -1,6 +1,7 @@
 #include "writable_folder.h"
 
-#include "handle_owners.h"
+#include "co_task_text.h"
+#include "system_handles.h"
 #include "system_library.h"
 
 #include <shlobj.h>
@@ -15,7 +16,7 @@ using IsProtectedModeFn = HRESULT(WINAPI *)(BOOL *);
 using GetWriteableFolderFn = HRESULT(WINAPI *)(REFGUID, LPWSTR *);
 
 template <typename Fn>
-Fn BrowserFunction(const LibraryOwner &library, const char *name)
+Fn BrowserFunction(const win32::LibraryOwner &library, const char *name)
 {
     if (!library.get())
         return nullptr;
@@ -25,11 +26,11 @@ Fn BrowserFunction(const LibraryOwner &library, const char *name)
 // The browser's writable folder, or empty when the browser gives none.
 std::wstring BrowserWritableFolderWide()
 {
-    LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
+    win32::LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
     auto getFolder = BrowserFunction<GetWriteableFolderFn>(library, "IEGetWriteableFolderPath");
     if (!getFolder)
         return std::wstring();
-    CoTaskText wide;
+    win32::CoTaskText wide;
     if (FAILED(getFolder(kInternetCacheFolder, wide.out())) || !wide.get())
         return std::wstring();
     return wide.get();
@@ -47,7 +48,7 @@ std::wstring ApplicationDataFolderWide()
 
 bool RunningInProtectedMode()
 {
-    LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
+    win32::LibraryOwner library(LoadSystemLibrary("ieframe.dll"));
     auto isProtected = BrowserFunction<IsProtectedModeFn>(library, "IEIsProtectedModeProcess");
     if (!isProtected)
         return false;

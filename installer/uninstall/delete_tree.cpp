@@ -1,4 +1,4 @@
-#include "handle_owners.h"
+#include "system_handles.h"
 #include "uninstall_paths.h"
 #include "uninstaller.h"
 
@@ -30,7 +30,7 @@ void ClearReadOnly(const wchar_t *path, DWORD attributes)
 {
     if ((attributes & FILE_ATTRIBUTE_READONLY) == 0)
         return;
-    KernelHandle entry(CreateFileW(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    win32::KernelHandle entry(CreateFileW(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
                                    nullptr));
     if (!entry.valid())
@@ -93,7 +93,7 @@ int DeleteTree(const wchar_t *path)
     bool result = true;
     {
         WIN32_FIND_DATAW entry;
-        FindHandle find(FindFirstFileW(pattern, &entry));
+        win32::FindHandle find(FindFirstFileW(pattern, &entry));
         if (!find.valid())
             return MeansGone(GetLastError()) ? 1 : 0;
         do {

@@ -1,6 +1,6 @@
 #include "removal_log.h"
 
-#include "handle_owners.h"
+#include "system_handles.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ void ListTree(const std::wstring &path, std::vector<std::wstring> &entries)
         return;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         WIN32_FIND_DATAW entry;
-        FindHandle find(FindFirstFileW((path + L"\\*").c_str(), &entry));
+        win32::FindHandle find(FindFirstFileW((path + L"\\*").c_str(), &entry));
         if (find.valid()) {
             do {
                 std::wstring name = entry.cFileName;

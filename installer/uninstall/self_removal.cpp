@@ -1,7 +1,8 @@
 #include "self_removal.h"
 
 #include "dialog_ids.h"
-#include "handle_owners.h"
+#include "output_file.h"
+#include "system_handles.h"
 #include "uninstall_paths.h"
 
 #include <string>
@@ -37,8 +38,8 @@ bool StartHost(wchar_t *commandLine, const wchar_t *currentFolder)
     if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
                         currentFolder, &startup, &started))
         return false;
-    KernelHandle process(started.hProcess);
-    KernelHandle thread(started.hThread);
+    win32::KernelHandle process(started.hProcess);
+    win32::KernelHandle thread(started.hThread);
     return true;
 }
 
@@ -52,9 +53,8 @@ bool WriteResourceToFile(HMODULE module, int id, const wchar_t *fileName)
     DWORD size = found ? SizeofResource(module, found) : 0;
     if (bytes == nullptr || size == 0)
         return false;
-    KernelHandle file(CreateFileW(fileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    return file.valid() && WriteFile(file.get(), bytes, size, &written, nullptr) && written == size;
+    win32::OutputFile file;
+    return file.Open(fileName, CREATE_ALWAYS) && file.Write(bytes, size);
 }
 
 void WriteResourceFile(HMODULE module, int id, const wchar_t *fileName)

@@ -1,6 +1,6 @@
 #include "window_closing.h"
 
-#include "handle_owners.h"
+#include "system_handles.h"
 
 #include <windows.h>
 
@@ -42,7 +42,7 @@ DWORD OwnerProcessId(HWND window)
 
 bool CloseWindowAndWait(HWND window, int waitPolls)
 {
-    KernelHandle process(OpenProcess(kProcessAccess, FALSE, OwnerProcessId(window)));
+    win32::KernelHandle process(OpenProcess(kProcessAccess, FALSE, OwnerProcessId(window)));
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kCloseSendTimeoutMs, &ignored);
     return WaitForProcessEnd(process.get(), waitPolls);

@@ -1,5 +1,7 @@
 #include "display_scale.h"
 
+#include "gdi_objects.h"
+
 namespace tvdesk {
 
 namespace {
@@ -7,11 +9,10 @@ namespace {
 // The system's scale, which every window has where the system knows no other.
 int SystemDpi()
 {
-    HDC screen = GetDC(nullptr);
+    const win32::WindowDc screen(nullptr);
     if (!screen)
         return kBaseDpi;
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
     return dpi > 0 ? dpi : kBaseDpi;
 }
 

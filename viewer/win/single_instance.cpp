@@ -17,14 +17,8 @@ constexpr UINT kAnswerWaitMs = 5000;
 
 InstanceLock::InstanceLock()
 {
-    mutex_ = CreateMutexW(nullptr, FALSE, kLockName);
-    first_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (mutex_)
-        CloseHandle(mutex_);
+    mutex_.Reset(CreateMutexW(nullptr, FALSE, kLockName));
+    first_ = !mutex_.valid() || GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
 UINT BringForwardMessage()

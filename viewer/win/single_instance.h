@@ -3,6 +3,8 @@
 // if it was minimized, and ends.
 #pragma once
 
+#include "system_handles.h"
+
 #include <windows.h>
 
 namespace tvdesk {
@@ -11,7 +13,6 @@ namespace tvdesk {
 class InstanceLock {
 public:
     InstanceLock();
-    ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
@@ -20,7 +21,7 @@ public:
     bool first() const { return first_; }
 
 private:
-    HANDLE mutex_ = nullptr;
+    win32::KernelHandle mutex_;
     bool first_ = true;
 };
 

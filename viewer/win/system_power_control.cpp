@@ -1,31 +1,24 @@
 #include "system_power_control.h"
 
+#include "system_handles.h"
+
 #include <windows.h>
 
 namespace tvdesk {
 
 namespace {
 
-struct TokenHandle {
-    HANDLE handle = nullptr;
-    ~TokenHandle()
-    {
-        if (handle)
-            CloseHandle(handle);
-    }
-};
-
 void EnableShutdownPrivilege()
 {
-    TokenHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token.handle))
+    win32::KernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.out()))
         return;
     TOKEN_PRIVILEGES privileges = {};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
     if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid))
         return;
-    AdjustTokenPrivileges(token.handle, FALSE, &privileges, 0, nullptr, nullptr);
+    AdjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display_scale.h"
+#include "gdi_objects.h"
 #include "picture_filter.h"
 #include "resource_ids.h"
 
@@ -67,14 +68,11 @@ HBITMAP Resized(HBITMAP picture, SIZE size)
     info.bmiHeader.biHeight = section.dsBmih.biHeight < 0 ? -size.cy : size.cy;
     info.bmiHeader.biSizeImage = static_cast<DWORD>(pixels.size());
     void *target = nullptr;
-    HBITMAP resized = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &target, nullptr, 0);
-    if (!resized || !target) {
-        if (resized)
-            DeleteObject(resized);
+    win32::Bitmap resized(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &target, nullptr, 0));
+    if (!resized.valid() || !target)
         return nullptr;
-    }
     std::memcpy(target, pixels.data(), pixels.size());
-    return resized;
+    return resized.Detach();
 }
 
 template <std::size_t N>

@@ -1,4 +1,6 @@
-// The run's default log name: one file per run, never another run's.
+// The run's default log name: one file per run, never another run's; a log
+// that meets a full disk.
+#include "import_patch.h"
 #include "run_log.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,38 @@ TEST(DefaultLog, TwoRunsInARowWriteTwoLogsInTheTemporaryFolder)
     EXPECT_NE(Contents(paths[1]).find("two"), std::string::npos);
     for (const std::wstring &path : paths)
         DeleteFileW(path.c_str());
+}
+
+// A full disk at one line ends the log there: what it holds stays true, and
+// no later line, written once the disk has room again, follows the gap.
+BOOL WINAPI DiskFullWriteFile(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED)
+{
+    if (written)
+        *written = 0;
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+TEST(RunLogWrites, ALineThatCannotBeWrittenEndsTheLog)
+{
+    LogFolder folder;
+    const std::wstring path = folder.Prefix() + L"full.log";
+    {
+        RunLog log;
+        ASSERT_TRUE(log.Open(path));
+        log.Line(L"first");
+        {
+            ImportPatch full("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&DiskFullWriteFile));
+            ASSERT_TRUE(full.active());
+            log.Line(L"second");
+        }
+        EXPECT_FALSE(log.open());
+        log.Line(L"third");
+    }
+    const std::string text = Contents(path);
+    EXPECT_NE(text.find("first"), std::string::npos) << text;
+    EXPECT_EQ(text.find("second"), std::string::npos) << text;
+    EXPECT_EQ(text.find("third"), std::string::npos) << text;
 }
 
 } // namespace
