@@ -344,13 +344,14 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     EXPECT_EQ(exitCode, 0u);
 
     // The self-removal takes the moved uninstaller a moment after it ends.
+    // Only this run's copy counts: the temporary folder outlives test runs.
     std::string library = TempFolder() + "purgix.dll";
     for (int poll = 0; poll < 100 && GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES; ++poll)
         Sleep(50);
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
-    for (const std::string &file : FilesIn(TempFolder()))
-        EXPECT_EQ(file.rfind("plugsetup-uninstall-", 0), std::string::npos) << file << " stayed";
+    const std::string moved = TempFolder() + "plugsetup-uninstall-" + std::to_string(process.dwProcessId) + ".exe";
+    EXPECT_EQ(GetFileAttributesA(moved.c_str()), INVALID_FILE_ATTRIBUTES) << moved << " stayed";
     EXPECT_EQ(FilesIn(scratch()), downloads);
 }
 
@@ -380,6 +381,13 @@ TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
     ASSERT_TRUE(ReadWholeFile(log, text));
     EXPECT_NE(text.find("could not remove " + held), std::string::npos) << text;
     EXPECT_NE(text.find("exit code 3"), std::string::npos) << text;
+
+    // An incomplete uninstall keeps its moved copy; it goes with the test.
+    const std::string movedTo = "moved out of the installation to ";
+    const size_t at = text.find(movedTo);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t from = at + movedTo.size();
+    EXPECT_TRUE(DeleteFileW(Widen(text.substr(from, text.find_first_of("\r\n", from) - from), CP_UTF8).c_str()));
 }
 
 }  // namespace
