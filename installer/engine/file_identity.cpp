@@ -16,7 +16,7 @@ bool IdentityOfPath(const wchar_t *path, FileIdentity &identity)
     // No access to the content: a file another program holds open without
     // sharing still answers.
     win32::KernelHandle file(CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.valid() && IdentityOfOpenFile(file.get(), identity);
 }
 

@@ -63,7 +63,7 @@ Fields Split(const std::wstring &line)
 bool ReadJournal(const std::wstring &path, std::vector<Fields> &lines)
 {
     win32::KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         return false;
     LARGE_INTEGER size;
@@ -108,9 +108,9 @@ bool Unhex(const std::wstring &text, std::vector<BYTE> &bytes)
 bool SameContent(const std::wstring &a, const std::wstring &b)
 {
     win32::KernelHandle first(CreateFileW(a.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, 0, nullptr));
+                                          OPEN_EXISTING, 0, nullptr));
     win32::KernelHandle second(CreateFileW(b.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr));
+                                           OPEN_EXISTING, 0, nullptr));
     if (!first.valid() || !second.valid())
         return false;
     std::vector<char> one(64 * 1024), two(64 * 1024);

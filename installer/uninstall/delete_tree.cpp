@@ -30,9 +30,10 @@ void ClearReadOnly(const wchar_t *path, DWORD attributes)
 {
     if ((attributes & FILE_ATTRIBUTE_READONLY) == 0)
         return;
-    win32::KernelHandle entry(CreateFileW(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
-                                   nullptr));
+    win32::KernelHandle entry(CreateFileW(path, FILE_WRITE_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
     if (!entry.valid())
         return;
     FILE_BASIC_INFO basic = {};
