@@ -76,12 +76,17 @@ double ShutdownTextToDateTime(const std::string &text)
 
 ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilDateTime &start)
 {
-    return ShutdownWatch{startFields, ClampDateTime(ToDateTimeValue(start)), ShutdownStage::Idle, kLowestDateTime};
+    return ShutdownWatch{startFields, ClampDateTime(ToDateTimeValue(start)), ShutdownStage::Untouched,
+                         kLowestDateTime};
 }
 
 bool ShutdownDue(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields)
 {
     const double current = ClampDateTime(ToDateTimeValue(now));
+    // While the warning counts down the fields say nothing new: what happens
+    // is the warning's; a field changed meanwhile counts once it has gone.
+    if (watch.stage == ShutdownStage::Warning)
+        return false;
     if (!SameFields(watch.fields, fields)) {
         watch.fields = fields;
         watch.steadySince = current;
@@ -98,8 +103,15 @@ bool ShutdownDue(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownF
     }
     if (watch.stage != ShutdownStage::Armed || SecondsFrom(watch.moment, current) < 0)
         return false;
-    watch.stage = ShutdownStage::Idle;
-    return SecondsFrom(watch.moment, current) <= kShutdownLateSeconds;
+    const bool due = SecondsFrom(watch.moment, current) <= kShutdownLateSeconds;
+    watch.stage = due ? ShutdownStage::Warning : ShutdownStage::Idle;
+    return due;
+}
+
+void EndShutdownWarning(ShutdownWatch &watch, bool cancelled)
+{
+    if (watch.stage == ShutdownStage::Warning)
+        watch.stage = cancelled ? ShutdownStage::Cancelled : ShutdownStage::Idle;
 }
 
 bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,
@@ -107,6 +119,8 @@ bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const Shut
 {
     if (!ShutdownDue(watch, now, fields))
         return false;
+    // No warning here: the moment acts at once.
+    EndShutdownWarning(watch, false);
     power.PowerOff();
     return true;
 }

@@ -36,9 +36,12 @@ inline constexpr long long kShutdownSettleSeconds = 3;
 inline constexpr long long kShutdownLateSeconds = 10 * 60;
 
 enum class ShutdownStage {
-    Settling,  // the fields changed; waiting for them to stand
-    Armed,     // `moment` fires when the clock reaches it
-    Idle,      // nothing fires until the fields change
+    Untouched,  // the values written at start, not the user's: never armed
+    Settling,   // the fields changed; waiting for them to stand
+    Armed,      // `moment` fires when the clock reaches it
+    Warning,    // `moment` came; the warning counts down to the power-off
+    Cancelled,  // the user cancelled the warning; nothing fires until the fields change
+    Idle,       // the moment had passed or was missed; nothing fires until the fields change
 };
 
 // What the check remembers between ticks. A moment is armed once the fields
@@ -61,8 +64,11 @@ double ShutdownTextToDateTime(const std::string &text);
 // are never armed.
 ShutdownWatch StartShutdownWatch(const ShutdownFields &startFields, const CivilDateTime &start);
 // One tick: follows the fields and returns whether an armed moment is due
-// now; it is then disarmed until the fields change.
+// now; the watch then stays at Warning, whatever the fields, until
+// EndShutdownWarning, and is disarmed until the fields change.
 bool ShutdownDue(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields);
+// The warning went: cancelled by the user, or not shown at all.
+void EndShutdownWarning(ShutdownWatch &watch, bool cancelled);
 // One tick: follows the fields, calls power.PowerOff() when an armed moment
 // is due and returns whether it powered off.
 bool RunShutdownCheck(ShutdownWatch &watch, const CivilDateTime &now, const ShutdownFields &fields,

@@ -39,6 +39,17 @@ std::string TwoDigits(int value)
     return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
+// "M月D日 HH:MM:SS", the year in front when it is not that of `now`.
+std::string MomentText(double moment, const CivilDateTime &now)
+{
+    const CivilDateTime at = FromDateTimeValue(moment);
+    std::string text;
+    if (at.year != now.year)
+        text += std::to_string(at.year) + "年";
+    return text + std::to_string(at.month) + "月" + std::to_string(at.day) + "日 " + TwoDigits(at.hour) + ":" +
+           TwoDigits(at.minute) + ":" + TwoDigits(at.second);
+}
+
 }  // namespace
 
 bool ShutdownFieldValid(ShutdownField field, const std::string &text)
@@ -58,20 +69,23 @@ bool ShutdownFieldValid(ShutdownField field, const std::string &text)
 
 std::string ShutdownStatusText(const ShutdownWatch &watch, const ShutdownFields &fields, const CivilDateTime &now)
 {
+    // The warning's word stands whatever the fields hold meanwhile.
+    if (watch.stage == ShutdownStage::Warning)
+        return MomentText(watch.moment, now) + " 即将关机";
     for (const FieldRule &rule : kRules)
         if (!ShutdownFieldValid(rule.field, TextOf(fields, rule.field)))
             return rule.invalid;
-    if (watch.stage == ShutdownStage::Armed) {
-        const CivilDateTime at = FromDateTimeValue(watch.moment);
-        std::string text = "已定时 ";
-        if (at.year != now.year)
-            text += std::to_string(at.year) + "年";
-        return text + std::to_string(at.month) + "月" + std::to_string(at.day) + "日 " + TwoDigits(at.hour) + ":" +
-               TwoDigits(at.minute) + ":" + TwoDigits(at.second) + " 关机";
+    switch (watch.stage) {
+    case ShutdownStage::Armed: return "已定时 " + MomentText(watch.moment, now) + " 关机";
+    case ShutdownStage::Cancelled: return "已取消，未定时";
+    case ShutdownStage::Idle:
+        if (ShutdownTextToDateTime(ComposeShutdownText(fields)) <= ClampDateTime(ToDateTimeValue(now)))
+            return "时刻已过，未定时";
+        break;
+    case ShutdownStage::Untouched:
+    case ShutdownStage::Settling:
+    case ShutdownStage::Warning: break;
     }
-    const double entered = ShutdownTextToDateTime(ComposeShutdownText(fields));
-    if (watch.stage == ShutdownStage::Idle && entered <= ClampDateTime(ToDateTimeValue(now)))
-        return "时刻已过，未定时";
     return "未定时";
 }
 

@@ -16,9 +16,12 @@ enum class ShutdownField { Hour, Minute, Second };
 bool ShutdownFieldValid(ShutdownField field, const std::string &text);
 
 // The status line (UTF-8) for the fields and the watch as the last tick left
-// them: the first invalid field's rule, "已定时 M月D日 HH:MM:SS 关机" (the year
-// in front when it is not that of `now`) while a moment is armed, else
-// whether the moment entered has passed or nothing is set.
+// them: "M月D日 HH:MM:SS 即将关机" while the warning counts down, else the
+// first invalid field's rule, "已定时 M月D日 HH:MM:SS 关机" (the year in front
+// when it is not that of `now`) while a moment is armed, "已取消，未定时"
+// after a cancelled warning, "时刻已过，未定时" for a moment that had passed,
+// and "未定时" otherwise: for the values written at start too, which are not
+// the user's.
 std::string ShutdownStatusText(const ShutdownWatch &watch, const ShutdownFields &fields, const CivilDateTime &now);
 
 }  // namespace tvdesk

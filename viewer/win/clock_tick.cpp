@@ -1,12 +1,27 @@
 #include "clock_tick.h"
 
+#include <string>
+
 #include "clock_panel.h"
 #include "element_ids.h"
 #include "shutdown_row.h"
 #include "shutdown_warning.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 namespace tvdesk {
+
+namespace {
+
+// A label written with its own text repaints all the same: idle costs that
+// every second, and the date panel changes once a day.
+void ShowChangedText(HWND label, const std::wstring &text)
+{
+    if (label && win32::ReadWindowText(label) != text)
+        SetWindowTextW(label, text.c_str());
+}
+
+}  // namespace
 
 void RunClockTick(MainWindowState &state)
 {
@@ -14,13 +29,19 @@ void RunClockTick(MainWindowState &state)
     if (!IsWindowVisible(state.window))
         ShowWindow(state.window, SW_SHOWNA);
     const CivilDateTime now = state.clock->Now();
-    SetDlgItemTextW(state.window, kTime, win32::Utf8ToWide(ClockText(now)).c_str());
-    SetDlgItemTextW(state.window, kDate, win32::Utf8ToWide(DatePanelText(now)).c_str());
+    ShowChangedText(GetDlgItem(state.window, kTime), win32::Utf8ToWide(ClockText(now)));
+    ShowChangedText(GetDlgItem(state.window, kDate), win32::Utf8ToWide(DatePanelText(now)));
     const ShutdownFields fields = ReadShutdownRow(state.window);
-    // The moment warns first; the warning's countdown switches off.
-    if (ShutdownDue(state.shutdownWatch, now, fields))
-        StartShutdownWarning(state);
+    // The moment warns first; the warning's countdown switches off. Without
+    // a warning nothing switches off unannounced.
+    if (ShutdownDue(state.shutdownWatch, now, fields) && !StartShutdownWarning(state))
+        EndShutdownWarning(state.shutdownWatch, false);
     ShowShutdownStatus(state.window, state.shutdownWatch, fields, now);
+}
+
+void RefreshShutdownStatus(MainWindowState &state)
+{
+    ShowShutdownStatus(state.window, state.shutdownWatch, ReadShutdownRow(state.window), state.clock->Now());
 }
 
 void StartShutdownRow(MainWindowState &state)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clock_tick.h"
 #include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
@@ -40,9 +41,18 @@ void CloseWarning(MainWindowState &state)
         DestroyWindow(warning);
 }
 
+// The user said no: the row says so until a field changes.
+void CancelWarning(MainWindowState &state)
+{
+    CloseWarning(state);
+    EndShutdownWarning(state.shutdownWatch, true);
+    RefreshShutdownStatus(state);
+}
+
 void PowerOffNow(MainWindowState &state)
 {
     CloseWarning(state);
+    EndShutdownWarning(state.shutdownWatch, false);
     state.power->PowerOff();
 }
 
@@ -65,7 +75,7 @@ void OnCommand(MainWindowState &state, HWND warning, int id)
     if (id == kWarningPowerOffNow)
         PowerOffNow(state);
     else if (id == IDCANCEL)
-        CloseWarning(state);
+        CancelWarning(state);
 }
 
 LRESULT CALLBACK WarningProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -81,7 +91,7 @@ LRESULT CALLBACK WarningProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         OnCommand(*state, window, LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        CloseWarning(*state);
+        CancelWarning(*state);
         return 0;
     case WM_TIMER:
         if (wParam == kWarningCountdownTimer) {
@@ -144,11 +154,11 @@ bool RegisterShutdownWarningClass(HINSTANCE instance)
     return RegisterClassW(&wc) != 0;
 }
 
-void StartShutdownWarning(MainWindowState &state)
+bool StartShutdownWarning(MainWindowState &state)
 {
     ShutdownWarning &warning = state.shutdownWarning;
     if (warning.window)
-        return;
+        return true;
     // Laid out for the scale of the main window's monitor, as the window is.
     const int dpi = state.dpi;
     auto px = [dpi](int length) { return ScaleForDpi(length, dpi); };
@@ -164,9 +174,8 @@ void StartShutdownWarning(MainWindowState &state)
     // Not owned by the main window: it shows even while that is minimized.
     warning.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME, kShutdownWarningClass, kTitle, kFrameStyle,
                                      at.x, at.y, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), &state);
-    // Without a warning nothing switches off unannounced.
     if (!warning.window)
-        return;
+        return false;
     warning.deadline = MillisecondsNow(state) + kShutdownCountdownMs;
     const int buttonWidth = px(kButtonWidth);
     const int buttonHeight = px(kButtonHeight);
@@ -184,6 +193,7 @@ void StartShutdownWarning(MainWindowState &state)
     ShowWindow(warning.window, SW_SHOW);
     SetForegroundWindow(warning.window);
     SetFocus(cancel);
+    return true;
 }
 
 void DropShutdownWarning(MainWindowState &state)

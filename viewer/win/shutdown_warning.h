@@ -24,8 +24,9 @@ struct ShutdownWarning {
 };
 
 bool RegisterShutdownWarningClass(HINSTANCE instance);
-// The armed moment has come: shows the warning, unless one already counts down.
-void StartShutdownWarning(MainWindowState &state);
+// The armed moment has come: shows the warning, unless one already counts
+// down; false when no warning could be shown.
+bool StartShutdownWarning(MainWindowState &state);
 // Closes the warning without switching off (the main window goes).
 void DropShutdownWarning(MainWindowState &state);
 // The warning's own keys (Esc, Enter, Tab): true when the message was its.

@@ -43,7 +43,8 @@ TEST(ShutdownStatusText, SaysWhatTheWatchHoldsAndWhichFieldIsWrong)
     };
     for (const auto &c : kCases) {
         ShutdownWatch watch = StartShutdownWatch({2026, 12, 14, "21", "57", "0"}, start);
-        EXPECT_EQ(ShutdownStatusText(watch, watch.fields, start), "时刻已过，未定时");
+        // The values written at start are not the user's: nothing has passed.
+        EXPECT_EQ(ShutdownStatusText(watch, watch.fields, AddSeconds(start, 60)), "未定时");
         EXPECT_FALSE(ShutdownDue(watch, start, c.fields));
         EXPECT_EQ(ShutdownStatusText(watch, c.fields, start), c.settling) << c.settled;
         const CivilDateTime settled = AddSeconds(start, kShutdownSettleSeconds);
@@ -52,16 +53,39 @@ TEST(ShutdownStatusText, SaysWhatTheWatchHoldsAndWhichFieldIsWrong)
     }
 }
 
-TEST(ShutdownDue, OnceAtTheMomentThenPastUntilTheFieldsChange)
+// From the moment on the line says what the warning does, then what holds
+// after it: cancelled until a field changes, or past once it went unheeded.
+TEST(ShutdownDue, OnceAtTheMomentAndTheLineFollowsTheWarning)
 {
     const CivilDateTime start = {2026, 12, 14, 23, 29, 0};
     const ShutdownFields fields = {2026, 12, 14, "23", "30", "0"};
-    ShutdownWatch watch = StartShutdownWatch({2026, 12, 14, "23", "26", "0"}, start);
-    int due = 0;
-    for (long long s = 0; s < 120; ++s)
-        due += ShutdownDue(watch, AddSeconds(start, s), fields) ? 1 : 0;
-    EXPECT_EQ(due, 1);
-    EXPECT_EQ(ShutdownStatusText(watch, fields, AddSeconds(start, 120)), "时刻已过，未定时");
+    const struct {
+        const char *what;
+        bool cancelled;
+        const char *after;
+    } kEnds[] = {
+        {"cancelled", true, "已取消，未定时"},
+        {"no warning shown", false, "时刻已过，未定时"},
+    };
+    for (const auto &end : kEnds) {
+        SCOPED_TRACE(end.what);
+        ShutdownWatch watch = StartShutdownWatch({2026, 12, 14, "23", "26", "0"}, start);
+        int due = 0;
+        for (long long s = 0; s <= 60; ++s)
+            due += ShutdownDue(watch, AddSeconds(start, s), fields) ? 1 : 0;
+        EXPECT_EQ(due, 1);
+        // A field changed while the warning shows does not contradict it.
+        const ShutdownFields changed = {2026, 12, 14, "23", "45", ""};
+        for (long long s = 61; s < 120; ++s)
+            EXPECT_FALSE(ShutdownDue(watch, AddSeconds(start, s), changed));
+        EXPECT_EQ(ShutdownStatusText(watch, changed, AddSeconds(start, 120)), "12月14日 23:30:00 即将关机");
+        EndShutdownWarning(watch, end.cancelled);
+        for (long long s = 120; s < 180; ++s)
+            EXPECT_FALSE(ShutdownDue(watch, AddSeconds(start, s), fields));
+        EXPECT_EQ(ShutdownStatusText(watch, fields, AddSeconds(start, 180)), end.after);
+        EXPECT_FALSE(ShutdownDue(watch, AddSeconds(start, 181), {2026, 12, 14, "23", "40", "0"}));
+        EXPECT_EQ(ShutdownStatusText(watch, {2026, 12, 14, "23", "40", "0"}, AddSeconds(start, 181)), "未定时");
+    }
 }
 
 }  // namespace

@@ -68,10 +68,13 @@ protected:
     std::uint64_t warnedAt = ticks.now;
 };
 
-// The window starts at 01:30:00 with 01:27:00 in the row.
+// The window starts at 01:30:00 with 01:27:00 in the row: that moment is
+// not the user's, and the line says only that nothing is set.
 TEST_F(ShutdownWarningTest, TheRowSaysWhetherAMomentIsArmedAndWhenItActs)
 {
-    EXPECT_EQ(Status(), L"时刻已过，未定时");
+    EXPECT_EQ(Status(), L"未定时");
+    TickFor({2023, 10, 29, 1, 30, 1}, 10);
+    EXPECT_EQ(Status(), L"未定时");
     const struct {
         const wchar_t *hour;
         const wchar_t *minute;
@@ -157,23 +160,27 @@ TEST_F(ShutdownWarningTest, TheWarningComesAtTheMomentTakesTheKeyboardAndEscCanc
     EXPECT_EQ(GetForegroundWindow(), warning);
     EXPECT_EQ(GetFocus(), GetDlgItem(warning, IDCANCEL)) << "the keys go to 取消";
     EXPECT_EQ(WarningText(), L"将在 60 秒后关机");
+    EXPECT_EQ(Status(), L"10月29日 01:45:00 即将关机") << "the line contradicts the warning";
     EXPECT_EQ(Text(GetDlgItem(warning, IDCANCEL)), L"取消");
     EXPECT_EQ(Text(GetDlgItem(warning, tvdesk::kWarningPowerOffNow)), L"立即关机");
     CountdownAt(30500);
     EXPECT_EQ(WarningText(), L"将在 30 秒后关机");
     CountdownAt(59001);
     EXPECT_EQ(WarningText(), L"将在 1 秒后关机");
+    TickAt({2023, 10, 29, 1, 45, 59});
+    EXPECT_EQ(Status(), L"10月29日 01:45:00 即将关机");
 
     Key(VK_ESCAPE);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_FALSE(IsWindow(warning));
     EXPECT_EQ(power.calls, 0);
+    EXPECT_EQ(Status(), L"已取消，未定时") << "at once, not at the next tick";
     // Disarmed until the fields change, however the clock goes.
     TickFor({2023, 10, 29, 1, 45, 1}, 60);
     TickFor({2023, 10, 29, 1, 44, 0}, 120);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_EQ(power.calls, 0);
-    EXPECT_EQ(Status(), L"时刻已过，未定时");
+    EXPECT_EQ(Status(), L"已取消，未定时");
 
     Enter(L"1", L"50", L"0");
     TickFor({2023, 10, 29, 1, 46, 0}, 4);
@@ -188,17 +195,20 @@ TEST_F(ShutdownWarningTest, TheEndOfTheCountdownOrPowerOffNowSwitchesOffOnce)
         const char *what;
         int calls;
         std::function<void()> act;
+        const wchar_t *status;  // the line once the warning has gone
     } kWays[] = {
-        {"the countdown ends", 1, [this] { CountdownAt(60000); }},
-        {"立即关机", 1, [this] { SendMessageW(GetDlgItem(Warning(), tvdesk::kWarningPowerOffNow), BM_CLICK, 0, 0); }},
+        {"the countdown ends", 1, [this] { CountdownAt(60000); }, L"时刻已过，未定时"},
+        {"立即关机", 1, [this] { SendMessageW(GetDlgItem(Warning(), tvdesk::kWarningPowerOffNow), BM_CLICK, 0, 0); },
+         L"时刻已过，未定时"},
         {"Tab, Enter", 1,
          [this] {
              Key(VK_TAB);
              Key(VK_RETURN);
-         }},
-        {"Enter", 0, [this] { Key(VK_RETURN); }},
-        {"取消", 0, [this] { SendMessageW(GetDlgItem(Warning(), IDCANCEL), BM_CLICK, 0, 0); }},
-        {"the close box", 0, [this] { SendMessageW(Warning(), WM_CLOSE, 0, 0); }},
+         },
+         L"时刻已过，未定时"},
+        {"Enter", 0, [this] { Key(VK_RETURN); }, L"已取消，未定时"},
+        {"取消", 0, [this] { SendMessageW(GetDlgItem(Warning(), IDCANCEL), BM_CLICK, 0, 0); }, L"已取消，未定时"},
+        {"the close box", 0, [this] { SendMessageW(Warning(), WM_CLOSE, 0, 0); }, L"已取消，未定时"},
     };
     int calls = 0;
     CivilDateTime entered = {2023, 10, 29, 1, 40, 0};
@@ -220,6 +230,7 @@ TEST_F(ShutdownWarningTest, TheEndOfTheCountdownOrPowerOffNowSwitchesOffOnce)
         EXPECT_EQ(Warning(), nullptr);
         TickFor(tvdesk::AddSeconds(moment, 1), 30);
         EXPECT_EQ(power.calls, calls) << "a second time";
+        EXPECT_EQ(Status(), way.status);
         entered = tvdesk::AddSeconds(moment, 60);
     }
 }
