@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "date_time.h"
+#include "day_cell_layout.h"
 #include "festival_table.h"
 #include "lunar_calendar.h"
 #include "lunar_festivals.h"
@@ -27,8 +28,8 @@ const int kRank[] = {
 static_assert(sizeof kRank / sizeof kRank[0] == static_cast<int>(CellLineKind::Festival) + 1,
               "a rank for every kind of line");
 
-// Ranks up to this one stay whatever the room: the lunar festival, the public
-// holiday and the solar term.
+// Ranks up to this one give way last: the lunar festival, the public holiday
+// and the solar term.
 const int kLastThatStays = 2;
 
 int RankOf(CellLineKind kind)
@@ -73,12 +74,15 @@ std::vector<CellLine> DayCellLines(int year, int month, int day)
     return lines;
 }
 
+std::size_t MustStayCount(const std::vector<CellLine> &lines)
+{
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const CellLine &line) { return RankOf(line.kind) <= kLastThatStays; }));
+}
+
 std::vector<CellLine> CellLinesForRoom(const std::vector<CellLine> &lines, int room)
 {
-    std::size_t keep = room > 1 ? static_cast<std::size_t>(room) : 1u;
-    const std::size_t mustStay = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const CellLine &line) { return RankOf(line.kind) <= kLastThatStays; }));
-    keep = std::max(keep, mustStay);
+    const std::size_t keep = room > 0 ? static_cast<std::size_t>(room) : 0u;
     if (lines.size() <= keep)
         return lines;
     std::vector<std::size_t> order(lines.size());
@@ -95,27 +99,23 @@ std::vector<CellLine> CellLinesForRoom(const std::vector<CellLine> &lines, int r
     return kept;
 }
 
-int CellRoom(int cellHeight, int numberHeight, int lineHeight)
-{
-    // Two pixels keep the text off the grid line.
-    return lineHeight > 0 ? (cellHeight - 2 - numberHeight) / lineHeight : 1;
-}
-
 int MonthWeekRows(int year, int month)
 {
     const int firstColumn = WeekdayNumber({year, month, 1, 0, 0, 0}) - 1;
     return (firstColumn + DaysInMonth(year, month) + 6) / 7;
 }
 
-int MonthViewCellRoom(int weeks)
+int MonthViewCellHeight(int weeks)
 {
     const int grid = kMonthViewHeight - kMonthTitleHeight - kMonthHeaderHeight;
-    return CellRoom(grid / (weeks > 0 ? weeks : 1), kCellNumberPixels, kCellLinePixels);
+    return grid / (weeks > 0 ? weeks : 1);
 }
 
 std::vector<CellLine> DrawnCellLines(int year, int month, int day)
 {
-    return CellLinesForRoom(DayCellLines(year, month, day), MonthViewCellRoom(MonthWeekRows(year, month)));
+    return LayOutDayCell(DayCellLines(year, month, day), 0, MonthViewCellHeight(MonthWeekRows(year, month)),
+                         kCellNumberPixels, kCellLinePixels)
+        .lines;
 }
 
 }  // namespace tvdesk

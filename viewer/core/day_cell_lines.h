@@ -2,6 +2,7 @@
 // what stays when the cell is short. Texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,25 +28,24 @@ struct CellLine {
 // begins, then the festival table's other rows, one line each.
 std::vector<CellLine> DayCellLines(int year, int month, int day);
 
-// The lines drawn when `room` lines fit below the number (one at least),
-// top to bottom. The festival table's other rows give way first, from the
-// last, then the lunar date, then the nine or 伏: a minor observance never
-// pushes out a term, a lunar festival or the lunar date. The lunar festival,
-// the public holiday and the term stay whatever the room; when they are more
-// than the room, the painting closes their lines up.
+// The lines drawn when `room` lines fit below the number (none at all when
+// it is 0 or less), top to bottom. Lines give way by rank: the festival
+// table's other rows first, from the last, then the lunar date, then the
+// nine or 伏, then the solar term, the public holiday and the lunar festival
+// last; a minor observance never pushes out a term, a lunar festival or the
+// lunar date.
 std::vector<CellLine> CellLinesForRoom(const std::vector<CellLine> &lines, int room);
-
-// Lines that fit below the number in a cell `cellHeight` pixels tall.
-int CellRoom(int cellHeight, int numberHeight, int lineHeight);
+// How many of the lines are a lunar festival, a public holiday or a solar term.
+std::size_t MustStayCount(const std::vector<CellLine> &lines);
 
 // Week rows the month's grid needs: 4..6.
 int MonthWeekRows(int year, int month);
 
-// The room of every cell of a month with `weeks` week rows, in the view at
-// its own size (month_view_metrics.h).
-int MonthViewCellRoom(int weeks);
+// The height of the shortest cell of a month with `weeks` week rows, in the
+// view at its own size and 96 dpi (month_view_metrics.h).
+int MonthViewCellHeight(int weeks);
 
-// The lines drawn in the view at its own size on a day.
+// The lines drawn in the view at its own size and 96 dpi on a day.
 std::vector<CellLine> DrawnCellLines(int year, int month, int day);
 
 }  // namespace tvdesk

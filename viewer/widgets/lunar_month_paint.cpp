@@ -1,12 +1,12 @@
 #include "lunar_month_paint.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "cjk_font.h"
 #include "display_scale.h"
-#include "day_cell_lines.h"
+#include "day_cell_layout.h"
 #include "month_view_metrics.h"
 #include "wide_text.h"
 
@@ -148,10 +148,23 @@ COLORREF LineColour(CellLineKind kind)
     return kLunarText;
 }
 
+// The font of the cell lines at `em` pixels: the view's own, or a smaller
+// one made once for the paint when the lines need it.
+HFONT LineFont(const LunarMonthFonts &fonts, int em, int fontEm, win32::Font &smaller, int &smallerEm)
+{
+    if (em == fontEm)
+        return fonts.lunar.get();
+    if (smallerEm != em) {
+        smaller = CreateCjkFont(em, FW_NORMAL);
+        smallerEm = em;
+    }
+    return smaller.get() ? smaller.get() : fonts.lunar.get();
+}
+
 // The number, then as many of the cell's lines as it has room for
-// (CellLinesForRoom), centred as one block.
-void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks,
-               const LunarMonthFonts &fonts)
+// (LayOutDayCell), centred as one block and kept inside the cell.
+void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks, const LunarMonthFonts &fonts,
+               win32::Font &smaller, int &smallerEm)
 {
     if (marks.today) {
         RECT inner = {cell.left + 1, cell.top + 1, cell.right, cell.bottom};
@@ -163,30 +176,29 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
         FrameRectColour(dc, inner, kSelectionFrame, 1);
     }
     // Lines follow each other at the em height: the internal leading above
-    // a Chinese line is blank and may lie over the line before. The room
-    // then depends on the font sizes alone, as the calendar tool counts it.
+    // a Chinese line is blank. The room then depends on the font sizes
+    // alone, as the calendar tool counts it.
     const TEXTMETRICW number = Metrics(dc, fonts.number.get());
-    const int numberHeight = number.tmHeight - number.tmInternalLeading;
     const TEXTMETRICW small = Metrics(dc, fonts.lunar.get());
-    int pitch = small.tmHeight - small.tmInternalLeading;
-    const int cellHeight = cell.bottom - cell.top;
-    const int room = CellRoom(cellHeight, numberHeight, pitch);
-    const std::vector<CellLine> lines = CellLinesForRoom(day.lines, room);
-    // Names that must stay and outnumber the room close up into the margin.
-    const int count = static_cast<int>(lines.size());
-    if (count > room && count > 0)
-        pitch = std::min(pitch, (cellHeight - numberHeight) / count);
-    const int blockHeight = numberHeight + static_cast<int>(lines.size()) * pitch;
-    int top = cell.top + (cellHeight - blockHeight) / 2;
+    const int lineEm = small.tmHeight - small.tmInternalLeading;
+    const DayCellLayout layout =
+        LayOutDayCell(day.lines, cell.top, cell.bottom, number.tmHeight - number.tmInternalLeading, lineEm);
+    HFONT lineFont = LineFont(fonts, layout.lineHeight, lineEm, smaller, smallerEm);
+    const TEXTMETRICW line = Metrics(dc, lineFont);
 
-    const RECT numberRect = {cell.left + 2, top - number.tmInternalLeading, cell.right - 2, top + numberHeight};
+    // Whatever a face's descent, nothing leaves the cell.
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, cell.left + 1, cell.top + 1, cell.right, cell.bottom - 1);
+    const RECT numberRect = {cell.left + 2, layout.numberTop - number.tmInternalLeading, cell.right - 2,
+                             layout.numberTop + number.tmHeight - number.tmInternalLeading};
     DrawLine(dc, numberRect, day.number, fonts.number.get(), marks.weekend ? kWeekendText : kNumberText);
-    top += numberHeight;
-    for (const CellLine &line : lines) {
-        const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
-        DrawLine(dc, lineRect, win32::Utf8ToWide(line.text), fonts.lunar.get(), LineColour(line.kind));
-        top += pitch;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const int top = layout.lineTops[i];
+        const RECT lineRect = {cell.left + 2, top - line.tmInternalLeading, cell.right - 2,
+                               top + line.tmHeight - line.tmInternalLeading};
+        DrawLine(dc, lineRect, win32::Utf8ToWide(layout.lines[i].text), lineFont, LineColour(layout.lines[i].kind));
     }
+    RestoreDC(dc, saved);
 }
 
 }  // namespace
@@ -210,12 +222,14 @@ void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geome
     PaintTitle(dc, geometry, page, fonts);
     PaintHeader(dc, geometry, fonts);
     PaintGridLines(dc, geometry);
+    win32::Font smaller;
+    int smallerEm = 0;
     for (const DayCell &day : page.days) {
         const int column = (page.firstColumn + day.day - 1) % 7;
         const RECT cell = DayCellRect(geometry, page.firstColumn, day.day);
         const CellMarks cellMarks = {column == 0 || column == 6, day.day == marks.today,
                                      day.day == marks.selected};
-        PaintCell(dc, cell, day, cellMarks, fonts);
+        PaintCell(dc, cell, day, cellMarks, fonts, smaller, smallerEm);
     }
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "date_time.h"
@@ -75,7 +77,7 @@ TEST(DayCellLines, EveryLineInItsOrder)
 
 // The days the month view used to get wrong, at every room; room 1 is a
 // six-week month's cell at the view's own size, 2 a five-week month's.
-TEST(CellLinesForRoom, MinorRowsGiveWayFirstThenTheLunarDateThenTheNines)
+TEST(CellLinesForRoom, MinorRowsGiveWayFirstThenTheLunarDateThenTheNinesThenTheNames)
 {
     const struct {
         int year, month, day, room;
@@ -85,83 +87,98 @@ TEST(CellLinesForRoom, MinorRowsGiveWayFirstThenTheLunarDateThenTheNines)
         {2028, 12, 21, 3, {"初六", "冬至", "一九"}},
         {2028, 12, 21, 2, {"冬至", "一九"}},
         {2028, 12, 21, 1, {"冬至"}},
-        {2028, 12, 21, 0, {"冬至"}},
-        // The lunar festival and the term stay even past the room.
+        {2028, 12, 21, 0, {}},
+        // The term gives way before the lunar festival, the holiday before it.
         {2027, 10, 8, 3, {"初九", "重阳", "寒露"}},
         {2027, 10, 8, 2, {"重阳", "寒露"}},
-        {2027, 10, 8, 1, {"重阳", "寒露"}},
+        {2027, 10, 8, 1, {"重阳"}},
         {2026, 5, 5, 2, {"十九", "立夏"}},
         {2026, 5, 5, 1, {"立夏"}},
         {2035, 9, 16, 2, {"十五", "中秋"}},
         {2035, 9, 16, 1, {"中秋"}},
-        {2020, 10, 1, 1, {"中秋", "国庆节"}},
+        {2020, 10, 1, 2, {"中秋", "国庆节"}},
+        {2020, 10, 1, 1, {"中秋"}},
         // The lunar date before a minor row, the month's name alike.
         {2008, 8, 1, 1, {"七月"}},
         {2008, 8, 8, 1, {"末伏"}},
         {2008, 8, 8, 2, {"初八", "末伏"}},
         {2018, 4, 1, 2, {"十六", "愚人节"}},
-        {2008, 2, 29, 0, {"廿三"}},
+        {2008, 2, 29, 0, {}},
     };
     for (const auto &c : kCases)
         EXPECT_EQ(c.texts, Kept(c.year, c.month, c.day, c.room)) << c.year << "-" << c.month << "-" << c.day
                                                                  << " room " << c.room;
 }
 
-TEST(CellLinesForRoom, TheViewsOwnRoomByWeekRows)
+TEST(CellLinesForRoom, TheViewsOwnCellsByWeekRows)
 {
-    EXPECT_EQ(3, MonthViewCellRoom(4));
-    EXPECT_EQ(2, MonthViewCellRoom(5));
-    EXPECT_EQ(1, MonthViewCellRoom(6));
+    EXPECT_EQ(54, MonthViewCellHeight(4));
+    EXPECT_EQ(43, MonthViewCellHeight(5));
+    EXPECT_EQ(36, MonthViewCellHeight(6));
     EXPECT_EQ(4, MonthWeekRows(2026, 2));
     EXPECT_EQ(5, MonthWeekRows(2024, 12));
     EXPECT_EQ(6, MonthWeekRows(2028, 12));
-    EXPECT_EQ(1, CellRoom(36, 14, 12));
-    EXPECT_EQ(2, CellRoom(40, 14, 12));
-    EXPECT_EQ(1, CellRoom(10, 14, 0));
+    EXPECT_EQ(6, MonthWeekRows(2027, 10));
     EXPECT_EQ(Texts({"冬至"}), TextsOf(DrawnCellLines(2028, 12, 21)));
     EXPECT_EQ(Texts({"冬至", "一九"}), TextsOf(DrawnCellLines(2024, 12, 21)));
+    EXPECT_EQ(Texts({"重阳"}), TextsOf(DrawnCellLines(2027, 10, 8)));
 }
 
-// Over 2026..2035, at every room and at the view's own: every term and lunar
-// festival of the day is drawn, the lunar date whenever a minor row is, and
-// the kept lines keep their order.
-TEST(CellLinesForRoom, NoTermOrLunarFestivalIsLostIn2026To2035)
+// Over 2026..2035, at every room and at the view's own: a line gives way
+// only after every line of a lower rank, a lunar festival, holiday or term
+// only when the room is smaller than their number, the lunar date stays
+// whenever a minor row does, and the kept lines keep their order.
+TEST(CellLinesForRoom, LinesGiveWayByRankOnlyIn2026To2035)
 {
-    int termDays = 0, festivalDays = 0;
+    const auto rank = [](CellLineKind kind) {
+        switch (kind) {
+        case CellLineKind::LunarFestival: return 0;
+        case CellLineKind::Holiday: return 1;
+        case CellLineKind::Term: return 2;
+        case CellLineKind::Season: return 3;
+        case CellLineKind::Lunar:
+        case CellLineKind::LunarMonth: return 4;
+        case CellLineKind::Festival: return 5;
+        }
+        return 6;
+    };
+    int namedDays = 0;
     for (int year = 2026; year <= 2035; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-                Texts needed;
-                const std::string term = SolarTermName(SolarTermOn(year, month, day));
-                const std::string festival = LunarFestivalOn(year, month, day);
-                for (const std::string &name : {festival, term}) {
-                    if (!name.empty())
-                        needed.push_back(name);
-                }
-                termDays += term.empty() ? 0 : 1;
-                festivalDays += festival.empty() ? 0 : 1;
                 const std::vector<CellLine> all = DayCellLines(year, month, day);
-                std::vector<std::vector<CellLine>> drawn = {DrawnCellLines(year, month, day)};
+                const std::size_t names = MustStayCount(all);
+                namedDays += names > 0 ? 1 : 0;
+                std::vector<std::pair<int, std::vector<CellLine>>> drawn = {
+                    {static_cast<int>(DrawnCellLines(year, month, day).size()), DrawnCellLines(year, month, day)}};
                 for (int room = 0; room <= 5; ++room)
-                    drawn.push_back(CellLinesForRoom(all, room));
-                for (const std::vector<CellLine> &lines : drawn) {
-                    const Texts texts = TextsOf(lines);
-                    for (const std::string &name : needed)
-                        EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), name))
-                            << year << "-" << month << "-" << day << " lost " << name;
+                    drawn.push_back({room, CellLinesForRoom(all, room)});
+                for (const auto &[room, lines] : drawn) {
+                    SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                                 " room " + std::to_string(room));
+                    EXPECT_EQ(lines.size(), std::min(all.size(), static_cast<std::size_t>(room)));
+                    EXPECT_GE(MustStayCount(lines), std::min(names, lines.size()));
+                    int worstKept = -1;
+                    for (const CellLine &line : lines)
+                        worstKept = std::max(worstKept, rank(line.kind));
+                    for (const CellLine &line : all) {
+                        const bool kept = std::any_of(lines.begin(), lines.end(), [&](const CellLine &k) {
+                            return k.kind == line.kind && k.text == line.text;
+                        });
+                        EXPECT_TRUE(kept || rank(line.kind) >= worstKept) << line.text << " gave way too early";
+                    }
                     const bool minorRow = std::any_of(lines.begin(), lines.end(), [](const CellLine &line) {
                         return line.kind == CellLineKind::Festival;
                     });
                     const bool lunarDate = !lines.empty() && (lines.front().kind == CellLineKind::Lunar ||
                                                               lines.front().kind == CellLineKind::LunarMonth);
-                    EXPECT_TRUE(!minorRow || lunarDate) << year << "-" << month << "-" << day;
-                    EXPECT_TRUE(InOrderWithin(lines, all)) << year << "-" << month << "-" << day;
+                    EXPECT_TRUE(!minorRow || lunarDate);
+                    EXPECT_TRUE(InOrderWithin(lines, all));
                 }
             }
         }
     }
-    EXPECT_EQ(240, termDays);
-    EXPECT_EQ(110, festivalDays);
+    EXPECT_GT(namedDays, 300);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lunar_month_view.h"
@@ -39,7 +40,8 @@ class LunarMonthViewTest : public ::testing::Test {
 protected:
     // One host window for all: under Wine without a window manager, hiding
     // or destroying a shown top-level window waits two seconds.
-    static void SetUpTestSuite() { host = new TestWindow(400, 300); }
+    // Room for the view at 200 %.
+    static void SetUpTestSuite() { host = new TestWindow(760, 560); }
     static void TearDownTestSuite()
     {
         delete host;
@@ -601,11 +603,63 @@ int PixelsOfColour(HDC dc, const RECT &area, COLORREF colour)
 
 // Saves what the view shows as `file` for a person to look at, when the
 // run names a folder for pictures.
-void SaveViewPicture(HDC dc, const char *file)
+void SaveViewPicture(HDC dc, const char *file, int width = kViewWidth, int height = kViewHeight)
 {
     const std::wstring path = ArtifactPath(file);
     if (!path.empty()) {
-        EXPECT_EQ("", SaveScreenshot(dc, {0, 0, kViewWidth, kViewHeight}, path));
+        EXPECT_EQ("", SaveScreenshot(dc, {0, 0, width, height}, path));
+    }
+}
+
+// At every scale and week-row count, nothing a cell draws reaches the grid
+// lines around it, with the day selected too: October 2027 (six rows, 重阳
+// and 寒露 on the 8th) and December 2024 (five rows). Where a scale leaves
+// room for a smaller size that reads, 寒露 stays.
+TEST_F(LunarMonthViewTest, CellsDrawInsideTheirGridLinesAtEveryScale)
+{
+    const COLORREF kGridLine = RGB(0xFF, 0xC1, 0xDA);
+    const COLORREF kTermText = RGB(0x00, 0x80, 0x40);
+    const struct {
+        int dpi;
+        bool termOnThe8th;
+    } kScales[] = {{96, false}, {120, true}, {144, true}, {192, true}};
+    for (const auto &scale : kScales) {
+        const int width = MulDiv(kViewWidth, scale.dpi, 96);
+        const int height = MulDiv(kViewHeight, scale.dpi, 96);
+        SendMessageW(view, LMV_SETDPI, static_cast<WPARAM>(scale.dpi), 0);
+        SetWindowPos(view, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        for (const auto &month : {std::pair<int, int>{2027, 10}, std::pair<int, int>{2024, 12}}) {
+            SCOPED_TRACE(std::to_string(month.first) + "-" + std::to_string(month.second) + " at " +
+                         std::to_string(scale.dpi) + " dpi");
+            ASSERT_TRUE(SetMonth(month.first, month.second));
+            ClickDay(8);
+            RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            PumpMessages();
+            HDC dc = GetDC(view);
+            ASSERT_NE(nullptr, dc);
+            const int gridTop = DayRect(1).top;
+            const RECT last = DayRect(31);
+            int stray = 0;
+            // Every row's top edge below the first, every column's left edge after the first.
+            for (int day = 1; day <= 31; ++day) {
+                const RECT cell = DayRect(day);
+                if (cell.top > gridTop)
+                    for (int x = cell.left + 1; x < cell.right; ++x)
+                        stray += GetPixel(dc, x, cell.top) == kGridLine ? 0 : 1;
+                if (cell.left > 0)
+                    for (int y = cell.top + 1; y < cell.bottom; ++y)
+                        stray += GetPixel(dc, cell.left, y) == kGridLine ? 0 : 1;
+            }
+            for (int x = 0; x < width; ++x)
+                stray += GetPixel(dc, x, last.bottom - 1) == kGridLine ? 0 : 1;
+            EXPECT_EQ(stray, 0) << "pixels of a cell on the grid lines";
+            if (month.second == 10) {
+                EXPECT_EQ(PixelsOfColour(dc, DayRect(8), kTermText) > 0, scale.termOnThe8th);
+                const std::string file = "lunar_month_2027_10_" + std::to_string(scale.dpi) + ".bmp";
+                SaveViewPicture(dc, file.c_str(), width, height);
+            }
+            ReleaseDC(view, dc);
+        }
     }
 }
 
@@ -614,7 +668,7 @@ void SaveViewPicture(HDC dc, const char *file)
 // hold solar terms beside festivals. The test checks that the drawing
 // reached the screen, and the colours of festival and term texts: in a short
 // cell a minor row gives way to the term, the lunar festival, the nine and
-// the lunar date, and a lunar festival and a term both stay.
+// the lunar date, and a term to a lunar festival.
 TEST_F(LunarMonthViewTest, Screenshots)
 {
     const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
@@ -627,15 +681,16 @@ TEST_F(LunarMonthViewTest, Screenshots)
         std::vector<int> termDays;
         std::vector<int> noFestivalDays;
     } kShots[] = {
-        // August 2008, six week rows: one line below the number. 七夕 and
-        // 立秋 both on the 7th, 中元 on the 15th; 建军节 gives way to the
-        // lunar month's name, 爸爸节 to 末伏.
-        {2008, 8, "lunar_month_view.bmp", {7, 15}, {7, 23}, {1, 8}},
+        // August 2008, six week rows: one line below the number. 七夕 on
+        // the 7th, where 立秋 gives way, 中元 on the 15th; 建军节 gives way
+        // to the lunar month's name, 爸爸节 to 末伏.
+        {2008, 8, "lunar_month_view.bmp", {7, 15}, {23}, {1, 8}},
         {0, 0, "lunar_month_view_today.bmp", {}, {}, {}},
         // December 2024, five week rows: 冬至 and 一九 above 国际篮球日.
         {2024, 12, "lunar_month_terms.bmp", {1}, {6, 21}, {21}},
-        // October 2027, six week rows: 重阳 with 寒露 on the 8th.
-        {2027, 10, "lunar_month_double_yang.bmp", {1, 8}, {8, 23}, {}},
+        // October 2027, six week rows: 重阳 on the 8th, where 寒露 gives way
+        // at this scale.
+        {2027, 10, "lunar_month_double_yang.bmp", {1, 8}, {23}, {}},
     };
     for (const auto &shot : kShots) {
         if (shot.year)
