@@ -61,10 +61,14 @@ void KeepFocusReachable(MainWindowState &state, HWND hadFocus, int shownId)
     // An inactive window gets its focus back on activation.
     if (GetActiveWindow() != state.window || TakesKeysNow(state, GetFocus()))
         return;
+    bool moved = false;
     for (const FocusOnShow &entry : kFocusOnShow)
-        if (entry.shown == shownId && Focus(state, GetDlgItem(state.window, entry.focus)))
-            return;
-    FocusNextTabStop(state, hadFocus);
+        if (!moved && entry.shown == shownId)
+            moved = Focus(state, GetDlgItem(state.window, entry.focus));
+    if (!moved)
+        FocusNextTabStop(state, hadFocus);
+    // The ring goes with the focus at once, not at the next message.
+    DropStaleDefaultRing(state);
 }
 
 void DropStaleDefaultRing(MainWindowState &state)
@@ -93,13 +97,10 @@ void RestoreFocus(MainWindowState &state, HWND lostBy)
 {
     // Activation takes the focus from a control that can keep it; a control
     // hidden while it had the focus passes it on.
-    if (lostBy && IsChild(state.window, lostBy)) {
-        if (!Focus(state, lostBy))
-            FocusNextTabStop(state, lostBy);
-        return;
-    }
-    if (!Focus(state, state.savedFocus))
-        FocusNextTabStop(state, state.savedFocus);
+    const HWND back = lostBy && IsChild(state.window, lostBy) ? lostBy : state.savedFocus;
+    if (!Focus(state, back))
+        FocusNextTabStop(state, back);
+    DropStaleDefaultRing(state);
 }
 
 }  // namespace tvdesk

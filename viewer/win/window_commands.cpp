@@ -68,6 +68,9 @@ void ShowToolsPanel(MainWindowState &state)
 void BackToPlayer(MainWindowState &state)
 {
     SetElementVisible(state, kBrowserBox1, true);
+    // Until a channel is chosen the player has nothing to show but the cover.
+    if (!state.channel)
+        SetElementVisible(state, kCover, true);
     SetElementVisible(state, kLabel1, true);
 }
 

@@ -5,8 +5,12 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "channel_table.h"
 #include "element_ids.h"
+#include "layout.h"
 #include "main_window_fixture.h"
 #include "message_routing.h"
 
@@ -152,6 +156,79 @@ TEST_F(MessageRouting, ChannelKeysActOnlyWhileThePlayerShows)
     SetFocus(Element(kButton1));
     EXPECT_TRUE(Route(kButton1, VK_BACK));
     EXPECT_EQ(state.channel, Button("按钮2")) << "the player again: Backspace recalls";
+}
+
+// The ring goes with the focus the moment it moves, whatever moved it: Enter
+// on "〓变形〓" (the focus stays and keeps it), the calendar taking the focus
+// from 农历系统, Esc bringing the player back over the calendar.
+TEST_F(MessageRouting, OnlyTheFocusedButtonCarriesTheDefaultRingAfterEveryFocusMove)
+{
+    const auto ringed = [&] {
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < kLayoutCount; ++i) {
+            HWND button = Element(kLayout[i].id);
+            if (kLayout[i].kind == ElementKind::Button &&
+                (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                ids.push_back(kLayout[i].id);
+        }
+        return ids;
+    };
+    const auto click = [&](int id) {
+        for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+            MSG press = {};
+            press.hwnd = Element(id);
+            press.message = message;
+            press.wParam = message == WM_LBUTTONDOWN ? MK_LBUTTON : 0;
+            press.lParam = MAKELPARAM(3, 3);
+            if (!RouteMainWindowMessage(state, press))
+                DispatchMessageW(&press);
+        }
+    };
+    SetForegroundWindow(window);
+    SetFocus(Element(kButton17));
+    ASSERT_TRUE(Route(kButton17, VK_TAB));
+    ASSERT_EQ(GetFocus(), Element(kButton18));
+    // As dialog navigation leaves a focused push button.
+    SendMessageW(Element(kButton18), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ASSERT_TRUE(Route(kButton18, VK_RETURN));
+    ASSERT_FALSE(IsWindowVisible(Element(kBrowserBox1)));
+    EXPECT_EQ(ringed(), std::vector<int>{kButton18}) << "the focus stayed on 〓变形〓";
+
+    // 财富软件 uncovers 农历系统, whose click shows the calendar over it.
+    SendMessageW(window, WM_COMMAND, kButton27, 0);
+    SendMessageW(Element(kButton30), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    click(kButton30);
+    ASSERT_EQ(GetFocus(), Element(kLunarCalendar1));
+    EXPECT_EQ(ringed(), std::vector<int>{}) << "the calendar has the focus";
+
+    SendMessageW(Element(kButton18), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ASSERT_TRUE(Route(kLunarCalendar1, VK_ESCAPE));
+    ASSERT_EQ(GetFocus(), Element(kButton1));
+    for (int id : ringed())
+        EXPECT_EQ(id, kButton1) << "a ring away from the focus";
+}
+
+// Back from the tools panel before any channel was chosen the player shows
+// the cover again, by 回到电视 or Esc; once a channel is chosen it stays away.
+TEST_F(MessageRouting, TheCoverComesBackUntilAChannelIsChosen)
+{
+    SetForegroundWindow(window);
+    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    EXPECT_FALSE(IsWindowVisible(Element(kCover)));
+    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    EXPECT_TRUE(IsWindowVisible(Element(kCover))) << "回到电视";
+    EXPECT_FALSE(IsWindowEnabled(Element(kBrowserBox1))) << "the covered box takes no keys";
+
+    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    SetFocus(Element(kButton27));
+    ASSERT_TRUE(Route(kButton27, VK_ESCAPE));
+    EXPECT_TRUE(IsWindowVisible(Element(kCover))) << "Esc";
+
+    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    SendMessageW(window, WM_COMMAND, kButton4, 0);
+    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    EXPECT_FALSE(IsWindowVisible(Element(kCover))) << "a channel was chosen behind the panel";
+    EXPECT_TRUE(IsWindowVisible(Element(kBrowserBox1)));
 }
 
 }  // namespace

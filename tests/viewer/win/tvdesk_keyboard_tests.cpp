@@ -161,7 +161,7 @@ TEST_F(TvdeskKeyboard, EscapeFromTheToolsPanelGoesBackToThePlayer)
     FocusEmptyEditBox(kEditBox4);
     Keys("Escape");
     EXPECT_TRUE(WaitUntil([&] { return tvdesk.Visible(kBrowserBox1) && tvdesk.Visible(kLabel1); }, 5000));
-    EXPECT_FALSE(tvdesk.Visible(kCover)) << "back to the player leaves the cover hidden";
+    EXPECT_TRUE(tvdesk.Visible(kCover)) << "no channel was chosen: the cover comes back";
     EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
     // The lottery box is covered again: digits choose channels, not lottery numbers.
     Keys("3");
