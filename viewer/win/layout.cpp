@@ -59,8 +59,10 @@ const LayoutElement kLayout[] = {
     {"编辑框9", kEditBox9, Edit, 304, 184, 25, 24, L"", None, None, kSongti12Bold, false, false},
     {"编辑框10", kEditBox10, Edit, 336, 184, 25, 24, L"", None, None, kSongti12Bold, false, false},
     {"按钮31", kButton31, Button, 144, 224, 218, 30, L" 幸    运     开    始 ", None, None, kDefaultFont, false, false},
-    {"按钮27", kButton27, Button, 24, 176, 40, 40, L"财富软件", None, None, kDefaultFont, true, false},
-    {"按钮28", kButton28, Button, 448, 176, 40, 40, L"回到电视", None, None, kDefaultFont, true, false},
+    // Broken where the 100 % button breaks them: at other scales the
+    // platform's unscaled margins would break them mid-word.
+    {"按钮27", kButton27, Button, 24, 176, 40, 40, L"财富\n软件", None, None, kDefaultFont, true, false},
+    {"按钮28", kButton28, Button, 448, 176, 40, 40, L"回到\n电视", None, None, kDefaultFont, true, false},
     {"按钮30", kButton30, Button, 264, 296, 77, 23, L"农历系统", None, None, kDefaultFont, false, false},
 
     // Right column.

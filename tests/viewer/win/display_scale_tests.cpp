@@ -24,6 +24,8 @@
 #include "screen_capture.h"
 #include "screenshot.h"
 #include "tvdesk_process.h"
+#include "wide_text.h"
+#include "window_text.h"
 #include "wine_paths.h"
 
 namespace {
@@ -449,6 +451,79 @@ TEST_F(MainWindowTest, FullScreenAndTheChannelNameFollowTheScale)
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
     CheckElementsAt(window, other);
+}
+
+// Every button's text fits its button at the scale: a line of a button that
+// wraps never breaks again inside, where the platform's margins do not grow
+// with the scale; a one-line caption fits between the button's edges.
+TEST_F(MainWindowTest, ButtonTextsBreakOnlyWhereTheyBreakAtOneHundredPercent)
+{
+    const int dpi = ExpectedDpi();
+    HDC dc = GetDC(window);
+    ASSERT_NE(dc, nullptr);
+    for (std::size_t i = 0; i < tvdesk::kLayoutCount; ++i) {
+        const tvdesk::LayoutElement &element = tvdesk::kLayout[i];
+        if (element.kind != tvdesk::ElementKind::Button)
+            continue;
+        HWND button = GetDlgItem(window, element.id);
+        const std::wstring text = win32::ReadWindowText(button);
+        RECT client = {};
+        GetClientRect(button, &client);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        // The room a caption has: the button less 6 pixels each side at 100 %
+        // for a wrapping one, less the push button's 2-pixel edges for the others.
+        const int room = client.right - MulDiv(element.multiLine ? 12 : 4, dpi, 96);
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = text.find(L'\n', start);
+            const std::wstring line = text.substr(start, end - start);
+            SIZE extent = {};
+            GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+            EXPECT_LE(extent.cx, room) << element.name << " at " << dpi << " dpi: " << win32::WideToUtf8(line);
+            if (end == std::wstring::npos)
+                break;
+            start = end + 1;
+        }
+        SelectObject(dc, old);
+    }
+    ReleaseDC(window, dc);
+}
+
+// Pictures for a person to look at, at this scale: the tools panel with
+// October 2027 (six week rows, 重阳 and 寒露 on the 8th), and the warning in
+// front of the window with the shutdown row's line under it.
+TEST_F(MainWindowTest, ScreenshotsOfOctober2027AndOfTheWarning)
+{
+    const std::string dpi = std::to_string(ExpectedDpi());
+    SetForegroundWindow(window);
+    SendMessageW(window, WM_COMMAND, tvdesk::kButton18, 0);
+    HWND calendar = GetDlgItem(window, tvdesk::kLunarCalendar1);
+    ASSERT_TRUE(SendMessageW(calendar, LMV_SETMONTH, 2027, 10));
+    RECT eighth = {};
+    ASSERT_TRUE(SendMessageW(calendar, LMV_GETDAYRECT, 8, reinterpret_cast<LPARAM>(&eighth)));
+    SendMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(eighth.left + 4, eighth.top + 4));
+    SendMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(eighth.left + 4, eighth.top + 4));
+    ASSERT_EQ(SendMessageW(calendar, LMV_GETSELDAY, 0, 0), 8);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(window, "tvdesk-october-2027-" + dpi + "dpi.bmp"));
+
+    SetDlgItemTextW(window, tvdesk::kEditBox1, L"1");
+    SetDlgItemTextW(window, tvdesk::kEditBox2, L"45");
+    SetDlgItemTextW(window, tvdesk::kEditBox3, L"0");
+    TickFor({2023, 10, 29, 1, 44, 50}, 11);
+    ASSERT_NE(Warning(), nullptr);
+    wchar_t status[64] = {};
+    GetDlgItemTextW(window, tvdesk::kShutdownStatus, status, 64);
+    EXPECT_STREQ(status, L"10月29日 01:45:00 即将关机");
+    // The calendar goes, so that the row shows beside the warning.
+    SendMessageW(window, WM_COMMAND, tvdesk::kButton27, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(Warning(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(window, "tvdesk-warning-row-" + dpi + "dpi.bmp"));
+    EXPECT_TRUE(SaveWindowPicture(Warning(), "tvdesk-warning-" + dpi + "dpi.bmp"));
+    EXPECT_TRUE(CancelWarning());
 }
 
 }  // namespace

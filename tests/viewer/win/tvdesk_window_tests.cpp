@@ -49,8 +49,8 @@ const Place kPlayerAndPanel[] = {
     {kEditBox9, "编辑框9", 304, 184, 25, 24, L""},
     {kEditBox10, "编辑框10", 336, 184, 25, 24, L""},
     {kButton31, "按钮31", 144, 224, 218, 30, L" 幸    运     开    始 "},
-    {kButton27, "按钮27", 24, 176, 40, 40, L"财富软件"},
-    {kButton28, "按钮28", 448, 176, 40, 40, L"回到电视"},
+    {kButton27, "按钮27", 24, 176, 40, 40, L"财富\n软件"},
+    {kButton28, "按钮28", 448, 176, 40, 40, L"回到\n电视"},
     {kButton30, "按钮30", 264, 296, 77, 23, L"农历系统"},
 };
 
@@ -318,7 +318,7 @@ TEST_F(TvdeskWindow, XinjiangFromTheMenuLoadsFormC)
     EXPECT_EQ(address.substr(address.size() - 24), L"/keyword=xinjiang&logo=f");
 }
 
-TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheBlankBrowser)
+TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheCoverAgain)
 {
     tvdesk.Click(kButton18);
     tvdesk.Click(kButton18);
@@ -333,7 +333,7 @@ TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheBlank
     tvdesk.Click(kButton28);
     EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
     EXPECT_TRUE(tvdesk.Visible(kLabel1));
-    EXPECT_FALSE(tvdesk.Visible(kCover));
+    EXPECT_TRUE(tvdesk.Visible(kCover)) << "no channel was chosen: the cover comes back";
     EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "no page was chosen";
 }
 
