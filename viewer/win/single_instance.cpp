@@ -47,7 +47,12 @@ void ComeForward(HWND window)
 {
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
+    // Activation alone leaves a covered window under Wine's other windows:
+    // it is raised first, then made the foreground as far as the system
+    // lets it (the second start handed its right on).
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (!SetForegroundWindow(window))
+        FlashWindow(window, TRUE);
 }
 
 }  // namespace tvdesk

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -287,17 +289,77 @@ TEST_F(TvdeskWindow, TheTitleNamesTheChannelChosenByAButtonOrTheRegionalMenu)
     EXPECT_EQ(title(), L"QTVN 网络电视 - 江苏卫视");
 }
 
+// A window of this process over tvdesk's, in front: what a second start
+// must bring tvdesk before. Destroyed on every path.
+struct CoveringWindow {
+    explicit CoveringWindow(HWND over)
+    {
+        RECT place = {};
+        GetWindowRect(over, &place);
+        window = CreateWindowExW(0, L"STATIC", L"cover", WS_POPUP | WS_VISIBLE | WS_BORDER, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        if (window)
+            SetForegroundWindow(window);
+    }
+    ~CoveringWindow()
+    {
+        if (window)
+            DestroyWindow(window);
+    }
+    CoveringWindow(const CoveringWindow &) = delete;
+    CoveringWindow &operator=(const CoveringWindow &) = delete;
+    HWND window = nullptr;
+};
+
+// WaitUntil, with this thread's windows answering their messages meanwhile.
+bool PumpedUntil(const std::function<bool()> &condition, DWORD milliseconds)
+{
+    return WaitUntil(
+        [&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            return condition();
+        },
+        milliseconds);
+}
+
+// Whether `upper` lies above `lower` among the top-level windows.
+bool Above(HWND upper, HWND lower)
+{
+    for (HWND next = GetWindow(upper, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT))
+        if (next == lower)
+            return true;
+    return false;
+}
+
 // A second start leaves the first window alone on screen, restored and in
-// front, and ends at once.
+// front, whether it was minimized or only covered by another program's
+// window, and ends at once.
 TEST_F(TvdeskWindow, ASecondStartBringsTheFirstWindowForwardAndEnds)
 {
-    ShowWindow(tvdesk.window(), SW_MINIMIZE);
-    ASSERT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
-    TvdeskProcess second;
-    ASSERT_TRUE(second.Launch(TVDESK_EXE));
-    EXPECT_EQ(second.WaitForExit(15000), 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsIconic(tvdesk.window()); }, 5000)) << "still minimized";
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tvdesk.window(); }, 5000)) << "not in front";
+    for (const bool minimized : {true, false}) {
+        SCOPED_TRACE(minimized ? "minimized" : "covered");
+        std::unique_ptr<CoveringWindow> cover;
+        if (minimized) {
+            ShowWindow(tvdesk.window(), SW_MINIMIZE);
+            ASSERT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
+        } else {
+            cover = std::make_unique<CoveringWindow>(tvdesk.window());
+            ASSERT_NE(cover->window, nullptr);
+            ASSERT_TRUE(PumpedUntil([&] { return GetForegroundWindow() == cover->window; }, 5000));
+            ASSERT_TRUE(Above(cover->window, tvdesk.window()));
+        }
+        TvdeskProcess second;
+        ASSERT_TRUE(second.Launch(TVDESK_EXE));
+        EXPECT_EQ(second.WaitForExit(15000), 0);
+        EXPECT_TRUE(PumpedUntil([&] { return !IsIconic(tvdesk.window()); }, 5000)) << "still minimized";
+        EXPECT_TRUE(PumpedUntil([&] { return GetForegroundWindow() == tvdesk.window(); }, 5000)) << "not in front";
+        if (cover) {
+            EXPECT_TRUE(Above(tvdesk.window(), cover->window)) << "still covered";
+        }
+    }
     int windows = 0;
     for (HWND w = FindWindowW(kMainWindowClass, nullptr); w; w = FindWindowExW(nullptr, w, kMainWindowClass, nullptr))
         ++windows;
