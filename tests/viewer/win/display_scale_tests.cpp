@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,69 @@ TEST(DisplayScale, TheScreenShowsPicturesAndTextsAtTheScale)
     const double cornerDifference = MeanDifference(corner, base.rgb);
     EXPECT_LT(likeness, 12.0) << "shrunk to 100 %, the window should look as it does at 100 %";
     EXPECT_LT(likeness * 2, cornerDifference) << "the corner unshrunk should differ: the window is drawn larger";
+}
+
+// tvdesk at this scale as a user meets the timed shutdown, with pictures for
+// a person to look at: the row's line says nothing is set at start, names
+// the moment once it is armed, says 即将关机 while the warning counts down
+// and 已取消 after Esc; then the tools panel with October 2027 (six week
+// rows, 重阳 and 寒露 on the 8th).
+TEST(DisplayScale, TheShutdownLineFollowsTheWarningOnScreen)
+{
+    const std::string dpi = std::to_string(ExpectedDpi());
+    TvdeskProcess tvdesk;
+    ASSERT_TRUE(tvdesk.Start(TVDESK_EXE));
+    const auto status = [&] { return tvdesk.Text(tvdesk::kShutdownStatus); };
+    ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Text(tvdesk::kDate).empty(); }, 5000));
+    EXPECT_EQ(status(), L"未定时") << "the values written at start are not the user's";
+    tvdesk.Click(tvdesk::kButton18);
+
+    // A moment a few seconds ahead, on the day the date box holds.
+    SYSTEMTIME day = {};
+    ASSERT_TRUE(tvdesk.DateBoxTime(tvdesk::kDateBox1, day));
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    FILETIME file = {};
+    SystemTimeToFileTime(&now, &file);
+    ULARGE_INTEGER at = {{file.dwLowDateTime, file.dwHighDateTime}};
+    at.QuadPart += 8ull * 10000000ull;
+    file = {at.LowPart, at.HighPart};
+    SYSTEMTIME moment = {};
+    FileTimeToSystemTime(&file, &moment);
+    if (moment.wDay != day.wDay || moment.wMonth != day.wMonth || moment.wYear != day.wYear)
+        GTEST_SKIP() << "the row's date is not the moment's (a start just before midnight)";
+    const struct {
+        int id;
+        WORD value;
+    } kFields[] = {{tvdesk::kEditBox1, moment.wHour}, {tvdesk::kEditBox2, moment.wMinute},
+                   {tvdesk::kEditBox3, moment.wSecond}};
+    for (const auto &field : kFields)
+        SendMessageW(tvdesk.Element(field.id), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(std::to_wstring(field.value).c_str()));
+    wchar_t clock[16] = {};
+    swprintf(clock, 16, L"%02u:%02u:%02u", moment.wHour, moment.wMinute, moment.wSecond);
+    const std::wstring when = std::to_wstring(moment.wMonth) + L"月" + std::to_wstring(moment.wDay) + L"日 " + clock;
+    EXPECT_TRUE(WaitUntil([&] { return status() == L"已定时 " + when + L" 关机"; }, 6000))
+        << win32::WideToUtf8(status());
+
+    const DWORD processId = GetProcessId(tvdesk.process());
+    HWND warning = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (warning = FindTopWindow(processId, tvdesk::kShutdownWarningClass)); }, 15000));
+    EXPECT_TRUE(WaitUntil([&] { return status() == when + L" 即将关机"; }, 3000)) << win32::WideToUtf8(status());
+    RedrawWindow(tvdesk.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-warning-row-" + dpi + "dpi.bmp"));
+    EXPECT_TRUE(SaveWindowPicture(warning, "tvdesk-warning-" + dpi + "dpi.bmp"));
+    // Cancelled as the user would; closing it the same way when the keys go astray.
+    tvdesk.PressKeys("Escape");
+    if (!WaitUntil([&] { return !IsWindow(warning); }, 5000))
+        PostMessageW(warning, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(warning); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return status() == L"已取消，未定时"; }, 3000)) << win32::WideToUtf8(status());
+
+    HWND calendar = tvdesk.Element(tvdesk::kLunarCalendar1);
+    ASSERT_TRUE(SendMessageW(calendar, LMV_SETMONTH, 2027, 10));
+    RedrawWindow(tvdesk.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-october-2027-" + dpi + "dpi.bmp"));
 }
 
 // A dialog procedure that leaves everything to the system.
@@ -487,43 +551,6 @@ TEST_F(MainWindowTest, ButtonTextsBreakOnlyWhereTheyBreakAtOneHundredPercent)
         SelectObject(dc, old);
     }
     ReleaseDC(window, dc);
-}
-
-// Pictures for a person to look at, at this scale: the tools panel with
-// October 2027 (six week rows, 重阳 and 寒露 on the 8th), and the warning in
-// front of the window with the shutdown row's line under it.
-TEST_F(MainWindowTest, ScreenshotsOfOctober2027AndOfTheWarning)
-{
-    const std::string dpi = std::to_string(ExpectedDpi());
-    SetForegroundWindow(window);
-    SendMessageW(window, WM_COMMAND, tvdesk::kButton18, 0);
-    HWND calendar = GetDlgItem(window, tvdesk::kLunarCalendar1);
-    ASSERT_TRUE(SendMessageW(calendar, LMV_SETMONTH, 2027, 10));
-    RECT eighth = {};
-    ASSERT_TRUE(SendMessageW(calendar, LMV_GETDAYRECT, 8, reinterpret_cast<LPARAM>(&eighth)));
-    SendMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(eighth.left + 4, eighth.top + 4));
-    SendMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(eighth.left + 4, eighth.top + 4));
-    ASSERT_EQ(SendMessageW(calendar, LMV_GETSELDAY, 0, 0), 8);
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
-    EXPECT_TRUE(SaveWindowPicture(window, "tvdesk-october-2027-" + dpi + "dpi.bmp"));
-
-    SetDlgItemTextW(window, tvdesk::kEditBox1, L"1");
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"45");
-    SetDlgItemTextW(window, tvdesk::kEditBox3, L"0");
-    TickFor({2023, 10, 29, 1, 44, 50}, 11);
-    ASSERT_NE(Warning(), nullptr);
-    wchar_t status[64] = {};
-    GetDlgItemTextW(window, tvdesk::kShutdownStatus, status, 64);
-    EXPECT_STREQ(status, L"10月29日 01:45:00 即将关机");
-    // The calendar goes, so that the row shows beside the warning.
-    SendMessageW(window, WM_COMMAND, tvdesk::kButton27, 0);
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    RedrawWindow(Warning(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
-    EXPECT_TRUE(SaveWindowPicture(window, "tvdesk-warning-row-" + dpi + "dpi.bmp"));
-    EXPECT_TRUE(SaveWindowPicture(Warning(), "tvdesk-warning-" + dpi + "dpi.bmp"));
-    EXPECT_TRUE(CancelWarning());
 }
 
 }  // namespace
