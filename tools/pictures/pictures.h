@@ -13,12 +13,14 @@ inline constexpr int kBaseDpi = 96;
 // filters the nearest one for any other.
 inline constexpr int kExtraDpis[] = {144, 192};
 
-inline constexpr int kBackgroundWidth = 672;
-inline constexpr int kBackgroundHeight = 422;
+// The window's client area and the player's, as the viewer lays them out: a
+// picture of another size would be cut or shrunk when drawn.
+inline constexpr int kBackgroundWidth = 671;
+inline constexpr int kBackgroundHeight = 420;
 // The right column (clock, date panel, channel buttons) starts here.
 inline constexpr int kRightColumnLeft = 504;
 
-inline constexpr int kCoverWidth = 505;
+inline constexpr int kCoverWidth = 504;
 inline constexpr int kCoverHeight = 420;
 
 // A length of the 96-dpi layout at `dpi`, rounded as the viewer rounds it.

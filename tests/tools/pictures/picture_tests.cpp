@@ -84,13 +84,15 @@ protected:
     ScratchFolder scratch;
 };
 
+// Each picture exactly the size of its area (the client area, the player's),
+// so that nothing is shrunk when it is drawn.
 TEST_F(MakePicturesTest, WritesBothPicturesInTheirSizes)
 {
     const struct {
         const char *name;
         int width;
         int height;
-    } kCases[] = {{"background.bmp", 672, 422}, {"cover.bmp", 505, 420}};
+    } kCases[] = {{"background.bmp", 671, 420}, {"cover.bmp", 504, 420}};
     for (const auto &c : kCases) {
         const BmpPicture picture = Read(c.name);
         EXPECT_EQ(c.width, picture.width) << c.name;
@@ -110,10 +112,10 @@ TEST_F(MakePicturesTest, DrawsEachPictureForTheLargerScalesToo)
         int width;
         int height;
     } kCases[] = {
-        {"background-144.bmp", "background.bmp", 144, 1008, 633},
-        {"cover-144.bmp", "cover.bmp", 144, 758, 630},
-        {"background-192.bmp", "background.bmp", 192, 1344, 844},
-        {"cover-192.bmp", "cover.bmp", 192, 1010, 840},
+        {"background-144.bmp", "background.bmp", 144, 1007, 630},
+        {"cover-144.bmp", "cover.bmp", 144, 756, 630},
+        {"background-192.bmp", "background.bmp", 192, 1342, 840},
+        {"cover-192.bmp", "cover.bmp", 192, 1008, 840},
     };
     for (const auto &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -144,10 +146,10 @@ TEST_F(MakePicturesTest, TextAreasAreDarkEnoughForTheirTextColours)
         double lowest;
     };
     const Area areas[] = {
-        {"background.bmp", 672, "clock and date panel", 512, 288, 662, 408, kRedLuminance, 4.5, 3.0},
+        {"background.bmp", 671, "clock and date panel", 512, 288, 662, 408, kRedLuminance, 4.5, 3.0},
         // The shutdown row "电脑将于 … 时 … 分 … 秒·关 机".
-        {"background.bmp", 672, "shutdown row", 24, 16, 478, 40, kRedLuminance, 4.5, 3.0},
-        {"cover.bmp", 505, "title line over the cover", 8, 8, 176, 28, kYellowLuminance, 7.0, 4.5},
+        {"background.bmp", 671, "shutdown row", 24, 16, 478, 40, kRedLuminance, 4.5, 3.0},
+        {"cover.bmp", 504, "title line over the cover", 8, 8, 176, 28, kYellowLuminance, 7.0, 4.5},
     };
     for (const Area &area : areas) {
         const BmpPicture picture = Read(area.file);

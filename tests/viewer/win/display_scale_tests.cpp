@@ -426,6 +426,35 @@ TEST_F(MainWindowTest, TheWindowClassCarriesTheProgramsOwnIconsBigAndSmall)
     }
 }
 
+// Both pictures have exactly the size of their areas at the window's scale
+// and at every other it is laid out for: nothing is shrunk or cut when drawn.
+TEST_F(MainWindowTest, ThePicturesHaveTheSizesOfTheirAreas)
+{
+    const auto size = [](const win32::Bitmap &picture) {
+        BITMAP bitmap = {};
+        if (!picture.get() || !GetObjectW(picture.get(), sizeof(bitmap), &bitmap))
+            return SIZE{0, 0};
+        return SIZE{bitmap.bmWidth, bitmap.bmHeight};
+    };
+    const int dpi = ExpectedDpi();
+    for (const int scale : {dpi, 96, 120, 144, 192, dpi}) {
+        SCOPED_TRACE("at " + std::to_string(scale) + " dpi");
+        if (scale != state.dpi)
+            tvdesk::ScaleLayout(state, scale);
+        const RECT cover = tvdesk::ElementPlace(*tvdesk::FindElement(tvdesk::kCover), scale);
+        const SIZE client = tvdesk::ClientSize(scale);
+        const SIZE coverPicture = size(state.cover);
+        const SIZE background = size(state.background);
+        EXPECT_EQ(coverPicture.cx, cover.right - cover.left);
+        EXPECT_EQ(coverPicture.cy, cover.bottom - cover.top);
+        EXPECT_EQ(background.cx, client.cx);
+        EXPECT_EQ(background.cy, client.cy);
+        RECT shown = {};
+        GetClientRect(GetDlgItem(window, tvdesk::kCover), &shown);
+        EXPECT_EQ(shown.right, cover.right - cover.left) << "the cover element";
+    }
+}
+
 // The window moved to monitors of other scales: everything laid out at
 // each, in the place the system suggests, and back.
 TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAtTheNewScaleAndBack)
