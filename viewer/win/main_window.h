@@ -29,7 +29,7 @@ struct MainWindowState {
     HWND window = nullptr;
     int dpi = 96;        // the display scale the window is laid out for; 96 is 100 %
     BrowserBox browser;  // 超文本浏览框1
-    win32::Bitmap background;  // both pictures drawn or resized for `dpi`
+    win32::Bitmap background;  // both pictures drawn for `dpi`
     win32::Bitmap cover;
     win32::Brush backgroundBrush;            // the background as a pattern, behind transparent labels
     win32::Brush coverBrush;                 // the cover as a pattern, behind 标签1 while the cover shows

@@ -1,108 +1,56 @@
 #include "window_pictures.h"
 
-#include <cstring>
-#include <iterator>
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 
-#include "display_scale.h"
 #include "gdi_objects.h"
-#include "picture_filter.h"
-#include "resource_ids.h"
+#include "pictures.h"
 
 namespace tvdesk {
 
 namespace {
 
-struct PictureResource {
-    int dpi;
-    int id;
-};
-
-// Smallest scale first; the first is 100 %.
-constexpr PictureResource kBackgrounds[] = {
-    {96, TVDESK_BACKGROUND_PICTURE}, {144, TVDESK_BACKGROUND_PICTURE_144}, {192, TVDESK_BACKGROUND_PICTURE_192}};
-constexpr PictureResource kCovers[] = {
-    {96, TVDESK_COVER_PICTURE}, {144, TVDESK_COVER_PICTURE_144}, {192, TVDESK_COVER_PICTURE_192}};
-
-HBITMAP LoadPictureResource(int id)
+std::uint8_t Byte(double channel)
 {
-    return static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0));
 }
 
-// The size of a picture resource, read from its header alone.
-bool ResourceSize(int id, SIZE &size)
+// The picture as a top-down 24-bit DIB section; null on failure.
+HBITMAP ToBitmap(const pictures::Image &image)
 {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(2));  // RT_BITMAP
-    if (!found || SizeofResource(module, found) < sizeof(BITMAPINFOHEADER))
-        return false;
-    const void *data = LockResource(LoadResource(module, found));
-    if (!data)
-        return false;
-    BITMAPINFOHEADER header;
-    std::memcpy(&header, data, sizeof(header));
-    size = SIZE{header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight};
-    return size.cx > 0 && size.cy > 0;
-}
-
-// `picture` (a 24-bit DIB section) resized to `size`; null on failure.
-HBITMAP Resized(HBITMAP picture, SIZE size)
-{
-    DIBSECTION section = {};
-    if (GetObjectW(picture, sizeof(section), &section) != sizeof(section) || !section.dsBm.bmBits ||
-        section.dsBmih.biBitCount != 24)
-        return nullptr;
-    const PixelRows from = {section.dsBm.bmWidth, section.dsBm.bmHeight, 3, section.dsBm.bmWidthBytes};
-    const PixelRows to = {static_cast<int>(size.cx), static_cast<int>(size.cy), 3,
-                          static_cast<int>((size.cx * 3 + 3) & ~3)};
-    const auto *bits = static_cast<const uint8_t *>(section.dsBm.bmBits);
-    const std::vector<uint8_t> source(bits, bits + static_cast<size_t>(from.stride) * from.height);
-    const std::vector<uint8_t> pixels = ResizePicture(source, from, to);
-    if (pixels.empty())
-        return nullptr;
-    // Rows in the source's order (bottom-up or top-down), which the filter keeps.
     BITMAPINFO info = {};
-    info.bmiHeader = section.dsBmih;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = section.dsBmih.biHeight < 0 ? -size.cy : size.cy;
-    info.bmiHeader.biSizeImage = static_cast<DWORD>(pixels.size());
-    void *target = nullptr;
-    win32::Bitmap resized(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &target, nullptr, 0));
-    if (!resized.valid() || !target)
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    win32::Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap.valid() || !bits)
         return nullptr;
-    std::memcpy(target, pixels.data(), pixels.size());
-    return resized.Detach();
-}
-
-template <std::size_t N>
-win32::Bitmap PictureForDpi(const PictureResource (&set)[N], int dpi)
-{
-    const PictureResource *chosen = &set[N - 1];
-    for (const PictureResource &picture : set) {
-        if (picture.dpi >= dpi) {
-            chosen = &picture;
-            break;
+    const std::size_t stride = (static_cast<std::size_t>(image.width) * 3 + 3) & ~std::size_t{3};
+    auto *row = static_cast<std::uint8_t *>(bits);
+    for (int y = 0; y < image.height; ++y, row += stride) {
+        for (int x = 0; x < image.width; ++x) {
+            const pictures::Colour &colour = image.at(x, y);
+            row[x * 3] = Byte(colour.b);
+            row[x * 3 + 1] = Byte(colour.g);
+            row[x * 3 + 2] = Byte(colour.r);
         }
     }
-    win32::Bitmap picture(LoadPictureResource(chosen->id));
-    if (chosen->dpi == dpi || !picture)
-        return picture;
-    SIZE base = {};
-    if (!ResourceSize(set[0].id, base))
-        return picture;
-    const SIZE size = {ScaleForDpi(base.cx, dpi), ScaleForDpi(base.cy, dpi)};
-    if (HBITMAP resized = Resized(picture.get(), size))
-        return win32::Bitmap(resized);
-    return picture;
+    GdiFlush();
+    return bitmap.Detach();
 }
 
 }  // namespace
 
 void LoadWindowPictures(MainWindowState &state)
 {
-    state.background = PictureForDpi(kBackgrounds, state.dpi);
-    state.cover = PictureForDpi(kCovers, state.dpi);
+    state.background = win32::Bitmap(ToBitmap(pictures::MakeBackground(state.dpi)));
+    state.cover = win32::Bitmap(ToBitmap(pictures::MakeCover(state.dpi)));
     state.backgroundBrush = win32::Brush(state.background.get() ? CreatePatternBrush(state.background.get()) : nullptr);
     state.coverBrush = win32::Brush(state.cover.get() ? CreatePatternBrush(state.cover.get()) : nullptr);
 }

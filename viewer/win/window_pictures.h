@@ -1,13 +1,13 @@
-// The window's background and cover pictures for its display scale: the one
-// drawn for that scale when the program carries it, else the nearest larger
-// one (or the largest) resized with a smooth filter.
+// The window's background and cover pictures, drawn for its display scale at
+// the exact sizes of the client area and the player: nothing is stored in
+// the program, nothing shrunk or stretched when shown.
 #pragma once
 
 #include "main_window.h"
 
 namespace tvdesk {
 
-// Loads both pictures for `state.dpi`, with the brushes made of them.
+// Draws both pictures for `state.dpi`, with the brushes made of them.
 void LoadWindowPictures(MainWindowState &state);
 
 }  // namespace tvdesk

@@ -1,7 +1,7 @@
-// The viewer's two pictures, drawn by this program: the window background
-// and the cover that lies over the player until a channel is chosen. Each is
-// drawn for a display scale (dots per inch, 96 being 100 %), at the size the
-// viewer's layout has there.
+// The viewer's two pictures: the window background and the cover that lies
+// over the player until a channel is chosen. Each is drawn for a display
+// scale (dots per inch, 96 being 100 %), at the size the viewer's layout has
+// there, when the window opens and when its scale changes.
 #pragma once
 
 #include "image.h"
@@ -9,8 +9,7 @@
 namespace pictures {
 
 inline constexpr int kBaseDpi = 96;
-// The scales drawn for the build besides 100 %: 150 % and 200 %; the viewer
-// filters the nearest one for any other.
+// The scales make-pictures writes besides 100 %: 150 % and 200 %.
 inline constexpr int kExtraDpis[] = {144, 192};
 
 // The window's client area and the player's, as the viewer lays them out: a
