@@ -14,9 +14,9 @@ TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_ROOT="${BUILD_ROOT:-$TOP/build}"
 JOBS="${JOBS:-$(nproc)}"
 
-# A Windows tree runs these native tools while it builds (payload, pictures,
-# icon); configuring it checks that they exist.
-HOST_TOOLS=(mergepack make-pictures make-icon)
+# A Windows tree runs these native tools while it builds (payload, icons);
+# configuring it checks that they exist.
+HOST_TOOLS=(mergepack make-icon)
 
 configure_native() {
   cmake -S "$TOP" -B "$BUILD_ROOT/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -55,7 +55,7 @@ echo "release.sh: tvdesk $version from commit ${commit:0:12}, SOURCE_DATE_EPOCH=
 rm -rf "$RELEASE_TREES"
 mkdir -p "$RELEASE_TREES"
 cmake -S "$TOP" -B "$RELEASE_TREES/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$RELEASE_TREES/native" -j "$JOBS" --target mergepack make-pictures make-icon
+cmake --build "$RELEASE_TREES/native" -j "$JOBS" --target mergepack make-icon
 cmake -S "$TOP" -B "$RELEASE_TREES/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" \
   -DHOST_TOOLS_DIR="$RELEASE_TREES/native/tools" >/dev/null
