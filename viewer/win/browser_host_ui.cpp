@@ -83,6 +83,8 @@ STDMETHODIMP BrowserSite::TranslateAccelerator(LPMSG message, const GUID *, DWOR
         if (!Repeated(*message))
             NotifyParent(kBrowserRecallKey);
         return S_OK;
+    case PageKey::Field:
+        return PageFieldHasFocus(browser_) ? S_FALSE : S_OK;
     case PageKey::Reload:
         if (!Repeated(*message))
             NotifyParent(kBrowserReloadKey);

@@ -44,6 +44,8 @@ constexpr PageKeyRule kRules[] = {
     {VK_F5, kCtrl, PageKey::Reload},
     {VK_BROWSER_REFRESH, kNone | kAnyShift, PageKey::Reload},
     {VK_BACK, kNone, PageKey::Recall},
+    {VK_BACK, kShift, PageKey::Field},  // forward in the history outside a field
+    {VK_BACK, kCtrl | kAnyShift, PageKey::Field},
 };
 
 unsigned HeldModifiers()

@@ -16,6 +16,7 @@ enum class PageKey {
     Window,   // the engine never sees it: tvdesk's own key handling runs
     Reload,   // tvdesk loads the current channel's page afresh
     Recall,   // tvdesk's recall key, unless a text field of the page has the focus
+    Field,    // the page's in a text field (an edit), nothing elsewhere (history)
 };
 
 // The verdict on a key message, with the modifiers as the current message
