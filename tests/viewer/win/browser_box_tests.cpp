@@ -8,6 +8,7 @@
 #include "browser_box_fixture.h"
 
 #include <exdispid.h>
+#include <urlmon.h>
 
 namespace {
 
@@ -28,6 +29,17 @@ TEST_F(BrowserBoxTest, ActivatesTheControlInItsHostWithoutRequestingAPage)
     VARIANT_BOOL silent = VARIANT_FALSE;
     ASSERT_EQ(box.browser->get_Silent(&silent), S_OK);
     EXPECT_NE(silent, VARIANT_FALSE) << "the engine would show its dialogs";
+}
+
+// Set for the whole process before the control starts, whoever hosts the box.
+TEST_F(BrowserBoxTest, TheEngineRunsWithItsProtectionsOnInThisProcess)
+{
+    const INTERNETFEATURELIST protections[] = {
+        FEATURE_WEBOC_POPUPMANAGEMENT,   FEATURE_DISABLE_NAVIGATION_SOUNDS, FEATURE_HTTP_USERNAME_PASSWORD_DISABLE,
+        FEATURE_DISABLE_MK_PROTOCOL,     FEATURE_RESTRICT_ACTIVEXINSTALL,   FEATURE_LOCALMACHINE_LOCKDOWN,
+    };
+    for (INTERNETFEATURELIST feature : protections)
+        EXPECT_EQ(CoInternetIsFeatureEnabled(feature, GET_FEATURE_FROM_PROCESS), S_OK) << "feature " << feature;
 }
 
 TEST_F(BrowserBoxTest, SendsTheControlToTheAddressExactlyAsGiven)
