@@ -210,8 +210,15 @@ bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
     if (!box.site || message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
         return false;
     HWND focus = GetFocus();
-    if (!focus || !IsChild(box.host, focus) || ClassifyPageKey(message) == PageKey::Window)
+    if (!focus || !IsChild(box.host, focus))
         return false;
+    // Decided before the engine sees the key, whatever it would do first;
+    // the site decides again for keys the engine reaches another way.
+    const PageKey verdict = ClassifyPageKey(message);
+    if (verdict == PageKey::Window)
+        return false;
+    if (verdict == PageKey::Swallow)
+        return true;
     IOleInPlaceActiveObject *active = box.site->activeObject();
     return active && active->TranslateAccelerator(&message) == S_OK;
 }

@@ -72,7 +72,9 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address);
 void PlaceBrowserBox(BrowserBox &box, const RECT &place);
 // Offers a key message to the control's active object, as an IE host must
 // before its own key handling, while the focus is inside the control; the
-// keys tvdesk takes anywhere (full screen, the menu key) are never offered.
+// keys tvdesk takes anywhere (full screen, the menu key) are never offered,
+// and those that would open the engine's windows or walk the page history
+// are taken without it.
 // True when the control took the key.
 bool TranslateBrowserKey(const BrowserBox &box, MSG &message);
 // Closes the control and releases everything; the host window goes with its parent.

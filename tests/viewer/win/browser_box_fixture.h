@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,31 @@ protected:
     HWND parent = nullptr;
     tvdesk::BrowserBox box;
     std::vector<Notification> told;
+};
+
+// Holds down exactly the keys given, as this thread's keyboard state, for
+// as long as it lives; the state before comes back afterwards.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<int> keys)
+    {
+        saved_ = GetKeyboardState(before_) != FALSE;
+        BYTE held[256] = {};
+        for (int key : keys)
+            held[key] = 0x80;
+        SetKeyboardState(held);
+    }
+    ~HeldKeys()
+    {
+        if (saved_)
+            SetKeyboardState(before_);
+    }
+    HeldKeys(const HeldKeys &) = delete;
+    HeldKeys &operator=(const HeldKeys &) = delete;
+
+private:
+    BYTE before_[256] = {};
+    bool saved_ = false;
 };
 
 // A text held for as long as an event's arguments point at it.

@@ -4,7 +4,7 @@
 // reach the control's active object while the focus is inside it; the
 // outcome of the page it was sent to reaches its parent; it moves with the
 // control inside. It runs silent, and the keys tvdesk takes anywhere never
-// reach the control.
+// reach the control, nor do those that would open the engine's windows.
 #include "browser_box_fixture.h"
 
 #include <exdispid.h>
@@ -137,6 +137,15 @@ TEST_F(BrowserBoxTest, KeysGoToTheActiveObjectTheControlHandsOverWhileTheFocusIs
         EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, key)) << "tvdesk's key " << windowKey;
     }
     EXPECT_EQ(active.offered.size(), 3u) << "the control never saw tvdesk's keys";
+    {
+        // A key that would open one of the engine's windows is taken before the engine sees it.
+        HeldKeys ctrl({VK_CONTROL});
+        MSG newWindow = {control, WM_KEYDOWN, 'N', 0, 0, {0, 0}};
+        active.takesKeys = false;
+        EXPECT_TRUE(tvdesk::TranslateBrowserKey(box, newWindow));
+        active.takesKeys = true;
+    }
+    EXPECT_EQ(active.offered.size(), 3u);
 
     SetFocus(parent);
     active.takesKeys = true;

@@ -7,39 +7,12 @@
 
 #include <mshtmhst.h>
 
-#include <initializer_list>
-
 namespace {
 
 // CGID_DocHostCommandHandler, the group of the engine's questions to its host.
 constexpr GUID kDocHostCommands = {0xf38bc242, 0xb950, 0x11d1, {0x89, 0x18, 0x00, 0xc0, 0x4f, 0xc2, 0xc8, 0x36}};
 // Any other group (CGID_MSHTML's value).
 constexpr GUID kOtherCommands = {0xde4ba900, 0x59ca, 0x11cf, {0x95, 0x92, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-
-// Holds down exactly the keys given, as this thread's keyboard state, for
-// as long as it lives; the state before comes back afterwards.
-class HeldKeys {
-public:
-    explicit HeldKeys(std::initializer_list<int> keys)
-    {
-        saved_ = GetKeyboardState(before_) != FALSE;
-        BYTE held[256] = {};
-        for (int key : keys)
-            held[key] = 0x80;
-        SetKeyboardState(held);
-    }
-    ~HeldKeys()
-    {
-        if (saved_)
-            SetKeyboardState(before_);
-    }
-    HeldKeys(const HeldKeys &) = delete;
-    HeldKeys &operator=(const HeldKeys &) = delete;
-
-private:
-    BYTE before_[256] = {};
-    bool saved_ = false;
-};
 
 TEST_F(BrowserBoxTest, TheEngineDrawsThePageAtTheDisplayScaleThemedAndWithoutBorder)
 {
