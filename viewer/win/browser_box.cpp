@@ -8,17 +8,18 @@
 
 #include <utility>
 
+#include "browser_site.h"
 #include "bstr.h"
+#include "engine_settings.h"
+#include "open_address.h"
+#include "page_keys.h"
+#include "page_zoom.h"
 
 namespace tvdesk {
 
 namespace {
 
 constexpr wchar_t kHostClass[] = L"TvdeskBrowserBox";
-
-// KEYMOD_SHIFT of IOleControlSite::TranslateAccelerator, which mingw-w64's
-// headers lack.
-constexpr DWORD kShiftModifier = 0x1;
 
 // Where the host finds the control whose address is its text.
 constexpr wchar_t kControlProperty[] = L"TvdeskBrowserControl";
@@ -67,265 +68,6 @@ LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(copied);
 }
 
-}  // namespace
-
-// The container side the control talks to: client site, in-place site, a
-// minimal in-place frame and the control site through which the control
-// hands back a Tab past the page's last element. Everything the control may
-// ask beyond placing itself in the host window is declined.
-class BrowserSite final : public IOleClientSite,
-                          public IOleInPlaceSite,
-                          public IOleInPlaceFrame,
-                          public IOleControlSite {
-public:
-    explicit BrowserSite(HWND host) : host_(host) {}
-
-    // IUnknown
-    STDMETHODIMP QueryInterface(REFIID iid, void **out) override
-    {
-        if (!out)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IOleClientSite)
-            *out = static_cast<IOleClientSite *>(this);
-        else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
-            *out = static_cast<IOleInPlaceSite *>(this);
-        else if (iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame)
-            *out = static_cast<IOleInPlaceFrame *>(this);
-        else if (iid == IID_IOleControlSite)
-            *out = static_cast<IOleControlSite *>(this);
-        else {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-    // IOleClientSite
-    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker **moniker) override
-    {
-        if (moniker)
-            *moniker = nullptr;
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP GetContainer(IOleContainer **container) override
-    {
-        if (container)
-            *container = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP ShowObject() override { return S_OK; }
-    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
-    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
-
-    // IOleWindow (shared by the in-place site and the frame)
-    STDMETHODIMP GetWindow(HWND *window) override
-    {
-        if (!window)
-            return E_POINTER;
-        *window = host_;
-        return S_OK;
-    }
-    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-
-    // IOleInPlaceSite
-    STDMETHODIMP CanInPlaceActivate() override { return S_OK; }
-    STDMETHODIMP OnInPlaceActivate() override { return S_OK; }
-    STDMETHODIMP OnUIActivate() override { return S_OK; }
-    STDMETHODIMP GetWindowContext(IOleInPlaceFrame **frame, IOleInPlaceUIWindow **document, LPRECT position,
-                                  LPRECT clip, LPOLEINPLACEFRAMEINFO info) override
-    {
-        if (!frame || !document || !position || !clip || !info)
-            return E_POINTER;
-        *frame = static_cast<IOleInPlaceFrame *>(this);
-        AddRef();
-        *document = nullptr;
-        GetClientRect(host_, position);
-        GetClientRect(host_, clip);
-        info->fMDIApp = FALSE;
-        info->hwndFrame = GetAncestor(host_, GA_ROOT);
-        info->haccel = nullptr;
-        info->cAccelEntries = 0;
-        return S_OK;
-    }
-    STDMETHODIMP Scroll(SIZE) override { return E_NOTIMPL; }
-    STDMETHODIMP OnUIDeactivate(BOOL) override { return S_OK; }
-    STDMETHODIMP OnInPlaceDeactivate() override { return S_OK; }
-    STDMETHODIMP DiscardUndoState() override { return E_NOTIMPL; }
-    STDMETHODIMP DeactivateAndUndo() override { return E_NOTIMPL; }
-    STDMETHODIMP OnPosRectChange(LPCRECT) override { return S_OK; }
-
-    // IOleInPlaceUIWindow
-    STDMETHODIMP GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
-    STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS) override { return INPLACE_E_NOTOOLSPACE; }
-    STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
-    // The control's active object while it is UI-active: it gets the keys first.
-    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject *object, LPCOLESTR) override
-    {
-        active_ = win32::ComPtr<IOleInPlaceActiveObject>::Share(object);
-        return S_OK;
-    }
-
-    // IOleInPlaceFrame
-    STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
-    STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
-    STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
-    STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
-    STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
-    STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
-
-    // IOleControlSite
-    STDMETHODIMP OnControlInfoChanged() override { return S_OK; }
-    STDMETHODIMP LockInPlaceActive(BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP GetExtendedControl(IDispatch **control) override
-    {
-        if (control)
-            *control = nullptr;
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP TransformCoords(POINTL *, POINTF *, DWORD) override { return E_NOTIMPL; }
-    // A Tab the page has no element left for: the focus goes on to the
-    // window's next (or, with Shift, previous) tab stop.
-    STDMETHODIMP TranslateAccelerator(MSG *message, DWORD modifiers) override
-    {
-        if (!message || message->message != WM_KEYDOWN || message->wParam != VK_TAB)
-            return S_FALSE;
-        HWND next = GetNextDlgTabItem(GetParent(host_), host_, (modifiers & kShiftModifier) != 0);
-        if (!next || next == host_)
-            return S_FALSE;
-        SetFocus(next);
-        return S_OK;
-    }
-    STDMETHODIMP OnFocus(BOOL) override { return S_OK; }
-    STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
-
-    IOleInPlaceActiveObject *activeObject() const { return active_.get(); }
-
-private:
-    ~BrowserSite() = default;
-
-    HWND host_;
-    win32::ComPtr<IOleInPlaceActiveObject> active_;
-    ULONG references_ = 1;
-};
-
-// The box's side of its event sink, reached through QueryInterface: called
-// around each navigation the box starts, since an outcome reported while the
-// control takes the request belongs to the page it leaves.
-struct PageWatch : public IUnknown {
-    virtual void STDMETHODCALLTYPE ForgetPage() = 0;
-    virtual void STDMETHODCALLTYPE AwaitPage() = 0;
-};
-
-}  // namespace tvdesk
-
-__CRT_UUID_DECL(tvdesk::PageWatch, 0xcd7b01cb, 0x7ef3, 0x42c6, 0x96, 0xac, 0x88, 0x84, 0x99, 0x4f, 0xfc, 0x0d)
-
-namespace tvdesk {
-
-namespace {
-
-// The sink of the control's events: it watches the outcome of the page the
-// box was last sent to and tells the box's parent.
-class BrowserEvents final : public IDispatch, public PageWatch {
-public:
-    BrowserEvents(HWND host, IUnknown *control) : host_(host), control_(control) {}
-
-    // PageWatch
-    void STDMETHODCALLTYPE ForgetPage() override { awaiting_ = false; }
-    void STDMETHODCALLTYPE AwaitPage() override { awaiting_ = true; }
-
-    // IUnknown
-    STDMETHODIMP QueryInterface(REFIID iid, void **out) override
-    {
-        if (!out)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2)
-            *out = static_cast<IDispatch *>(this);
-        else if (iid == __uuidof(PageWatch))
-            *out = static_cast<PageWatch *>(this);
-        else {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-    // IDispatch: the control calls Invoke only; the arguments come last first.
-    STDMETHODIMP GetTypeInfoCount(UINT *count) override
-    {
-        if (count)
-            *count = 0;
-        return S_OK;
-    }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo **info) override
-    {
-        if (info)
-            *info = nullptr;
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR *, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS *parameters, VARIANT *, EXCEPINFO *,
-                        UINT *) override
-    {
-        if (!parameters || !parameters->rgvarg)
-            return S_OK;
-        // NavigateError(pDisp, URL, Frame, StatusCode, Cancel), DocumentComplete(pDisp, URL).
-        if (id == DISPID_NAVIGATEERROR && parameters->cArgs == 5)
-            Report(parameters->rgvarg[4], kBrowserPageFailed);
-        else if (id == DISPID_DOCUMENTCOMPLETE && parameters->cArgs == 2)
-            Report(parameters->rgvarg[1], kBrowserPageLoaded);
-        return S_OK;
-    }
-
-private:
-    ~BrowserEvents() = default;
-
-    // Whether the event's browser is the control itself, not a frame inside the page.
-    bool IsTopFrame(const VARIANT &browser) const
-    {
-        IDispatch *dispatch = nullptr;
-        if (browser.vt == VT_DISPATCH)
-            dispatch = browser.pdispVal;
-        else if (browser.vt == (VT_DISPATCH | VT_BYREF) && browser.ppdispVal)
-            dispatch = *browser.ppdispVal;
-        const auto identity = win32::As<IUnknown>(dispatch);
-        return identity && identity.get() == control_;
-    }
-
-    void Report(const VARIANT &browser, WORD code)
-    {
-        if (!awaiting_ || !IsTopFrame(browser))
-            return;
-        awaiting_ = false;
-        SendMessageW(GetParent(host_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(host_), code),
-                     reinterpret_cast<LPARAM>(host_));
-    }
-
-    HWND host_;
-    IUnknown *control_;  // identity of the control; it holds us, not we it
-    bool awaiting_ = false;
-    ULONG references_ = 1;
-};
-
 // Connects the sink to the control's event source; false when the control has none.
 bool ConnectEvents(BrowserBox &box)
 {
@@ -336,7 +78,12 @@ bool ConnectEvents(BrowserBox &box)
     win32::ComPtr<IConnectionPoint> point;
     if (FAILED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, point.out())))
         return false;
-    auto events = win32::ComPtr<IDispatch>::Adopt(new BrowserEvents(box.host, identity.get()));
+    OpenOutside openOutside = box.openOutside;
+    if (!openOutside) {
+        HWND owner = GetAncestor(box.host, GA_ROOT);
+        openOutside = [owner](const std::wstring &address) { OpenWithSystem(owner, address); };
+    }
+    auto events = MakeBrowserEvents(box.host, identity.get(), std::move(openOutside));
     if (FAILED(point->Advise(events.get(), &box.eventsCookie))) {
         box.eventsCookie = 0;
         return false;
@@ -388,6 +135,9 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
     if (!box.host)
         return false;
     box.site = win32::ComPtr<BrowserSite>::Adopt(new BrowserSite(box.host));
+    // The protections only count when set before the engine starts; a box
+    // without them still shows pages.
+    ProtectBrowserEngine();
     HRESULT hr = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                   reinterpret_cast<void **>(box.object.out()));
     if (SUCCEEDED(hr))
@@ -401,13 +151,16 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
     }
     if (SUCCEEDED(hr))
         hr = box.object->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void **>(box.browser.out()));
-    if (FAILED(hr)) {
+    // No dialog of the engine's over the player, ever.
+    if (SUCCEEDED(hr))
+        hr = box.browser->put_Silent(VARIANT_TRUE);
+    // The events decide which addresses load: a box without them shows no page.
+    if (FAILED(hr) || !ConnectEvents(box)) {
         DestroyBrowserBox(box);
         return false;
     }
     SetPropW(box.host, kControlProperty, box.browser.get());
-    // Without events the box still shows pages; it only cannot say how they went.
-    ConnectEvents(box);
+    box.site->WatchControl(box.browser.get());
     return true;
 }
 
@@ -430,6 +183,15 @@ bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address)
     return true;
 }
 
+void ScaleBrowserBox(BrowserBox &box, int dpi)
+{
+    const int percent = ZoomPercent(dpi);
+    if (const auto watch = win32::As<PageWatch>(box.events))
+        watch->KeepZoom(percent);
+    // Without a page yet the engine declines: the first page completed takes it.
+    ZoomPage(box.browser, percent);
+}
+
 void PlaceBrowserBox(BrowserBox &box, const RECT &place)
 {
     if (!box.host)
@@ -450,6 +212,13 @@ bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
     HWND focus = GetFocus();
     if (!focus || !IsChild(box.host, focus))
         return false;
+    // Decided before the engine sees the key, whatever it would do first;
+    // the site decides again for keys the engine reaches another way.
+    const PageKey verdict = ClassifyPageKey(message);
+    if (verdict == PageKey::Window)
+        return false;
+    if (verdict == PageKey::Swallow)
+        return true;
     IOleInPlaceActiveObject *active = box.site->activeObject();
     return active && active->TranslateAccelerator(&message) == S_OK;
 }
@@ -467,6 +236,7 @@ void DestroyBrowserBox(BrowserBox &box)
         box.object.Reset();
     }
     if (box.site) {
+        box.site->WatchControl(nullptr);
         box.site->SetActiveObject(nullptr, nullptr);
         box.site.Reset();
     }

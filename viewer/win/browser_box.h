@@ -1,14 +1,19 @@
 // 超文本浏览框1: the system's WebBrowser control in a small OLE container of
-// our own. The host window's text is the control's own address (its
-// LocationURL), read when asked: a page the control has taken, never one it
-// refused. The box tells its parent whether the page it was last sent to
-// loaded, with a WM_COMMAND notification like a standard control's.
+// our own, run as a careful host runs it for third-party pages: silent, no
+// menu, dialog or browser window of the engine's, only web addresses, the
+// page at the window's display scale. The host window's text is the
+// control's own address (its LocationURL), read when asked: a page the
+// control has taken, never one it refused. The box tells its parent whether
+// the page it was last sent to loaded, and which of the parent's commands a
+// key in the page asked for, with WM_COMMAND notifications like a standard
+// control's.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "browser_events.h"
 #include "com_ptr.h"
 
 struct IDispatch;
@@ -26,6 +31,10 @@ class BrowserSite;
 enum BrowserNotification : WORD {
     kBrowserPageFailed = 1,  // the control reported the navigation failed
     kBrowserPageLoaded = 2,  // the page's document is complete
+    // Keys pressed in the page, posted to the parent: F5 (the channel's
+    // page afresh) and Backspace outside a text field (the recall key).
+    kBrowserReloadKey = 3,
+    kBrowserRecallKey = 4,
 };
 
 // Each part holds its own reference; what is still held when the box goes
@@ -43,19 +52,29 @@ public:
     win32::ComPtr<IWebBrowser2> browser;
     win32::ComPtr<IDispatch> events;  // our sink of the control's DWebBrowserEvents2
     DWORD eventsCookie = 0;
+    // Where a web address goes that the user asked a page to open in a new
+    // window; null: the default browser. Set before CreateBrowserBox.
+    OpenOutside openOutside;
 };
 
 // Registers the host window class; call once before CreateBrowserBox.
 bool RegisterBrowserBoxClass(HINSTANCE instance);
-// Creates the host window and activates the control in place; the control
-// starts blank, with no page requested. OLE must be initialised.
+// Creates the host window and activates the control in place, silent, with
+// the engine's process-wide protections set first; the control starts blank,
+// with no page requested. OLE must be initialised.
 bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box);
+// Draws the page, and every page after it, at the scale of a display of
+// `dpi` (96 is 100 %).
+void ScaleBrowserBox(BrowserBox &box, int dpi);
 // Sends the control to `address` exactly as given; false when it refuses.
 bool NavigateBrowserBox(BrowserBox &box, const std::wstring &address);
 // Moves the box to `place` in its parent's client area, the control with it.
 void PlaceBrowserBox(BrowserBox &box, const RECT &place);
 // Offers a key message to the control's active object, as an IE host must
-// before its own key handling, while the focus is inside the control.
+// before its own key handling, while the focus is inside the control; the
+// keys tvdesk takes anywhere (full screen, the menu key) are never offered,
+// and those that would open the engine's windows or walk the page history
+// are taken without it.
 // True when the control took the key.
 bool TranslateBrowserKey(const BrowserBox &box, MSG &message);
 // Closes the control and releases everything; the host window goes with its parent.

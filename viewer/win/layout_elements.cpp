@@ -72,7 +72,8 @@ HWND CreateElement(const LayoutElement &element, MainWindowState &state)
         return picture;
     }
     case ElementKind::BrowserBox:
-        CreateBrowserBox(parent, element.id, place, state.browser);
+        if (CreateBrowserBox(parent, element.id, place, state.browser))
+            ScaleBrowserBox(state.browser, state.dpi);
         return state.browser.host;
     case ElementKind::LunarCalendar: {
         HWND view = CreateLunarMonthView(parent, element.id, place.left, place.top, place.right - place.left,

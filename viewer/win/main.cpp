@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "engine_settings.h"
 #include "main_window.h"
 #include "message_routing.h"
 #include "single_instance.h"
@@ -29,6 +30,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 0;
     }
     OleSession ole;
+    // Before the engine starts: it reads its document mode once per process.
+    tvdesk::KeepEngineModeFor(tvdesk::ProgramFileName());
     tvdesk::SystemLocalClock clock;
     tvdesk::SystemPowerControl power;
     tvdesk::MainWindowState state;

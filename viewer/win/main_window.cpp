@@ -287,6 +287,7 @@ void ScaleLayout(MainWindowState &state, int dpi)
     LoadWindowPictures(state);
     SetElementFonts(state);
     PlaceLayoutElements(state);
+    ScaleBrowserBox(state.browser, dpi);
     RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

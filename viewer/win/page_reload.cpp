@@ -1,6 +1,7 @@
 #include "page_reload.h"
 
 #include "channel_address.h"
+#include "channel_change.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "main_window.h"
@@ -22,6 +23,14 @@ void ArmRetryTimer(MainWindowState &state)
 
 void OnBrowserNotification(MainWindowState &state, WORD code)
 {
+    if (code == kBrowserReloadKey) {
+        ReloadChannel(state);
+        return;
+    }
+    if (code == kBrowserRecallKey) {
+        RecallPreviousChannel(state);
+        return;
+    }
     if (code == kBrowserPageLoaded) {
         StopPageRetry(state);
         return;
@@ -41,6 +50,14 @@ void OnPageRetryTimer(MainWindowState &state)
         NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(*state.channel)));
     else if (state.pageRetry.waiting)
         ArmRetryTimer(state);
+}
+
+void ReloadChannel(MainWindowState &state)
+{
+    if (!state.channel)
+        return;
+    StopPageRetry(state);
+    NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(*state.channel)));
 }
 
 void ResumePageRetry(MainWindowState &state)

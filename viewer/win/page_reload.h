@@ -1,5 +1,6 @@
 // Loading the current channel's page again after the browser box reported it
-// failed, on the schedule of page_retry.h, with one-shot timers. Nothing is
+// failed, on the schedule of page_retry.h, with one-shot timers, or at once
+// when F5 is pressed in the page. Nothing is
 // shown beyond what the page shows; no retry while the window is minimized
 // (a due retry waits for the window to be restored) or while the tools
 // panel covers the player.
@@ -11,8 +12,12 @@ namespace tvdesk {
 
 struct MainWindowState;
 
-// The browser box's WM_COMMAND notification (its code in the high word).
+// The browser box's WM_COMMAND notification (its code in the high word):
+// the page's outcome, or a key pressed in the page that asks for the
+// channel's page afresh or for the recall of the previous channel.
 void OnBrowserNotification(MainWindowState &state, WORD code);
+// The current channel's page loaded afresh, the retries started anew.
+void ReloadChannel(MainWindowState &state);
 // The retry timer came.
 void OnPageRetryTimer(MainWindowState &state);
 // The window is shown again after being minimized: a retry that waits goes on.

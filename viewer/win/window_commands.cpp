@@ -1,7 +1,5 @@
 #include "window_commands.h"
 
-#include <shellapi.h>
-
 #include <chrono>
 #include <random>
 #include <string>
@@ -13,6 +11,7 @@
 #include "element_stacking.h"
 #include "focus_keeping.h"
 #include "layout.h"
+#include "open_address.h"
 #include "page_reload.h"
 #include "popup_menus.h"
 #include "wide_text.h"
@@ -116,16 +115,7 @@ void Minimize(MainWindowState &state)
 
 void ContactAuthor(MainWindowState &state)
 {
-    std::wstring address = L"tencent://message/?uin=" + win32::Utf8ToWide(config::kAuthorMessengerNumber);
-    SHELLEXECUTEINFOW execute = {};
-    execute.cbSize = sizeof(execute);
-    // The outcome is not ours to report: no error box from the shell either.
-    execute.fMask = SEE_MASK_FLAG_NO_UI;
-    execute.hwnd = state.window;
-    execute.lpVerb = L"open";
-    execute.lpFile = address.c_str();
-    execute.nShow = SW_SHOWNORMAL;
-    ShellExecuteExW(&execute);
+    OpenWithSystem(state.window, L"tencent://message/?uin=" + win32::Utf8ToWide(config::kAuthorMessengerNumber));
 }
 
 bool RunWindowCommand(MainWindowState &state, int id)

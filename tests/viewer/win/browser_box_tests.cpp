@@ -3,129 +3,16 @@
 // given, with the host window carrying the address the control took; keys
 // reach the control's active object while the focus is inside it; the
 // outcome of the page it was sent to reaches its parent; it moves with the
-// control inside.
-#include "browser_box.h"
+// control inside. It runs silent, and the keys tvdesk takes anywhere never
+// reach the control, nor do those that would open the engine's windows.
+#include "browser_box_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <exdisp.h>
 #include <exdispid.h>
-#include <ole2.h>
-
-#include <string>
-#include <vector>
+#include <urlmon.h>
 
 namespace {
 
 using tvdesk::BrowserBox;
-
-constexpr wchar_t kParentClass[] = L"BrowserBoxTestParent";
-
-// What the box's parent was told: the WM_COMMAND notifications from the box.
-struct Notification {
-    WORD id;
-    WORD code;
-    HWND from;
-    bool operator==(const Notification &other) const
-    {
-        return id == other.id && code == other.code && from == other.from;
-    }
-};
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *told = reinterpret_cast<std::vector<Notification> *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_COMMAND && told && HIWORD(wParam) != 0) {
-        told->push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-class BrowserBoxTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        tvdesk::RegisterBrowserBoxClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kParentClass;
-        RegisterClassW(&wc);
-    }
-    static void TearDownTestSuite() { OleUninitialize(); }
-
-    void SetUp() override
-    {
-        parent = CreateWindowExW(0, kParentClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 520, 440, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(parent, nullptr);
-        SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&told));
-        ASSERT_TRUE(tvdesk::CreateBrowserBox(parent, 103, RECT{0, 0, 504, 420}, box));
-    }
-    void TearDown() override
-    {
-        tvdesk::DestroyBrowserBox(box);
-        DestroyWindow(parent);
-    }
-
-    std::wstring HostText() const
-    {
-        wchar_t text[2048] = {};
-        GetWindowTextW(box.host, text, 2048);
-        return text;
-    }
-
-    std::wstring LocationUrl() const
-    {
-        BSTR url = nullptr;
-        if (FAILED(box.browser->get_LocationURL(&url)) || !url)
-            return std::wstring();
-        std::wstring text(url, SysStringLen(url));
-        SysFreeString(url);
-        return text;
-    }
-
-    // The control may finish a navigation from its message queue, as it
-    // would in the program's message loop.
-    static void PumpMessages()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-
-    bool ArrivesAt(const std::wstring &address) const
-    {
-        const DWORD start = GetTickCount();
-        while (LocationUrl() != address) {
-            if (GetTickCount() - start > 5000)
-                return false;
-            PumpMessages();
-            Sleep(10);
-        }
-        return true;
-    }
-
-    // The container's frame, as the control sees it.
-    IOleInPlaceFrame *Frame() const
-    {
-        IOleClientSite *site = nullptr;
-        if (FAILED(box.object->GetClientSite(&site)) || !site)
-            return nullptr;
-        IOleInPlaceFrame *frame = nullptr;
-        site->QueryInterface(IID_IOleInPlaceFrame, reinterpret_cast<void **>(&frame));
-        site->Release();
-        return frame;
-    }
-
-    HWND parent = nullptr;
-    BrowserBox box;
-    std::vector<Notification> told;
-};
 
 TEST_F(BrowserBoxTest, ActivatesTheControlInItsHostWithoutRequestingAPage)
 {
@@ -139,6 +26,20 @@ TEST_F(BrowserBoxTest, ActivatesTheControlInItsHostWithoutRequestingAPage)
     EXPECT_EQ(place.bottom, 420);
     EXPECT_EQ(HostText(), L"");
     EXPECT_EQ(LocationUrl(), L"");
+    VARIANT_BOOL silent = VARIANT_FALSE;
+    ASSERT_EQ(box.browser->get_Silent(&silent), S_OK);
+    EXPECT_NE(silent, VARIANT_FALSE) << "the engine would show its dialogs";
+}
+
+// Set for the whole process before the control starts, whoever hosts the box.
+TEST_F(BrowserBoxTest, TheEngineRunsWithItsProtectionsOnInThisProcess)
+{
+    const INTERNETFEATURELIST protections[] = {
+        FEATURE_WEBOC_POPUPMANAGEMENT,   FEATURE_DISABLE_NAVIGATION_SOUNDS, FEATURE_HTTP_USERNAME_PASSWORD_DISABLE,
+        FEATURE_DISABLE_MK_PROTOCOL,     FEATURE_RESTRICT_ACTIVEXINSTALL,   FEATURE_LOCALMACHINE_LOCKDOWN,
+    };
+    for (INTERNETFEATURELIST feature : protections)
+        EXPECT_EQ(CoInternetIsFeatureEnabled(feature, GET_FEATURE_FROM_PROCESS), S_OK) << "feature " << feature;
 }
 
 TEST_F(BrowserBoxTest, SendsTheControlToTheAddressExactlyAsGiven)
@@ -216,7 +117,7 @@ TEST_F(BrowserBoxTest, KeysGoToTheActiveObjectTheControlHandsOverWhileTheFocusIs
     SetFocus(control);
     EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, tab)) << "no active object handed over yet";
 
-    IOleInPlaceFrame *frame = Frame();
+    const auto frame = SiteAs<IOleInPlaceFrame>();
     ASSERT_NE(frame, nullptr);
     CountingActiveObject active;
     ASSERT_EQ(frame->SetActiveObject(&active, L"item"), S_OK);
@@ -230,6 +131,21 @@ TEST_F(BrowserBoxTest, KeysGoToTheActiveObjectTheControlHandsOverWhileTheFocusIs
     MSG click = {control, WM_LBUTTONDOWN, 0, 0, 0, {0, 0}};
     EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, click)) << "only key messages";
     EXPECT_EQ(active.offered, (std::vector<WPARAM>{VK_TAB, VK_TAB, L'a'}));
+    active.takesKeys = true;
+    for (WPARAM windowKey : {VK_F11, VK_APPS}) {
+        MSG key = {control, WM_KEYDOWN, windowKey, 0, 0, {0, 0}};
+        EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, key)) << "tvdesk's key " << windowKey;
+    }
+    EXPECT_EQ(active.offered.size(), 3u) << "the control never saw tvdesk's keys";
+    {
+        // A key that would open one of the engine's windows is taken before the engine sees it.
+        HeldKeys ctrl({VK_CONTROL});
+        MSG newWindow = {control, WM_KEYDOWN, 'N', 0, 0, {0, 0}};
+        active.takesKeys = false;
+        EXPECT_TRUE(tvdesk::TranslateBrowserKey(box, newWindow));
+        active.takesKeys = true;
+    }
+    EXPECT_EQ(active.offered.size(), 3u);
 
     SetFocus(parent);
     active.takesKeys = true;
@@ -240,25 +156,18 @@ TEST_F(BrowserBoxTest, KeysGoToTheActiveObjectTheControlHandsOverWhileTheFocusIs
     EXPECT_EQ(active.references, 1u) << "released when the control is no longer active";
     SetFocus(control);
     EXPECT_FALSE(tvdesk::TranslateBrowserKey(box, tab));
-    frame->Release();
 }
 
-// An event of the control as its connection point delivers it to the box's
-// sink: the arguments last first, the browser that fired it first of all.
-void FireEvent(const BrowserBox &box, DISPID id, IDispatch *browser)
+// An outcome of a page, as the control reports it: NavigateError(pDisp, URL,
+// Frame, StatusCode, Cancel) or DocumentComplete(pDisp, URL).
+void FireOutcome(const BrowserBox &box, DISPID id, IDispatch *browser)
 {
-    VARIANT url;
-    VariantInit(&url);
-    VARIANT arguments[5];
-    for (VARIANT &argument : arguments)
-        VariantInit(&argument);
-    const UINT count = id == DISPID_NAVIGATEERROR ? 5 : 2;
-    arguments[count - 1].vt = VT_DISPATCH;
-    arguments[count - 1].pdispVal = browser;
-    arguments[count - 2].vt = VT_BYREF | VT_VARIANT;
-    arguments[count - 2].pvarVal = &url;
-    DISPPARAMS parameters = {arguments, nullptr, count, 0};
-    box.events->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+    EventText url(L"http://live.qtvn.example/");
+    if (id == DISPID_NAVIGATEERROR)
+        FireEvent(box, id, {BrowserArgument(browser), url.Reference(), EmptyArgument(), NumberArgument(404),
+                            EmptyArgument()});
+    else
+        FireEvent(box, id, {BrowserArgument(browser), url.Reference()});
 }
 
 // The control's events, fired by hand with no message pumped, so that the
@@ -268,26 +177,26 @@ TEST_F(BrowserBoxTest, ThePageSentToTellsItsParentItsFirstOutcomeOnly)
     ASSERT_NE(box.events, nullptr) << "the box did not connect to the control's events";
     IDispatch *top = box.browser;
     IDispatch *frame = box.events;  // any browser but the control itself stands for a frame in the page
-    const Notification failed = {103, tvdesk::kBrowserPageFailed, box.host};
-    const Notification loaded = {103, tvdesk::kBrowserPageLoaded, box.host};
+    const Notification failed = Told(tvdesk::kBrowserPageFailed);
+    const Notification loaded = Told(tvdesk::kBrowserPageLoaded);
 
-    FireEvent(box, DISPID_NAVIGATEERROR, top);
-    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);
+    FireOutcome(box, DISPID_NAVIGATEERROR, top);
+    FireOutcome(box, DISPID_DOCUMENTCOMPLETE, top);
     EXPECT_TRUE(told.empty()) << "no page was sent yet: the user's own navigation is not ours";
 
     const std::wstring address = L"http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn1";
     ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, address));
-    FireEvent(box, DISPID_NAVIGATEERROR, frame);
-    FireEvent(box, DISPID_DOCUMENTCOMPLETE, frame);
+    FireOutcome(box, DISPID_NAVIGATEERROR, frame);
+    FireOutcome(box, DISPID_DOCUMENTCOMPLETE, frame);
     EXPECT_TRUE(told.empty()) << "a frame inside the page";
-    FireEvent(box, DISPID_NAVIGATEERROR, top);
-    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);  // the control's error page
+    FireOutcome(box, DISPID_NAVIGATEERROR, top);
+    FireOutcome(box, DISPID_DOCUMENTCOMPLETE, top);  // the control's error page
     EXPECT_EQ(told, (std::vector<Notification>{failed}));
 
     told.clear();
     ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, address));
-    FireEvent(box, DISPID_DOCUMENTCOMPLETE, top);
-    FireEvent(box, DISPID_NAVIGATEERROR, top);
+    FireOutcome(box, DISPID_DOCUMENTCOMPLETE, top);
+    FireOutcome(box, DISPID_NAVIGATEERROR, top);
     EXPECT_EQ(told, (std::vector<Notification>{loaded}));
 }
 
@@ -304,7 +213,7 @@ TEST_F(BrowserBoxTest, AnAddressNobodyAnswersIsReportedAsFailedOnce)
         PumpMessages();
         Sleep(10);
     }
-    EXPECT_EQ(told, (std::vector<Notification>{{103, tvdesk::kBrowserPageFailed, box.host}}));
+    EXPECT_EQ(told, (std::vector<Notification>{Told(tvdesk::kBrowserPageFailed)}));
 }
 
 TEST_F(BrowserBoxTest, PlacingTheBoxMovesTheControlInsideWithIt)

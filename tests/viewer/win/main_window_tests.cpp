@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "main_window_fixture.h"
 #include "wide_text.h"
 #include "window_text.h"
+#include "zoom_recorder.h"
 
 namespace {
 
@@ -359,6 +361,33 @@ TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEn
     EXPECT_FALSE(state.pageRetry.waiting) << "the page loaded";
 }
 
+// F5 and Backspace pressed in the page reach the window as the box's notifications.
+TEST_F(PageRetryTest, KeysInThePageLoadTheChannelAfreshAndRecallThePreviousOne)
+{
+    const auto keyInPage = [&](WORD code) {
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kBrowserBox1, code),
+                     reinterpret_cast<LPARAM>(Element(tvdesk::kBrowserBox1)));
+    };
+    Choose(tvdesk::kButton3);
+    ASSERT_TRUE(FailureReported());
+    ticks.now = state.pageRetry.dueAt;
+    RetryTimer();
+    ASSERT_EQ(state.pageRetry.made, 1);
+    Elsewhere();
+    keyInPage(tvdesk::kBrowserReloadKey);
+    EXPECT_TRUE(Pumped([&] { return Address() == ChannelAddress("按钮3"); })) << "the channel's page, afresh";
+    EXPECT_EQ(state.pageRetry.made, 0);
+    ASSERT_TRUE(FailureReported());
+    EXPECT_EQ(state.pageRetry.dueAt - ticks.now, 5000u) << "the schedule starts again";
+
+    Choose(tvdesk::kButton4);
+    keyInPage(tvdesk::kBrowserRecallKey);
+    EXPECT_EQ(state.channel, tvdesk::FindButtonChannel("按钮3"));
+    EXPECT_TRUE(Pumped([&] { return Address() == ChannelAddress("按钮3"); }));
+    keyInPage(tvdesk::kBrowserRecallKey);
+    EXPECT_EQ(state.channel, tvdesk::FindButtonChannel("按钮4")) << "pressed again it returns";
+}
+
 TEST_F(PageRetryTest, NoRetryWhileMinimizedAndTheDueRetryComesOnceRestored)
 {
     Choose(tvdesk::kButton3);
@@ -373,6 +402,47 @@ TEST_F(PageRetryTest, NoRetryWhileMinimizedAndTheDueRetryComesOnceRestored)
     ShowWindow(window, SW_RESTORE);
     EXPECT_TRUE(Pumped([&] { return state.pageRetry.made == 1 && Address() == ChannelAddress("按钮3"); }))
         << "the window's own timer brings the due retry";
+}
+
+// Every control's ExecWB recorded from before the window is made: the one
+// made here only lends its method table.
+class PageZoomTest : public MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        // Already registered where a suite before ran, which is no failure here.
+        tvdesk::RegisterMainWindowClasses(GetModuleHandleW(nullptr));
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IWebBrowser2,
+                                               reinterpret_cast<void **>(lender.out()))));
+        recorder = std::make_unique<ZoomRecorder>(lender.get());
+        ASSERT_TRUE(recorder->active());
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        recorder.reset();
+    }
+
+    win32::ComPtr<IWebBrowser2> lender;
+    std::unique_ptr<ZoomRecorder> recorder;
+};
+
+TEST_F(PageZoomTest, ThePageIsZoomedToTheWindowsScaleAtTheStartAndOnEveryScaleChange)
+{
+    const LONG start = MulDiv(state.dpi, 100, 96);
+    EXPECT_EQ(recorder->zooms, (std::vector<LONG>{start}));
+    RECT suggested;
+    GetWindowRect(window, &suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(recorder->zooms, (std::vector<LONG>{start, 150}));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(recorder->zooms, (std::vector<LONG>{start, 150, 200}));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "page_address_policy.h"
+
+#include <cstddef>
+
+namespace tvdesk {
+
+namespace {
+
+struct AllowedAddress {
+    std::wstring_view prefix;
+    bool whole;      // the prefix is the entire address
+    bool topFrame;   // may load as the page itself, not only inside it
+};
+
+constexpr AllowedAddress kWeb[] = {
+    {L"http:", false, true},
+    {L"https:", false, true},
+};
+
+constexpr AllowedAddress kAllowed[] = {
+    kWeb[0],
+    kWeb[1],
+    {L"about:blank", true, true},
+    // A link whose target is script runs in the page that already runs it.
+    {L"javascript:", false, true},
+    {L"about:", false, false},
+};
+
+wchar_t Lower(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+bool StartsWith(std::wstring_view address, std::wstring_view prefix)
+{
+    if (address.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (Lower(address[i]) != prefix[i])
+            return false;
+    return true;
+}
+
+bool Matches(std::wstring_view address, const AllowedAddress &allowed)
+{
+    return StartsWith(address, allowed.prefix) && (!allowed.whole || address.size() == allowed.prefix.size());
+}
+
+}  // namespace
+
+bool MayLoadInBox(std::wstring_view address, PageFrame frame)
+{
+    for (const AllowedAddress &allowed : kAllowed)
+        if ((allowed.topFrame || frame == PageFrame::Inner) && Matches(address, allowed))
+            return true;
+    return false;
+}
+
+bool MayOpenOutside(std::wstring_view address)
+{
+    for (const AllowedAddress &web : kWeb)
+        if (Matches(address, web))
+            return true;
+    return false;
+}
+
+}  // namespace tvdesk
