@@ -127,14 +127,18 @@ void HandleOk(HWND dialog)
     InstallTransaction &transaction = *RunOf(dialog).transaction;
     if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
         DialogCallback callback(dialog);
-        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction))
-            transaction.Commit();
-        else
+        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction)) {
+            if (transaction.Commit()) {
+                ReplaceKeptInstaller(*RunOf(dialog).log);
+                RemoveOldPlayerControl(*RunOf(dialog).log);
+            }
+        } else
             transaction.RollBack();
     } else {
         // The copies stay for the uninstall, or they are the whole install
         // of a payload without a main component.
-        transaction.Commit();
+        if (transaction.Commit())
+            RemoveOldPlayerControl(*RunOf(dialog).log);
         if (ComponentsReady()) {
             DialogCallback callback(dialog);
             FinishUninstall(dialog, callback, *RunOf(dialog).log);

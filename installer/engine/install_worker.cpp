@@ -9,6 +9,7 @@
 #include "install_transaction.h"
 #include "installer_state.h"
 #include "installer_texts.h"
+#include "install_finishing.h"
 #include "local_memory.h"
 #include "merge_data_file.h"
 #include "merge_data_inflate.h"
@@ -39,7 +40,6 @@ enum class Next { Go, CleanUp, Rollback };
 
 constexpr wchar_t kUpdateLibraryName[] = L"QTVNUpdateInstall.dll";
 constexpr wchar_t kSupportLibraryName[] = L"Vaso_QTVN.dll";
-constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
 
 const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
@@ -136,19 +136,6 @@ bool IsMachineFault(int result)
 {
     return result == kCodecWriteError || result == kCodecReadError || result == kCodecOpenError ||
            result == kCodecOutOfMemory || result == kCodecStopped;
-}
-
-// A differently named player control of older versions, in the system's folders.
-void RemoveOldPlayerControl()
-{
-    using FolderQuery = UINT(WINAPI *)(LPWSTR, UINT);
-    for (FolderQuery query : {FolderQuery(GetSystemDirectoryW), FolderQuery(GetWindowsDirectoryW)}) {
-        wchar_t folder[MAX_PATH];
-        UINT length = query(folder, MAX_PATH);
-        wchar_t path[MAX_PATH];
-        if (length > 0 && length < MAX_PATH && ComposeFolder(path, folder, kOldPlayerControl))
-            DeleteIfExists(path);
-    }
 }
 
 bool ChooseTemporaryFolder(WorkerRun &run)
@@ -276,6 +263,9 @@ Next ReadContainer(WorkerRun &run)
     std::memcpy(run.table.bytes(), run.image.bytes() + sizeof(MergeDataFile),
                 size_t(run.header.fileCount) * sizeof(FileRecord));
     run.log->Line(L"payload accepted: " + std::to_wstring(run.header.fileCount) + L" files");
+    // An install removes it once committed; an uninstall, now.
+    if (!run.transaction)
+        RemoveOldPlayerControl(*run.log);
     return Next::Go;
 }
 
@@ -611,7 +601,6 @@ WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransa
     run.callback = &callback;
     run.log = &log;
     run.transaction = transaction;
-    RemoveOldPlayerControl();
 
     Next next = Next::Rollback;
     bool endedPartWay = false;

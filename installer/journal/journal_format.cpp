@@ -204,6 +204,8 @@ ParsedJournal ParseJournal(const std::string &bytes)
         ++sequence;
         start = end + 1;
     }
+    parsed.wholeLength = start > bytes.size() ? bytes.size() : start;
+    parsed.nextSequence = sequence;
     return parsed;
 }
 

@@ -59,6 +59,10 @@ struct ParsedJournal {
     // Where the first damage starts, and what it is.
     size_t damageOffset = 0;
     std::string damage;
+    // The bytes up to the last line end, and the sequence a record added
+    // after them takes: a journal taken up again is cut there first.
+    size_t wholeLength = 0;
+    uint32_t nextSequence = 1;
 };
 
 ParsedJournal ParseJournal(const std::string &bytes);
