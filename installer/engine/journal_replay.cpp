@@ -480,20 +480,37 @@ private:
         }
     }
 
+    // A folder of this recovery's own: another one of the same second has
+    // its own too.
+    bool MakeKeptFolder()
+    {
+        const std::wstring stem = places_.qtvn + L"kept-" + TimeStamp();
+        DWORD error = ERROR_SUCCESS;
+        for (int number = 1; number < 100; ++number) {
+            std::wstring folder = stem + (number == 1 ? L"" : L"-" + std::to_wstring(number)) + L"\\";
+            if (CreateDirectoryW(folder.c_str(), nullptr)) {
+                keptFolder_ = folder;
+                return true;
+            }
+            error = GetLastError();
+            if (error != ERROR_ALREADY_EXISTS)
+                break;
+        }
+        Say(L"could not make a folder " + stem + L" for the previous files" + ErrorText(error));
+        return false;
+    }
+
     void KeepAside(const std::wstring &backup, const std::wstring &target)
     {
-        if (keptFolder_.empty())
-            keptFolder_ = places_.qtvn + L"kept-" + TimeStamp() + L"\\";
-        if (!CreateDirectoryW(keptFolder_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-            Say(L"could not make " + keptFolder_ + ErrorText(GetLastError()) + L"; " + backup + L" stays");
-            complete_ = false;
+        complete_ = false;
+        if (keptFolder_.empty() && !MakeKeptFolder()) {
+            Say(backup + L" stays where it is");
             return;
         }
         std::wstring name = FileNameOf(backup);
         if (!target.empty())
             name += L" " + FileNameOf(target);
         std::wstring kept = keptFolder_ + name;
-        complete_ = false;
         if (!MoveFileExW(backup.c_str(), kept.c_str(), 0)) {
             Say(L"could not keep " + backup + L" aside" + ErrorText(GetLastError()) + L"; it stays");
             return;
