@@ -11,5 +11,5 @@ inline constexpr wchar_t kLogNotCreated[] = L"The log file cannot be created; th
 inline constexpr wchar_t kRunInProgress[] = L"The installer is already running.";
 inline constexpr wchar_t kRecoveryIncomplete[] =
     L"An earlier run of this installer was interrupted, and not everything it changed could be put back. The "
-    L"previous files that could not be restored are kept in a \"kept-\" folder beside the installation, and the "
+    L"previous files that could not be restored are kept in a \"kept-\" folder in the QTVN folder, and the "
     L"run's log names each of them. You can install or uninstall now.";
