@@ -132,14 +132,16 @@ void HandleOk(HWND dialog)
                 ReplaceKeptInstaller(*RunOf(dialog).log);
                 RemoveOldPlayerControl(*RunOf(dialog).log);
             }
-        } else
+        } else {
             transaction.RollBack();
+        }
     } else {
         // The copies stay for the uninstall, or they are the whole install
         // of a payload without a main component.
-        if (transaction.Commit())
-            RemoveOldPlayerControl(*RunOf(dialog).log);
+        bool committed = transaction.Commit();
         if (ComponentsReady()) {
+            if (committed)
+                RemoveOldPlayerControl(*RunOf(dialog).log);
             DialogCallback callback(dialog);
             FinishUninstall(dialog, callback, *RunOf(dialog).log);
         }
