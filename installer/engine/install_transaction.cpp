@@ -121,8 +121,13 @@ FilePrepared InstallTransaction::WillWriteFile(const std::wstring &target)
         return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? FilePrepared::InUse
                                                                                  : FilePrepared::Failed;
     }
-    if (!Append({RecordKind::File, {JournalField(target), JournalField(backup)}}))
+    if (!Append({RecordKind::File, {JournalField(target), JournalField(backup)}})) {
+        // No record names it, and the target is untouched: it need not stay.
+        DWORD error = GetLastError();
+        DeleteFileW(backup.c_str());
+        SetLastError(error);
         return FilePrepared::Failed;
+    }
     written_.push_back(target);
     return FilePrepared::Ready;
 }
