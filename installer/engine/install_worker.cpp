@@ -45,8 +45,12 @@ const char kCreateTemporaryFailed[] = "Fail to create temporary data file, extra
 
 struct WorkerRun {
     wchar_t tempFolder[MAX_PATH] = {};
-    wchar_t firstPath[MAX_PATH] = {};
-    wchar_t secondPath[MAX_PATH] = {};
+    // The carried "SETUP" stream, the container inflated from it, the
+    // temporary copy of the record at hand, and its place in TargetFolder.
+    wchar_t payloadPath[MAX_PATH] = {};
+    wchar_t containerPath[MAX_PATH] = {};
+    wchar_t extractedPath[MAX_PATH] = {};
+    wchar_t targetPath[MAX_PATH] = {};
     win32::LocalMemory image;
     DWORD imageLength = 0;
     MergeDataFile header = {};
@@ -161,17 +165,17 @@ bool NameTemporaryFiles(WorkerRun &run)
 {
     DWORD first = GetTickCount();
     DWORD second = GetTickCount() * 12345u / 8725u;
-    if (FAILED(StringCchPrintfW(run.firstPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(first))) ||
-        FAILED(StringCchPrintfW(run.secondPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(second)))) {
-        run.firstPath[0] = run.secondPath[0] = L'\0';
+    if (FAILED(StringCchPrintfW(run.payloadPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(first))) ||
+        FAILED(StringCchPrintfW(run.containerPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(second)))) {
+        run.payloadPath[0] = run.containerPath[0] = L'\0';
         return false;
     }
-    DeleteIfExists(run.firstPath);
-    DeleteIfExists(run.secondPath);
+    DeleteIfExists(run.payloadPath);
+    DeleteIfExists(run.containerPath);
     return true;
 }
 
-// Writes the carried "SETUP" resource unchanged to the first path.
+// Writes the carried "SETUP" resource unchanged to the payload path.
 Next WritePayloadFile(WorkerRun &run)
 {
     HRSRC found = FindResourceA(Installer.instance, MAKEINTRESOURCEA(IDR_SETUP), "SETUP");
@@ -182,7 +186,7 @@ Next WritePayloadFile(WorkerRun &run)
         Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
     }
-    if (!CreateForWriting(run.outputFile, run.firstPath, CREATE_ALWAYS)) {
+    if (!CreateForWriting(run.outputFile, run.payloadPath, CREATE_ALWAYS)) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
@@ -213,7 +217,7 @@ MergeCheck WidenNames(WorkerRun &run)
 Next ReadContainer(WorkerRun &run)
 {
     run.openFile.Reset(
-        CreateFileW(run.secondPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateFileW(run.containerPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!run.openFile.valid()) {
         Fail(run, "Fail to read temporary data file, updating extracting aborted!");
         return Next::CleanUp;
@@ -238,7 +242,7 @@ Next ReadContainer(WorkerRun &run)
         return Next::Rollback;
     }
     run.openFile.Close();
-    DeleteFileW(run.secondPath);
+    DeleteFileW(run.containerPath);
 
     std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
     if (run.header.fileCount == 0) {
@@ -293,7 +297,7 @@ Next Prepare(WorkerRun &run)
 
     callback.ShowPercent(75);
     callback.SetStatus(TranslateText("Decompress merge data file..."));
-    MergeInflation inflation = InflateMergeDataFile(run.firstPath, run.secondPath);
+    MergeInflation inflation = InflateMergeDataFile(run.payloadPath, run.containerPath);
     if (inflation.result == kInflateRefused) {
         Refuse(run, MergeCheckMessage(inflation.refusal));
         return Next::CleanUp;
@@ -308,7 +312,7 @@ Next Prepare(WorkerRun &run)
             Refuse(run, text);
         return Next::CleanUp;
     }
-    DeleteFileW(run.firstPath);
+    DeleteFileW(run.payloadPath);
     callback.ShowPercent(100);
     callback.SetStatus("");
     if (Cancelled(run))
@@ -335,13 +339,13 @@ bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_
 // this run did not make (left by an earlier run) is replaced as before.
 Next CreateTemporaryCopy(WorkerRun &run)
 {
-    bool created = CreateForWriting(run.outputFile, run.firstPath, CREATE_NEW);
+    bool created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_NEW);
     if (!created && GetLastError() == ERROR_FILE_EXISTS) {
-        if (ReachesAnEarlierFile(run.extractedFiles, run.firstPath)) {
+        if (ReachesAnEarlierFile(run.extractedFiles, run.extractedPath)) {
             Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
             return Next::Rollback;
         }
-        created = CreateForWriting(run.outputFile, run.firstPath, CREATE_ALWAYS);
+        created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_ALWAYS);
     }
     FileIdentity identity;
     if (!created || !IdentityOfOpenFile(run.outputFile.get(), identity)) {
@@ -360,7 +364,7 @@ Next Extract(WorkerRun &run)
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
-        if (!ComposePath(run.firstPath, run.tempFolder, run.names[i].c_str())) {
+        if (!ComposePath(run.extractedPath, run.tempFolder, run.names[i].c_str())) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
@@ -401,14 +405,14 @@ bool JournaledCopy(WorkerRun &run, DWORD &error, bool &journalFailed)
 {
     journalFailed = false;
     if (run.transaction) {
-        FilePrepared prepared = run.transaction->WillWriteFile(run.secondPath);
+        FilePrepared prepared = run.transaction->WillWriteFile(run.targetPath);
         if (prepared != FilePrepared::Ready) {
             error = GetLastError();
             journalFailed = prepared == FilePrepared::Failed;
             return false;
         }
     }
-    bool copied = CopyFileW(run.firstPath, run.secondPath, FALSE) != FALSE;
+    bool copied = CopyFileW(run.extractedPath, run.targetPath, FALSE) != FALSE;
     error = GetLastError();
     return copied;
 }
@@ -428,7 +432,7 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
         }
         if (copied) {
             run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
-                          run.secondPath);
+                          run.targetPath);
             return true;
         }
         // The update library may be in use by the running player; the
@@ -485,27 +489,27 @@ Next CopyToTarget(WorkerRun &run)
         const std::wstring &name = run.names[i];
         // The name as the file system has it, whatever the ANSI code page.
         run.callback->SetStatusWide((copying + L"\\" + name).c_str());
-        if (!ComposePath(run.firstPath, run.tempFolder, name.c_str()) ||
-            !ComposePath(run.secondPath, Installer.TargetFolder, name.c_str())) {
+        if (!ComposePath(run.extractedPath, run.tempFolder, name.c_str()) ||
+            !ComposePath(run.targetPath, Installer.TargetFolder, name.c_str())) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
         // Short names are made per folder, so an alias the temporary folder
         // did not show can still show here.
-        if (ReachesAnEarlierFile(run.copiedFiles, run.secondPath)) {
+        if (ReachesAnEarlierFile(run.copiedFiles, run.targetPath)) {
             Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
             return Next::Rollback;
         }
         if (!CopyRecord(run, record, name))
             return Next::Rollback;
         FileIdentity identity;
-        if (IdentityOfPath(run.secondPath, identity))
+        if (IdentityOfPath(run.targetPath, identity))
             run.copiedFiles.push_back(identity);
-        DeleteFileW(run.firstPath);
+        DeleteFileW(run.extractedPath);
         if (Cancelled(run))
             return Next::Rollback;
     }
-    run.firstPath[0] = run.secondPath[0] = L'\0';
+    run.extractedPath[0] = run.targetPath[0] = L'\0';
     return Next::Go;
 }
 
@@ -555,14 +559,15 @@ void Rollback(WorkerRun &run)
     run.outputFile.Close();
     if (!run.table.bytes())
         return;
+    wchar_t copy[MAX_PATH];
     for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
-        if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(run.secondPath);
+        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
+            DeleteFileW(copy);
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
         run.callback->SetBar(int(PercentOf(j, run.header.fileCount)));
-        if (ComposePath(run.secondPath, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(run.secondPath);
+        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
+            DeleteFileW(copy);
     }
 }
 
@@ -572,10 +577,10 @@ void CleanUp(WorkerRun &run)
     run.outputFile.Close();
     run.table.Free();
     run.image.Free();
-    if (run.firstPath[0])
-        DeleteFileW(run.firstPath);
-    if (run.secondPath[0])
-        DeleteFileW(run.secondPath);
+    for (const wchar_t *path : {run.payloadPath, run.containerPath, run.extractedPath}) {
+        if (path[0])
+            DeleteFileW(path);
+    }
     run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
 }
 
