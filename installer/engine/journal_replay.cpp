@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <strsafe.h>
+
 #include <string>
 #include <vector>
 
@@ -91,8 +93,10 @@ std::wstring TimeStamp()
     SYSTEMTIME now;
     GetLocalTime(&now);
     wchar_t text[32];
-    wsprintfW(text, L"%04u%02u%02u-%02u%02u%02u", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-              now.wSecond);
+    if (FAILED(StringCchPrintfW(text, ARRAYSIZE(text), L"%04u%02u%02u-%02u%02u%02u", unsigned(now.wYear),
+                                unsigned(now.wMonth), unsigned(now.wDay), unsigned(now.wHour), unsigned(now.wMinute),
+                                unsigned(now.wSecond))))
+        return std::to_wstring(GetTickCount());
     return text;
 }
 
@@ -236,7 +240,7 @@ private:
 
     void Refuse(size_t index, const std::wstring &why)
     {
-        Say(L"record " + std::to_wstring(index + 1) + L" " + why + L": not acted on");
+        Say(L"the verified record " + std::to_wstring(index + 1) + L" " + why + L": not acted on");
         complete_ = false;
     }
 
