@@ -7,6 +7,7 @@
 #include "installer_state.h"
 #include "journal_file.h"
 #include "journal_places.h"
+#include "journal_steps.h"
 #include "output_file.h"
 #include "system_handles.h"
 #include "wide_text.h"
@@ -61,33 +62,6 @@ bool SameContent(const std::wstring &a, const std::wstring &b)
     }
 }
 
-// A decimal number as the journal writes it.
-bool ParseNumber(const std::string &text, DWORD &value)
-{
-    if (text.empty() || text.size() > 10)
-        return false;
-    unsigned long long number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + unsigned(c - '0');
-    }
-    if (number > 0xFFFFFFFFull)
-        return false;
-    value = DWORD(number);
-    return true;
-}
-
-// A verified record, its paths in full form and inside their places.
-struct Step {
-    RecordKind kind;
-    std::wstring path;
-    std::wstring backup;
-    EntryValue value;
-    bool existed = false;
-    DWORD count = 0;
-};
-
 std::wstring TimeStamp()
 {
     SYSTEMTIME now;
@@ -114,26 +88,11 @@ public:
     // it is kept; one that fails is logged and left out.
     void Load(const std::vector<JournalRecord> &records)
     {
-        for (size_t i = 0; i < records.size(); ++i) {
-            Step step;
-            std::wstring why;
-            if (ToStep(records[i], step, why))
-                steps_.push_back(std::move(step));
-            else
-                Refuse(i, why);
-        }
-        // A library is (un)registered only when it is a file this run
-        // carried into tv: nothing else is ever loaded.
-        for (auto step = steps_.begin(); step != steps_.end();) {
-            if (step->kind == RecordKind::Register && !IsCarriedComponent(step->path)) {
-                Say(L"a record names the library " + step->path +
-                    L", which is not a component this run carried: it is not loaded");
-                complete_ = false;
-                step = steps_.erase(step);
-            } else {
-                ++step;
-            }
-        }
+        std::vector<std::wstring> refusals;
+        steps_ = StepsOf(places_, records, refusals);
+        for (const std::wstring &refusal : refusals)
+            Say(refusal);
+        complete_ = complete_ && refusals.empty();
     }
 
     void MarkIncomplete() { complete_ = false; }
@@ -161,7 +120,7 @@ public:
                 complete_ = false;
         }
         std::vector<std::wstring> again;
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::Register && HadPreviousFile(step.path) && !Contains(again, step.path)) {
                 again.push_back(step.path);
                 HRESULT result = RegisterComponent(nullptr, step.path.c_str(), FALSE);
@@ -201,7 +160,7 @@ public:
         }
         for (const std::wstring &name : names) {
             std::wstring backup = places_.rollback + name;
-            const Step *named = FileStepOf(backup);
+            const JournalStep *named = FileStepOf(backup);
             if (Contains(settled_, backup) || (ended && named))
                 continue;
             KeepAside(backup, named ? named->path : L"");
@@ -213,7 +172,7 @@ public:
     void ClearRollbackFolder(bool ended) const
     {
         DeleteFileW((places_.rollback + kJournalName).c_str());
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::File && !step.backup.empty() && (ended || Contains(settled_, step.backup)))
                 DeleteFileW(step.backup.c_str());
         }
@@ -238,74 +197,9 @@ public:
 private:
     void Say(const std::wstring &text) const { log_.Line(who_ + (L": " + text)); }
 
-    void Refuse(size_t index, const std::wstring &why)
+    const JournalStep *FileStepOf(const std::wstring &backup) const
     {
-        Say(L"the verified record " + std::to_wstring(index + 1) + L" " + why + L": not acted on");
-        complete_ = false;
-    }
-
-    bool Place(const std::string &field, PlaceKind kind, std::wstring &resolved, std::wstring &why) const
-    {
-        std::wstring path;
-        if (!WideFromJournalField(field, path)) {
-            why = L"holds a path that is no text";
-            return false;
-        }
-        if (ResolvePlace(places_, path, kind, resolved, why))
-            return true;
-        why = L"names " + path + L", which " + why;
-        return false;
-    }
-
-    bool ToStep(const JournalRecord &record, Step &step, std::wstring &why) const
-    {
-        step.kind = record.kind;
-        switch (record.kind) {
-        case RecordKind::Folder:
-            return Place(record.fields[0], PlaceKind::Folder, step.path, why);
-        case RecordKind::File:
-            return Place(record.fields[0], PlaceKind::File, step.path, why) &&
-                   (record.fields[1].empty() || Place(record.fields[1], PlaceKind::Backup, step.backup, why));
-        case RecordKind::Register:
-            return Place(record.fields[0], PlaceKind::File, step.path, why);
-        case RecordKind::Value:
-            if (!WideFromJournalField(record.fields[0], step.value.name) ||
-                !ParseNumber(record.fields[1], step.value.type)) {
-                why = L"holds a value that cannot be read";
-                return false;
-            }
-            step.value.data.assign(record.fields[2].begin(), record.fields[2].end());
-            return true;
-        case RecordKind::Entry:
-            step.existed = record.fields[0] == "1";
-            if ((record.fields[0] != "0" && !step.existed) || !ParseNumber(record.fields[1], step.count)) {
-                why = L"holds an entry record that cannot be read";
-                return false;
-            }
-            return true;
-        case RecordKind::Begin:
-        case RecordKind::Commit:
-        case RecordKind::Finished:
-            return true;
-        }
-        why = L"is of no known kind";
-        return false;
-    }
-
-    bool IsCarriedComponent(const std::wstring &path) const
-    {
-        if (path.size() <= places_.tv.size() || path.find(L'\\', places_.tv.size()) != std::wstring::npos)
-            return false;
-        for (const Step &step : steps_) {
-            if (step.kind == RecordKind::File && SamePath(step.path, path))
-                return true;
-        }
-        return false;
-    }
-
-    const Step *FileStepOf(const std::wstring &backup) const
-    {
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::File && !step.backup.empty() && SamePath(step.backup, backup))
                 return &step;
         }
@@ -314,7 +208,7 @@ private:
 
     bool Has(RecordKind kind) const
     {
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == kind)
                 return true;
         }
@@ -332,7 +226,7 @@ private:
 
     bool HadPreviousFile(const std::wstring &path) const
     {
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::File && SamePath(step.path, path) && !step.backup.empty())
                 return Contains(settled_, step.backup);
         }
@@ -411,7 +305,7 @@ private:
         return ERROR_SUCCESS;
     }
 
-    bool RestoreFile(const Step &step)
+    bool RestoreFile(const JournalStep &step)
     {
         if (step.backup.empty())
             return RemoveNewFile(step.path);
@@ -448,7 +342,7 @@ private:
     void RestoreEntry()
     {
         EntrySnapshot before;
-        for (const Step &step : steps_) {
+        for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::Value) {
                 before.values.push_back(step.value);
                 continue;
@@ -528,7 +422,7 @@ private:
     const JournalPlaces &places_;
     const wchar_t *who_;
     RunLog &log_;
-    std::vector<Step> steps_;
+    std::vector<JournalStep> steps_;
     // Backups whose content is back in place.
     std::vector<std::wstring> settled_;
     unsigned discards_ = 0;
