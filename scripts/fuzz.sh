@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the payload reader and codec for SECONDS each, one target after the
-# other:  scripts/fuzz.sh SECONDS
+# Fuzzes the payload reader and codec and the journal reader for SECONDS
+# each, one target after the other:  scripts/fuzz.sh SECONDS
+# (FUZZ_TARGETS="journal" picks targets by their corpus names).
 # Each target starts from its seed corpus (fuzz/corpus/<name>) and keeps what
 # it learns in build/fuzz/work/<name>. A crash, leak or timeout is written
 # into the seed corpus as crash-*, leak-* or timeout-*: the corpus replay of
@@ -27,7 +28,7 @@ fi
 
 status=0
 summary=""
-for name in container codec; do
+for name in ${FUZZ_TARGETS:-container codec journal}; do
   seeds="$TOP/fuzz/corpus/$name"
   work="$tree/work/$name"
   log="$tree/fuzz-$name.log"

@@ -127,15 +127,21 @@ void HandleOk(HWND dialog)
     InstallTransaction &transaction = *RunOf(dialog).transaction;
     if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
         DialogCallback callback(dialog);
-        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction))
-            transaction.Commit();
-        else
+        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction)) {
+            if (transaction.Commit()) {
+                ReplaceKeptInstaller(*RunOf(dialog).log);
+                RemoveOldPlayerControl(*RunOf(dialog).log);
+            }
+        } else {
             transaction.RollBack();
+        }
     } else {
         // The copies stay for the uninstall, or they are the whole install
         // of a payload without a main component.
-        transaction.Commit();
+        bool committed = transaction.Commit();
         if (ComponentsReady()) {
+            if (committed)
+                RemoveOldPlayerControl(*RunOf(dialog).log);
             DialogCallback callback(dialog);
             FinishUninstall(dialog, callback, *RunOf(dialog).log);
         }

@@ -5,6 +5,7 @@
 #include "dialog_ids.h"
 #include "exit_codes.h"
 #include "install_transaction.h"
+#include "journal_replay.h"
 #include "installer_dialog.h"
 #include "installer_state.h"
 #include "installer_texts.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-// How long a silent run waits for another run to end.
-constexpr DWORD kSilentLockWaitMs = 10 * 60 * 1000;
+// How long a silent run waits for another run to end before it gives up
+// with its own exit code.
+constexpr DWORD kSilentLockWaitMs = 60 * 1000;
 
 int RunWithDialog(HINSTANCE instance, int show, RunLog &log, InstallTransaction &transaction)
 {
@@ -75,8 +77,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     RunLock lock;
     if (!lock.Acquire(switches.silent ? kSilentLockWaitMs : 0)) {
         if (switches.silent)
-            return switches.bad || switches.help ? kExitBadCommandLine
-                                                 : switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
+            return SilentRunLockedOut(switches, GetLastError());
         if (!ShowRunningDialog())
             MessageBoxW(nullptr, kRunInProgress, kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
         return 0;
@@ -85,11 +86,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     // Even a run refused for its command line logs the recovery it made.
     bool logOpened = OpenRequestedLog(log, switches);
     std::wstring qtvn = QtvnFolder();
-    bool recovered = qtvn.empty() || RecoverInterruptedRun(qtvn, log);
+    // Recovery always ends; what it could not put back is logged, and the
+    // run asked for goes on, so that an install or uninstall is always
+    // possible.
+    bool recovered = RecoverInterruptedRun(qtvn, log) != Settled::Incomplete;
 
     int exitCode = 0;
     if (switches.silent) {
-        exitCode = RunSilently(switches, log, logOpened, recovered);
+        exitCode = RunSilently(switches, log, logOpened);
     } else if (switches.help) {
         MessageBoxW(nullptr, SwitchHelpText().c_str(), kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
         return 0;
@@ -97,11 +101,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         if (!logOpened)
             MessageBoxW(nullptr, kLogNotCreated, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
         log.Line(std::wstring(L"run: ") + GetCommandLineW());
-        if (!recovered) {
-            MessageBoxW(nullptr, kRecoveryUnfinished, kInstallerCaptionWide, MB_OK | MB_ICONERROR);
-            log.Line(L"run ended: the interrupted run's rollback is not finished, exit code 0");
-            return 0;
-        }
+        if (!recovered)
+            MessageBoxW(nullptr, kRecoveryIncomplete, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
         InstallTransaction transaction(qtvn, log);
         exitCode = RunWithDialog(instance, show, log, transaction);
         log.Line(L"run ended, exit code 0");

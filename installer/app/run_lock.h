@@ -1,22 +1,24 @@
-// One plugsetup run at a time in a session: two runs would share the
-// installation, its journal and its registrations, and one could roll back
-// the other's work in progress.
+// One plugsetup run at a time for the user, in every session of theirs: two
+// runs would share the installation, its journal and its registrations, and
+// one could roll back the other's work in progress. The lock is a file
+// beside the per-user QTVN folder, held open without sharing; the system
+// closes it (and deletes it) when its holder ends, even by a kill.
 #pragma once
 
 #include "system_handles.h"
 
 #include <windows.h>
 
+#include <string>
+
 class RunLock {
 public:
-    // Waits up to `waitMs` for a run in progress to end. A run that was
-    // killed has left the lock abandoned, which counts as free.
+    // Waits up to `waitMs` for a run in progress to end; false when another
+    // run still holds the lock, or it cannot be made (GetLastError says why).
     bool Acquire(DWORD waitMs);
-    ~RunLock();
 
 private:
-    win32::KernelHandle mutex_;
-    bool held_ = false;
+    win32::KernelHandle file_;
 };
 
 // The dialog of the run in progress, brought to the front (restored if

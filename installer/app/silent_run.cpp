@@ -49,7 +49,11 @@ int Install(const CommandSwitches &switches, RunLog &log)
             return kExitInstallFailed;
         }
     }
-    return transaction.Commit() ? kExitSuccess : kExitInstallFailed;
+    if (!transaction.Commit())
+        return kExitInstallFailed;
+    ReplaceKeptInstaller(log);
+    RemoveOldPlayerControl(log);
+    return kExitSuccess;
 }
 
 int InstallOrUninstall(const CommandSwitches &switches, RunLog &log)
@@ -64,16 +68,23 @@ int InstallOrUninstall(const CommandSwitches &switches, RunLog &log)
 
 }  // namespace
 
-int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened, bool recovered)
+int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened)
 {
     if (switches.bad || switches.help || !logOpened)
         return kExitBadCommandLine;
     log.Line(std::wstring(switches.uninstall ? L"silent uninstall: " : L"silent install: ") + GetCommandLineW());
-    int code = switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
-    if (recovered)
-        code = InstallOrUninstall(switches, log);
-    else
-        log.Line(L"error: the interrupted run's rollback is not finished; nothing else is done");
+    int code = InstallOrUninstall(switches, log);
     log.Line(L"outcome: " + MeaningOf(code) + L", exit code " + std::to_wstring(code));
     return code;
+}
+
+int SilentRunLockedOut(const CommandSwitches &switches, DWORD error)
+{
+    RunLog log;
+    if (!OpenRequestedLog(log, switches) || switches.bad || switches.help)
+        return kExitBadCommandLine;
+    log.Line(std::wstring(switches.uninstall ? L"silent uninstall: " : L"silent install: ") + GetCommandLineW());
+    log.Line(L"error: the run lock could not be taken within 60 s (error " + std::to_wstring(error) + L")");
+    log.Line(L"outcome: " + MeaningOf(kExitRunInProgress) + L", exit code " + std::to_wstring(kExitRunInProgress));
+    return kExitRunInProgress;
 }

@@ -5,7 +5,12 @@
 #include "command_switches.h"
 #include "run_log.h"
 
+#include <windows.h>
+
 // The whole install or uninstall, finished before it returns; the exit code.
-// `logOpened`: the log the command line asked for could be made;
-// `recovered`: no interrupted run is left to roll back.
-int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened, bool recovered);
+// `logOpened`: the log the command line asked for could be made.
+int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened);
+
+// A silent run that could not get the run lock (`error`: why): its log says
+// so, and nothing else is done; the exit code.
+int SilentRunLockedOut(const CommandSwitches &switches, DWORD error);

@@ -6,6 +6,7 @@ inline constexpr int kExitInstallFailed = 2;
 inline constexpr int kExitUninstallIncomplete = 3;
 inline constexpr int kExitPayloadRefused = 4;
 inline constexpr int kExitBadCommandLine = 5;
+inline constexpr int kExitRunInProgress = 6;
 
 struct ExitCodeMeaning {
     int code;
@@ -18,4 +19,5 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kExitUninstallIncomplete, L"uninstall incomplete"},
     {kExitPayloadRefused, L"the payload was refused"},
     {kExitBadCommandLine, L"bad command line"},
+    {kExitRunInProgress, L"another plugsetup run holds the installation; nothing was done"},
 };

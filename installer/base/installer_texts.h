@@ -9,6 +9,7 @@ inline constexpr wchar_t kInstallerCaptionWide[] = L"QTVN Player Installer V1.0"
 // An ordinary run goes on without its log.
 inline constexpr wchar_t kLogNotCreated[] = L"The log file cannot be created; the run goes on without it.";
 inline constexpr wchar_t kRunInProgress[] = L"The installer is already running.";
-inline constexpr wchar_t kRecoveryUnfinished[] =
-    L"An earlier run of this installer was interrupted, and what it changed cannot be put back yet. Close the "
-    L"programs that use the player and run the installer again.";
+inline constexpr wchar_t kRecoveryIncomplete[] =
+    L"An earlier run of this installer was interrupted, and not everything it changed could be put back. The "
+    L"previous files that could not be restored are kept in a \"kept-\" folder in the QTVN folder, and the "
+    L"run's log names each of them. You can install or uninstall now.";

@@ -5,6 +5,8 @@
 #include "component_registration.h"
 #include "file_identity.h"
 #include "installer_state.h"
+#include "output_file.h"
+#include "path_text.h"
 #include "target_folder.h"
 #include "uninstall_entry.h"
 
@@ -13,9 +15,14 @@
 
 namespace {
 
+constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
+
 // The installer copies itself into the installation, where the uninstall
 // entry finds it: a downloaded installer is often deleted or moved. The
-// kept copy, run again, is already in place.
+// kept copy, run again, is already in place. A first copy is a new file of
+// the transaction; a copy already there is replaced only after the commit
+// (ReplaceKeptInstaller), so that no rollback ever has to write over the
+// file of a running installer.
 bool KeepInstaller(InstallTransaction *transaction, RunLog &log, std::wstring &kept)
 {
     std::wstring program = RunningProgramPath();
@@ -28,6 +35,8 @@ bool KeepInstaller(InstallTransaction *transaction, RunLog &log, std::wstring &k
         return true;
     std::wstring folder = KeptInstallerFolder();
     if (transaction) {
+        if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return true;
         if (!transaction->MakeFolder(folder) || transaction->WillWriteFile(kept) != FilePrepared::Ready)
             return false;
     } else {
@@ -72,3 +81,44 @@ bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTrans
     return written;
 }
 
+
+void ReplaceKeptInstaller(RunLog &log)
+{
+    std::wstring program = RunningProgramPath();
+    std::wstring kept = KeptInstallerPath();
+    if (program.empty() || kept.empty() || SameFile(program, kept))
+        return;
+    // The new copy is whole on the disk before it takes the name: a kill
+    // leaves either copy, both of which uninstall.
+    std::wstring fresh = kept + L".new";
+    win32::OutputFile flushed;
+    bool replaced = CopyFileW(program.c_str(), fresh.c_str(), FALSE) && flushed.Open(fresh.c_str(), OPEN_EXISTING) &&
+                    flushed.Flush();
+    flushed.Close();
+    replaced = replaced && MoveFileExW(fresh.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (replaced) {
+        log.Line(L"kept the installer as " + kept);
+        return;
+    }
+    log.Line(L"the kept installer " + kept + L" stays at its previous version (error " +
+             std::to_wstring(GetLastError()) + L"); it uninstalls this version all the same");
+    DeleteFileW(fresh.c_str());
+}
+
+void RemoveOldPlayerControl(RunLog &log)
+{
+    using FolderQuery = UINT(WINAPI *)(LPWSTR, UINT);
+    for (FolderQuery query : {FolderQuery(GetSystemDirectoryW), FolderQuery(GetWindowsDirectoryW)}) {
+        wchar_t folder[MAX_PATH];
+        UINT length = query(folder, MAX_PATH);
+        wchar_t path[MAX_PATH];
+        if (length == 0 || length >= MAX_PATH || !ComposeFolder(path, folder, kOldPlayerControl) ||
+            GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        if (DeleteFileW(path))
+            log.Line(L"removed the older player control " + std::wstring(path));
+        else
+            log.Line(L"could not remove the older player control " + std::wstring(path) + L" (error " +
+                     std::to_wstring(GetLastError()) + L")");
+    }
+}

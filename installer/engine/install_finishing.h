@@ -15,5 +15,15 @@
 // in `transaction` first; false when a registration failure ended it (the
 // callback's choice) or a step failed. The caller commits or rolls back.
 bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
+// After the commit: the kept installer, when it is another program than
+// this one, is replaced by this one; a failure is logged and leaves the
+// previous copy, which uninstalls as well.
+void ReplaceKeptInstaller(RunLog &log);
+
+// The differently named player control of older versions, in the system's
+// folders: removed (and logged) only once a payload has been accepted, by an
+// install after its commit, so that a failed or refused run leaves it.
+void RemoveOldPlayerControl(RunLog &log);
+
 // The running program's full path; empty when it does not fit a path buffer.
 std::wstring RunningProgramPath();

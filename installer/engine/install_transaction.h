@@ -1,14 +1,14 @@
 // One install run as a transaction. Before the run changes anything of the
 // per-user installation (a file in the install folder, the kept installer,
 // a folder, a registration, the uninstall entry) it writes what it is about
-// to change into a journal, keeps the previous content beside it, and
-// flushes the journal to the disk. Commit throws the backups away; RollBack,
-// or the next run after a crash or a kill, puts everything back from the
-// journal: the same files, the previous components registered again, the
-// previous entry or none, and no folder the run made.
+// to change into a journal (journal_format.h), keeps the previous content
+// beside it, and flushes the journal to the disk. Commit makes everything
+// the run wrote reach the disk, then closes the journal as committed, and
+// only then throws the backups away; RollBack, or the next run after a
+// crash or a kill, settles the journal (journal_replay.h).
 #pragma once
 
-#include "output_file.h"
+#include "journal_file.h"
 #include "run_log.h"
 
 #include <windows.h>
@@ -29,7 +29,8 @@ public:
     ~InstallTransaction();
 
     // Each of these is recorded before the caller makes the change; false
-    // when it could not be recorded, and then the change must not be made.
+    // (with the system's error in GetLastError) when it could not be
+    // recorded, and then the change must not be made.
     // Creates every missing level of `folder` (ending in a backslash).
     bool MakeFolder(const std::wstring &folder);
     // `target` is about to be written or replaced; its content, if any, is
@@ -40,25 +41,24 @@ public:
     // The uninstall entry is about to be written; its values, if any, are kept.
     bool WillWriteEntry();
 
-    // The run succeeded: backups and journal go. False when the journal
-    // could not be closed as committed (the run is then rolled back).
+    // The run succeeded: what it wrote is flushed, the journal closed as
+    // committed, then backups and journal go. False when the journal could
+    // not be closed as committed (the run is then rolled back).
     bool Commit();
     // Puts back what the run changed; true when everything was restored.
     bool RollBack();
-    bool open() const { return journal_.valid(); }
+    bool open() const { return journal_.open(); }
 
 private:
     bool Start();
-    bool Append(const std::wstring &line);
+    bool Append(const JournalRecord &record);
+    bool FlushWrittenFiles();
 
     std::wstring qtvnFolder_;
     std::wstring rollbackFolder_;
     RunLog &log_;
-    win32::OutputFile journal_;
+    JournalFile journal_;
     unsigned backups_ = 0;
+    // The files this run writes, flushed before the commit.
+    std::vector<std::wstring> written_;
 };
-
-// Finishes the rollback of a run that was killed or crashed, from its
-// journal below `qtvnFolder`; true when nothing was left to do or all of it
-// was done. Safe to be interrupted itself: the next run takes it up again.
-bool RecoverInterruptedRun(const std::wstring &qtvnFolder, RunLog &log);

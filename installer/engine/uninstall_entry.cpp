@@ -58,5 +58,6 @@ bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB, const w
 
 bool DeleteUninstallEntry()
 {
-    return RegDeleteKeyW(HKEY_CURRENT_USER, kUninstallEntryKey) == ERROR_SUCCESS;
+    // With whatever other programs have put below it.
+    return RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallEntryKey) == ERROR_SUCCESS;
 }

@@ -336,9 +336,11 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
         EXPECT_EQ(FilesIn(tempFolder), tempBefore);
         EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
-        // Removed at the start of every run, whatever its outcome.
-        for (const std::string &old : OldPlayerControls())
-            EXPECT_EQ(GetFileAttributesA(old.c_str()), INVALID_FILE_ATTRIBUTES) << old;
+        // Removed only once a payload is accepted and its install committed.
+        for (const std::string &old : OldPlayerControls()) {
+            EXPECT_NE(GetFileAttributesA(old.c_str()), INVALID_FILE_ATTRIBUTES) << old;
+            DeleteFileA(old.c_str());
+        }
     }
 }
 

@@ -318,6 +318,36 @@ TEST_F(InstallerUpdate, AKilledUpdateIsRolledBackByTheNextRun)
     }
 }
 
+// An update killed while registering, then the entry's own quiet uninstall,
+// run from the kept installer: its recovery never has to write over the
+// file it runs from, so it completes, and the uninstall removes everything.
+TEST_F(InstallerUpdate, TheEntrysUninstallerRecoversAKilledUpdateAndRemovesEverything)
+{
+    std::string slow = scratch() + "slow.exe";
+    ASSERT_NO_FATAL_FAILURE(MakeCopy(slow, WithComponent("Vaso_QTVN.dll", SLOW_COMPONENT)));
+    ASSERT_NO_FATAL_FAILURE(Prepare(Start::OlderVersion));
+    std::string log = scratch() + "killed.log";
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch()));
+    const std::string registering = "registered " + InstallFolder() + payload.mainFileName;
+    bool reached = false;
+    for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
+        std::string text;
+        reached = ReadWholeFile(log, text) && text.find(registering) != std::string::npos;
+    }
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(child.Kill());
+
+    std::string uninstallLog = scratch() + "uninstall.log";
+    EXPECT_EQ(RunSilent(KeptInstaller(), "/u /S " + Quoted("/LOG=" + uninstallLog), scratch()), 0u);
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(uninstallLog, text));
+    EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
+    WaitForSelfRemoval(KeptInstaller());
+    EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+}
+
 // The entry's quiet command, run exactly as the registry holds it, once the
 // downloaded installer is gone: everything of ours goes, and the folder the
 // download was in keeps all else it held.

@@ -9,9 +9,9 @@
 #include "installation_state.h"
 #include "installer_driver.h"
 #include "installer_state.h"
+#include "journal_replay.h"
 #include "run_log.h"
 #include "silent_callback.h"
-#include "uninstall_entry.h"
 #include "wine_paths.h"
 #include "worker_harness.h"
 
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <cstdlib>
 #include <new>
 
@@ -123,8 +122,10 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
     for (const StopCase &stop : kStops) {
         SCOPED_TRACE(stop.name);
         ScratchFolderBelow target(scratch.path());
+        const std::string tv = target.path() + "tv\\";
+        ASSERT_TRUE(CreateDirectoryA(tv.c_str(), nullptr));
         for (const CarriedFile &file : payload.files) {
-            ASSERT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+            ASSERT_TRUE(WriteWholeFile(tv + file.name, kOldContent));
             // What an earlier run left would hide what this one leaves.
             DeleteFileA((TempFolder() + file.name).c_str());
         }
@@ -170,10 +171,10 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         const std::string journal = target.path() + "rollback";
         EXPECT_EQ(GetFileAttributesA(journal.c_str()) != INVALID_FILE_ATTRIBUTES, stop.leftToNextRun);
         RunLog noLog;
-        EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), noLog));
+        EXPECT_NE(RecoverInterruptedRun(Widen(target.path()), noLog), Settled::Incomplete);
         for (size_t i = 0; i < payload.files.size(); ++i) {
             std::string bytes;
-            ASSERT_TRUE(ReadWholeFile(target.path() + payload.files[i].name, bytes));
+            ASSERT_TRUE(ReadWholeFile(tv + payload.files[i].name, bytes));
             EXPECT_EQ(bytes, kOldContent) << payload.files[i].name;
         }
         EXPECT_EQ(GetFileAttributesA(journal.c_str()), INVALID_FILE_ATTRIBUTES) << "the journal stayed";
@@ -203,11 +204,13 @@ BOOL WINAPI WriteFileOnAFillingDisk(HANDLE file, LPCVOID bytes, DWORD count, LPD
 int RunOnAFillingDisk(const Payload &payload, const std::string &folder, int failing, WorkerOutcome &outcome)
 {
     ScratchFolderBelow target(folder);
+    const std::string tv = target.path() + "tv\\";
+    EXPECT_TRUE(CreateDirectoryA(tv.c_str(), nullptr));
     for (const CarriedFile &file : payload.files)
-        EXPECT_TRUE(WriteWholeFile(target.path() + file.name, kOldContent));
+        EXPECT_TRUE(WriteWholeFile(tv + file.name, kOldContent));
     Installer = InstallerState{};
     Installer.instance = GetModuleHandleA(nullptr);
-    lstrcpynW(Installer.TargetFolder, Widen(target.path()).c_str(), MAX_PATH);
+    lstrcpynW(Installer.TargetFolder, Widen(tv).c_str(), MAX_PATH);
     RunLog log;
     SilentCallback callback;
     int left = 0;
@@ -223,12 +226,12 @@ int RunOnAFillingDisk(const Payload &payload, const std::string &folder, int fai
             transaction.Commit();
     }
     Installer = InstallerState{};
-    EXPECT_TRUE(RecoverInterruptedRun(Widen(target.path()), log));
+    EXPECT_NE(RecoverInterruptedRun(Widen(target.path()), log), Settled::Incomplete);
     EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
     if (left <= 0) {
         for (const CarriedFile &file : payload.files) {
             std::string bytes;
-            EXPECT_TRUE(ReadWholeFile(target.path() + file.name, bytes));
+            EXPECT_TRUE(ReadWholeFile(tv + file.name, bytes));
             EXPECT_EQ(bytes, kOldContent) << file.name;
         }
     }
@@ -262,94 +265,6 @@ TEST(InstallWorker, AFullDiskAtAnyWriteFailsTheRunAndRestoresTheFiles)
         EXPECT_LE(RunOnAFillingDisk(payload, scratch.path(), failing, outcome), 0);
         EXPECT_EQ(outcome.result, WorkerResult::Failed);
     }
-}
-
-// The state a transaction works on: three files of an install folder and the
-// uninstall entry's display name.
-struct TransactionState {
-    std::vector<std::string> files;
-    std::string entryName;
-    bool operator==(const TransactionState &other) const
-    {
-        return files == other.files && entryName == other.entryName;
-    }
-};
-
-TransactionState ReadTransactionState(const std::string &folder)
-{
-    TransactionState state;
-    for (const char *name : {"one.dll", "two.dll", "three.dll"}) {
-        std::string bytes = "(none)";
-        ReadWholeFile(folder + "tv\\" + name, bytes);
-        state.files.push_back(bytes);
-    }
-    RegistryValue name = ReadValue(HKEY_CURRENT_USER, kEntryKey, "DisplayName");
-    state.entryName = name.present ? name.bytes : "(none)";
-    return state;
-}
-
-// An update killed after each of its steps in turn, every step recorded
-// before it was made: the next run's recovery puts the files and the entry
-// back. A recovery that cannot finish (a file held open) keeps its journal,
-// and the one after it finishes.
-TEST(InstallTransaction, AKillAfterAnyStepIsRecoveredByTheNextRun)
-{
-    ScratchFolderBelow scratch(TempFolder());
-    const std::string qtvn = scratch.path();
-    const std::wstring tv = Widen(qtvn + "tv\\");
-    using Step = bool (*)(InstallTransaction &, const std::wstring &);
-    const Step steps[] = {
-        [](InstallTransaction &t, const std::wstring &folder) { return t.MakeFolder(folder); },
-        [](InstallTransaction &t, const std::wstring &folder) {
-            return t.WillWriteFile(folder + L"one.dll") == FilePrepared::Ready &&
-                   WriteWholeFile(Narrow(folder) + "one.dll", "new one");
-        },
-        [](InstallTransaction &t, const std::wstring &folder) {
-            return t.WillWriteFile(folder + L"two.dll") == FilePrepared::Ready &&
-                   WriteWholeFile(Narrow(folder) + "two.dll", "new two");
-        },
-        [](InstallTransaction &t, const std::wstring &folder) {
-            return t.WillWriteFile(folder + L"three.dll") == FilePrepared::Ready &&
-                   WriteWholeFile(Narrow(folder) + "three.dll", "new three");
-        },
-        [](InstallTransaction &t, const std::wstring &folder) {
-            return t.WillWriteEntry() && WriteUninstallEntry(folder.c_str(), 1, L"C:\\kept\\plugsetup.exe");
-        },
-    };
-    for (size_t done = 0; done <= std::size(steps); ++done) {
-        for (bool heldDuringRecovery : {false, true}) {
-            SCOPED_TRACE(std::to_string(done) + " steps done" + (heldDuringRecovery ? ", recovery stopped once" : ""));
-            RemoveTree(qtvn + "tv\\");
-            RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
-            // Before: one older file, one other, none of the third; an older entry.
-            CreateDirectoryA((qtvn + "tv").c_str(), nullptr);
-            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\one.dll", "old one"));
-            ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\two.dll", "old two"));
-            HKEY key;
-            ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, kEntryKey, &key), ERROR_SUCCESS);
-            RegSetValueExA(key, "DisplayName", 0, REG_SZ, reinterpret_cast<const BYTE *>("older"), 6);
-            RegCloseKey(key);
-            const TransactionState before = ReadTransactionState(qtvn);
-
-            RunLog log;
-            {
-                InstallTransaction transaction(Widen(qtvn), log);
-                for (size_t i = 0; i < done; ++i)
-                    ASSERT_TRUE(steps[i](transaction, tv));
-                // Gone without a commit or a rollback, as a killed run goes.
-            }
-            HANDLE held = INVALID_HANDLE_VALUE;
-            if (heldDuringRecovery && done >= 2) {
-                held = CreateFileA((qtvn + "tv\\one.dll").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-                EXPECT_FALSE(RecoverInterruptedRun(Widen(qtvn), log));
-                CloseHandle(held);
-            }
-            EXPECT_TRUE(RecoverInterruptedRun(Widen(qtvn), log));
-            EXPECT_TRUE(ReadTransactionState(qtvn) == before);
-            EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
-        }
-    }
-    RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void HandlePendingMessages()
 
 }  // namespace
 
-WorkerHarness::WorkerHarness(const std::string &targetFolder) : transaction_(Widen(targetFolder), noLog_)
+WorkerHarness::WorkerHarness(const std::string &qtvnFolder) : transaction_(Widen(qtvnFolder), noLog_)
 {
     RegisterClasses();
     dialog_ = CreateWindowA(kDialogClass, "QTVN Player Installer V1.0", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
@@ -68,7 +68,7 @@ WorkerHarness::WorkerHarness(const std::string &targetFolder) : transaction_(Wid
     Installer.instance = GetModuleHandleA(nullptr);
     Installer.dialog = dialog_;
     Installer.CancelEvent = cancelEvent_;
-    lstrcpynW(Installer.TargetFolder, Widen(targetFolder).c_str(), MAX_PATH);
+    lstrcpynW(Installer.TargetFolder, Widen(qtvnFolder + "tv\\").c_str(), MAX_PATH);
     Active = this;
 }
 

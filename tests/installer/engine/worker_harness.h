@@ -23,10 +23,11 @@ struct ControlUpdate {
 
 class WorkerHarness {
 public:
-    // The worker copies into `targetFolder` (ending in a backslash), keeping
-    // its journal and backups in that folder's "rollback" folder; the
-    // carried container is this program's "SETUP" resource 2000.
-    explicit WorkerHarness(const std::string &targetFolder);
+    // The worker copies into the "tv" folder of `qtvnFolder` (ending in a
+    // backslash), keeping its journal and backups in its "rollback" folder,
+    // as in the installation; the carried container is this program's
+    // "SETUP" resource 2000.
+    explicit WorkerHarness(const std::string &qtvnFolder);
     ~WorkerHarness();
     WorkerHarness(const WorkerHarness &) = delete;
     WorkerHarness &operator=(const WorkerHarness &) = delete;

@@ -1,0 +1,218 @@
+#include "worker_run.h"
+
+#include "carried_names.h"
+#include "compressed_file_codec.h"
+#include "dialog_ids.h"
+#include "inflated_length.h"
+#include "install_finishing.h"
+#include "installer_state.h"
+#include "merge_data_inflate.h"
+#include "path_text.h"
+#include "translate_text.h"
+#include "worker_controls.h"
+#include "writable_folder.h"
+
+#include <strsafe.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace worker {
+
+namespace {
+
+// A codec result that tells of this machine (files, memory), not of the stream.
+bool IsMachineFault(int result)
+{
+    return result == kCodecWriteError || result == kCodecReadError || result == kCodecOpenError ||
+           result == kCodecOutOfMemory || result == kCodecStopped;
+}
+
+bool ChooseTemporaryFolder(WorkerRun &run)
+{
+    bool fits;
+    if (RunningInProtectedMode()) {
+        wchar_t base[MAX_PATH] = {};
+        CopyWritableBaseFolder(MAX_PATH, base);
+        fits = ComposeFolder(run.tempFolder, base, L"QTVN\\temp\\");
+        if (fits)
+            CreateFolderLevels(run.tempFolder);
+    } else {
+        DWORD length = GetTempPathW(MAX_PATH, run.tempFolder);
+        fits = length > 0 && length < MAX_PATH;
+    }
+    if (!fits)
+        run.tempFolder[0] = L'\0';
+    OutputDebugStringW(run.tempFolder);
+    return fits;
+}
+
+bool NameTemporaryFiles(WorkerRun &run)
+{
+    DWORD first = GetTickCount();
+    DWORD second = GetTickCount() * 12345u / 8725u;
+    if (FAILED(StringCchPrintfW(run.payloadPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(first))) ||
+        FAILED(StringCchPrintfW(run.containerPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(second)))) {
+        run.payloadPath[0] = run.containerPath[0] = L'\0';
+        return false;
+    }
+    DeleteIfExists(run.payloadPath);
+    DeleteIfExists(run.containerPath);
+    return true;
+}
+
+// Writes the carried "SETUP" resource unchanged to the payload path.
+Next WritePayloadFile(WorkerRun &run)
+{
+    HRSRC found = FindResourceA(Installer.instance, MAKEINTRESOURCEA(IDR_SETUP), "SETUP");
+    DWORD size = found ? SizeofResource(Installer.instance, found) : 0;
+    HGLOBAL loaded = found ? LoadResource(Installer.instance, found) : nullptr;
+    const void *bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes || size == 0) {
+        Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
+        return Next::CleanUp;
+    }
+    if (!CreateForWriting(run.outputFile, run.payloadPath, CREATE_ALWAYS)) {
+        Fail(run, TranslateText(kCreateTemporaryFailed));
+        return Next::CleanUp;
+    }
+    if (!run.outputFile.Write(bytes, size)) {
+        FailWithError(run, TranslateText("Writing data error, extracting process aborted!"), GetLastError());
+        return Next::CleanUp;
+    }
+    run.outputFile.Close();
+    return Next::Go;
+}
+
+// Every name of the checked image, and the main component's, in wide text.
+MergeCheck WidenNames(WorkerRun &run)
+{
+    const auto *records = reinterpret_cast<const FileRecord *>(run.image.bytes() + sizeof(MergeDataFile));
+    run.names.assign(run.header.fileCount, std::wstring());
+    for (uint32_t i = 0; i < run.header.fileCount; ++i) {
+        MergeCheck check = WidenCarriedName(records[i].fileName, run.names[i]);
+        if (check != MergeCheck::Ok)
+            return check;
+    }
+    if (run.header.mainFileName[0] == '\0')
+        return MergeCheck::Ok;
+    return WidenCarriedName(run.header.mainFileName, run.mainName);
+}
+
+// Reads the inflated container whole and checks it before any record is used.
+Next ReadContainer(WorkerRun &run)
+{
+    run.openFile.Reset(
+        CreateFileW(run.containerPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!run.openFile.valid()) {
+        Fail(run, "Fail to read temporary data file, updating extracting aborted!");
+        return Next::CleanUp;
+    }
+    run.imageLength = GetFileSize(run.openFile.get(), nullptr);
+    if (run.imageLength == 0) {
+        Refuse(run, "No data in the decompressed data file, extracting process aborted!");
+        return Next::CleanUp;
+    }
+    uint32_t badRecord = 0;
+    MergeCheck sized = CheckInflatedLength(run.openFile.get(), badRecord);
+    if (sized != MergeCheck::Ok) {
+        Refuse(run, MergeCheckMessage(sized));
+        return Next::Rollback;
+    }
+    if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
+        return Next::Rollback;
+    DWORD read = 0;
+    if (!ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr) ||
+        read != run.imageLength) {
+        FailWithError(run, "Fail to read temporary data file, updating extracting aborted!", GetLastError());
+        return Next::Rollback;
+    }
+    run.openFile.Close();
+    DeleteFileW(run.containerPath);
+
+    std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
+    if (run.header.fileCount == 0) {
+        Refuse(run, TranslateText("No file require to extract, process aborted!"));
+        return Next::CleanUp;
+    }
+    size_t folderLength = std::max(size_t(lstrlenW(run.tempFolder)), size_t(lstrlenW(Installer.TargetFolder)));
+    MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
+    // An empty record is reported by the extraction when it reaches it.
+    if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
+        Refuse(run, MergeCheckMessage(check));
+        return Next::Rollback;
+    }
+    check = WidenNames(run);
+    if (check != MergeCheck::Ok) {
+        Refuse(run, MergeCheckMessage(check));
+        return Next::Rollback;
+    }
+    // The check has kept the table inside the image, so the size cannot wrap.
+    if (!run.table.Allocate(SIZE_T(run.header.fileCount) * sizeof(FileRecord)))
+        return Next::Rollback;
+    std::memcpy(run.table.bytes(), run.image.bytes() + sizeof(MergeDataFile),
+                size_t(run.header.fileCount) * sizeof(FileRecord));
+    run.log->Line(L"payload accepted: " + std::to_wstring(run.header.fileCount) + L" files");
+    // An install removes it once committed; an uninstall, now.
+    if (!run.transaction)
+        RemoveOldPlayerControl(*run.log);
+    return Next::Go;
+}
+
+}  // namespace
+
+Next Prepare(WorkerRun &run)
+{
+    RunCallback &callback = *run.callback;
+    callback.StartProgress();
+    callback.SetStatus(TranslateText("Preparing data file..."));
+    if (Cancelled(run) || Cancelled(run))
+        return Next::CleanUp;
+    callback.ShowPercent(25);
+
+    if (!ChooseTemporaryFolder(run) || !NameTemporaryFiles(run)) {
+        Fail(run, TranslateText(kCreateTemporaryFailed));
+        return Next::CleanUp;
+    }
+    if (Cancelled(run))
+        return Next::CleanUp;
+    callback.ShowPercent(50);
+    callback.SetStatus(TranslateText("Extracting file information..."));
+    if (WritePayloadFile(run) != Next::Go)
+        return Next::CleanUp;
+    if (Cancelled(run))
+        return Next::CleanUp;
+
+    callback.ShowPercent(75);
+    callback.SetStatus(TranslateText("Decompress merge data file..."));
+    MergeInflation inflation = InflateMergeDataFile(run.payloadPath, run.containerPath);
+    if (inflation.result == kInflateRefused) {
+        Refuse(run, MergeCheckMessage(inflation.refusal));
+        return Next::CleanUp;
+    }
+    if (inflation.result != 0) {
+        // A container file that cannot be written is this machine's fault,
+        // anything else the stream's.
+        const char *text = TranslateText("Fail to decompress the data, extracting process aborted!");
+        if (IsMachineFault(inflation.result))
+            FailWithError(run, text, DWORD(inflation.systemError));
+        else
+            Refuse(run, text);
+        return Next::CleanUp;
+    }
+    DeleteFileW(run.payloadPath);
+    callback.ShowPercent(100);
+    callback.SetStatus("");
+    if (Cancelled(run))
+        return Next::CleanUp;
+
+    callback.ShowPercent(0);
+    callback.SetStatus(TranslateText("Initialize file information..."));
+    Next next = ReadContainer(run);
+    if (next != Next::Go)
+        return next;
+    callback.SetStatus(TranslateText("Extracting file information..."));
+    return Next::Go;
+}
+
+}  // namespace worker

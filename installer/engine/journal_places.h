@@ -1,0 +1,37 @@
+// The places a journal may name: everything a recovery touches lies inside
+// the per-user QTVN folder's own folders ("tv", "setup", "rollback") or is a
+// folder an install makes there. A record naming anything else (another
+// folder, a path climbing out through "..", a reparse point on the way) is
+// not acted on.
+#pragma once
+
+#include <string>
+
+struct JournalPlaces {
+    // Each in full form and ending in a backslash.
+    std::wstring qtvn;
+    std::wstring tv;
+    std::wstring setup;
+    std::wstring rollback;
+};
+
+// The places below `qtvnFolder` (which ends in a backslash); false when it
+// has no full form.
+bool PlacesOf(const std::wstring &qtvnFolder, JournalPlaces &places);
+
+enum class PlaceKind {
+    // A folder an install makes: the QTVN folder itself, or inside tv or setup.
+    Folder,
+    // A file of the installation: inside tv or setup.
+    File,
+    // A backup: a "backup-" file directly in the rollback folder.
+    Backup,
+};
+
+// `path` in full form (".." and "." taken out) when it is a place of
+// `kind`; otherwise false and `why` says what is wrong.
+bool ResolvePlace(const JournalPlaces &places, const std::wstring &path, PlaceKind kind, std::wstring &resolved,
+                  std::wstring &why);
+
+// Case-insensitive, as the file system compares names.
+bool SamePath(const std::wstring &a, const std::wstring &b);

@@ -1,0 +1,33 @@
+// The verified records of a journal as the steps a rollback acts on: every
+// path in full form and inside the places a record of its kind may name,
+// every value and number read. A record that fails a check is no step.
+#pragma once
+
+#include "entry_snapshot.h"
+#include "journal_format.h"
+#include "journal_places.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct JournalStep {
+    RecordKind kind;
+    // Folder, File (its target), Register.
+    std::wstring path;
+    // File: the backup of the previous content; empty for none.
+    std::wstring backup;
+    // Value.
+    EntryValue value;
+    // Entry: there was one, and how many Value records hold its values.
+    bool existed = false;
+    DWORD count = 0;
+};
+
+// The steps of `records`, in their order. Each record left out is told in
+// `refusals`, one line each: a path outside the places, a value that cannot
+// be read, a library to (un)register that is not a file the run carried
+// into "tv" (nothing else is ever loaded).
+std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
+                                 std::vector<std::wstring> &refusals);

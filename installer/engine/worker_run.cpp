@@ -1,0 +1,60 @@
+#include "worker_run.h"
+
+namespace worker {
+
+namespace {
+
+bool FileExists(const wchar_t *path)
+{
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+void DeleteIfExists(const wchar_t *path)
+{
+    if (FileExists(path))
+        DeleteFileW(path);
+}
+
+bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition)
+{
+    return file.Open(path, disposition, FILE_SHARE_WRITE);
+}
+
+void Fail(WorkerRun &run, const char *text)
+{
+    run.log->AnsiLine(L"error: ", text);
+    run.callback->ReportError(text);
+}
+
+void FailWithError(WorkerRun &run, const char *text, DWORD error)
+{
+    run.log->AnsiLine(L"error (system error " + std::to_wstring(error) + L"): ", text);
+    run.callback->ReportError(text);
+}
+
+bool Cancelled(WorkerRun &run)
+{
+    if (!run.callback->CancelRequested())
+        return false;
+    if (!run.cancelLogged)
+        run.log->Line(L"cancelled");
+    run.cancelLogged = true;
+    return true;
+}
+
+void Refuse(WorkerRun &run, const char *text)
+{
+    run.outcome.result = WorkerResult::Refused;
+    run.log->AnsiLine(L"payload refused: ", text);
+    run.callback->ReportError(text);
+}
+
+bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_t *path)
+{
+    FileIdentity identity;
+    return IdentityOfPath(path, identity) && Contains(earlier, identity);
+}
+
+}  // namespace worker

@@ -1,0 +1,101 @@
+// One run of the install worker as its phases share it: the paths it
+// works on, the container image and its checked names, the files it made,
+// and how a phase reports an error. Each phase lives in a file of its own:
+// container_image (the carried stream to a checked image in memory),
+// record_extraction (each record to a temporary copy), target_copy (each
+// copy into TargetFolder, recorded by the transaction first).
+#pragma once
+
+#include "file_identity.h"
+#include "install_transaction.h"
+#include "install_worker.h"
+#include "local_memory.h"
+#include "merge_data_file.h"
+#include "output_file.h"
+#include "run_callback.h"
+#include "run_log.h"
+#include "system_handles.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace worker {
+
+// Where a phase sends the run next. Every failure inside the run comes back
+// as one of these; an exception (no memory for a text, say) is caught at the
+// top and sent to the rollback, so the rollback and the clean-up run on every
+// path. A processor fault is not caught: it ends the process, and the next
+// run rolls the installation back from the transaction's journal.
+enum class Next { Go, CleanUp, Rollback };
+
+inline constexpr wchar_t kUpdateLibraryName[] = L"QTVNUpdateInstall.dll";
+inline constexpr wchar_t kSupportLibraryName[] = L"Vaso_QTVN.dll";
+
+inline constexpr char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
+
+struct WorkerRun {
+    wchar_t tempFolder[MAX_PATH] = {};
+    // The carried "SETUP" stream, the container inflated from it, the
+    // temporary copy of the record at hand, and its place in TargetFolder.
+    wchar_t payloadPath[MAX_PATH] = {};
+    wchar_t containerPath[MAX_PATH] = {};
+    wchar_t extractedPath[MAX_PATH] = {};
+    wchar_t targetPath[MAX_PATH] = {};
+    win32::LocalMemory image;
+    DWORD imageLength = 0;
+    MergeDataFile header = {};
+    win32::LocalMemory table;
+    // Every record's name in wide text, converted and checked once: the only
+    // form in which a name reaches a file call.
+    std::vector<std::wstring> names;
+    std::wstring mainName;
+    // The files this run's temporary copies and copies in TargetFolder are,
+    // so that no record can reach the file of another under an alias.
+    std::vector<FileIdentity> extractedFiles;
+    std::vector<FileIdentity> copiedFiles;
+    uint32_t currentIndex = 0;
+    // Records whose temporary copy this run has made so far.
+    uint32_t extracted = 0;
+    // The container while it is read; the file being written.
+    win32::KernelHandle openFile;
+    win32::OutputFile outputFile;
+    // The first argument's switches, read before anything else: the clean-up
+    // must not need memory.
+    bool uninstallSwitch = false;
+    bool twiceSwitch = false;
+    RunCallback *callback = nullptr;
+    RunLog *log = nullptr;
+    // Null in an uninstall run, whose copies are removed right after.
+    InstallTransaction *transaction = nullptr;
+    bool cancelLogged = false;
+    WorkerOutcome outcome;
+
+    const FileRecord &Record(uint32_t i) const
+    {
+        return reinterpret_cast<const FileRecord *>(table.bytes())[i];
+    }
+};
+
+void DeleteIfExists(const wchar_t *path);
+bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition);
+// An error that ends the run, logged and told to whoever answers the run.
+void Fail(WorkerRun &run, const char *text);
+// The same, naming the system's error code in the log.
+void FailWithError(WorkerRun &run, const char *text, DWORD error);
+// The run's cancellation check; the log tells where the run was stopped.
+bool Cancelled(WorkerRun &run);
+// A payload that fails a check: nothing of it is installed.
+void Refuse(WorkerRun &run, const char *text);
+// A name that reaches a file this run has made (its 8.3 short form, say)
+// would overwrite it: the container is refused.
+bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_t *path);
+
+// The phases, in their order.
+Next Prepare(WorkerRun &run);
+Next Extract(WorkerRun &run);
+Next CopyToTarget(WorkerRun &run);
+
+}  // namespace worker
