@@ -18,6 +18,11 @@
 // after each key the view takes: just below the view, level with the cell,
 // so that it covers no day (above the view when the screen ends below it).
 // Either goes after kLunarMonthViewTipMs.
+//
+// Screen readers read the view as a table of days (lunar_month_accessible.h),
+// made when one first asks; each move of the selection raises
+// EVENT_OBJECT_SELECTION for the new day, and EVENT_OBJECT_FOCUS while the
+// view has the focus.
 #pragma once
 
 #include <windows.h>
