@@ -82,10 +82,10 @@ RECT Location(IAccessible *object, long child)
     return RECT{left, top, left + width, top + height};
 }
 
-EventRecorder::EventRecorder(DWORD first, DWORD last)
+EventRecorder::EventRecorder(DWORD first, DWORD last, DWORD processId)
 {
     g_recorder = this;
-    hook_ = SetWinEventHook(first, last, nullptr, Hook, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    hook_ = SetWinEventHook(first, last, nullptr, Hook, processId, 0, WINEVENT_OUTOFCONTEXT);
 }
 
 EventRecorder::~EventRecorder()
@@ -101,7 +101,7 @@ void CALLBACK EventRecorder::Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG 
         g_recorder->events_.push_back({event, window, object, child});
 }
 
-bool EventRecorder::WaitFor(DWORD event, HWND window, DWORD timeoutMs)
+bool EventRecorder::WaitFor(DWORD event, HWND window, LONG child, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -111,7 +111,7 @@ bool EventRecorder::WaitFor(DWORD event, HWND window, DWORD timeoutMs)
             DispatchMessageW(&message);
         }
         for (const WinEvent &seen : events_)
-            if (seen.event == event && seen.window == window)
+            if (seen.event == event && seen.window == window && (child == kAnyChild || seen.child == child))
                 return true;
         if (GetTickCount() - start > timeoutMs)
             return false;

@@ -7,6 +7,7 @@
 
 #include <oleacc.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -33,19 +34,23 @@ struct WinEvent {
     LONG child;
 };
 
-// Records the events from `first` to `last` that this process raises while
-// it lives; out of context, so they arrive as this thread pumps messages.
+// Any child id, for EventRecorder::WaitFor.
+inline constexpr LONG kAnyChild = LONG_MIN;
+
+// Records the events from `first` to `last` that a process (by default this
+// one) raises while it lives; out of context, so they arrive as this thread
+// pumps messages.
 class EventRecorder {
 public:
-    EventRecorder(DWORD first, DWORD last);
+    EventRecorder(DWORD first, DWORD last, DWORD processId = GetCurrentProcessId());
     ~EventRecorder();
     EventRecorder(const EventRecorder &) = delete;
     EventRecorder &operator=(const EventRecorder &) = delete;
 
     bool hooked() const { return hook_ != nullptr; }
-    // Pumps messages until an event of kind `event` for `window` has come
-    // (true), or gives up after `timeoutMs` of pumping (false).
-    bool WaitFor(DWORD event, HWND window, DWORD timeoutMs = 5000);
+    // Pumps messages until an event of kind `event` for `window` (and
+    // `child`) has come (true), or gives up after `timeoutMs` (false).
+    bool WaitFor(DWORD event, HWND window, LONG child = kAnyChild, DWORD timeoutMs = 5000);
     const std::vector<WinEvent> &events() const { return events_; }
     void Clear() { events_.clear(); }
 

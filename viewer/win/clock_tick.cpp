@@ -1,6 +1,7 @@
 #include "clock_tick.h"
 
 #include "clock_panel.h"
+#include "control_names.h"
 #include "element_ids.h"
 #include "shutdown_row.h"
 #include "shutdown_warning.h"
@@ -16,6 +17,7 @@ void RunClockTick(MainWindowState &state)
     const CivilDateTime now = state.clock->Now();
     SetDlgItemTextW(state.window, kTime, win32::Utf8ToWide(ClockText(now)).c_str());
     SetDlgItemTextW(state.window, kDate, win32::Utf8ToWide(DatePanelText(now)).c_str());
+    NameDatePanel(state, now);
     const ShutdownFields fields = ReadShutdownRow(state.window);
     // The moment warns first; the warning's countdown switches off.
     if (ShutdownDue(state.shutdownWatch, now, fields))

@@ -5,6 +5,7 @@
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "clock_tick.h"
+#include "control_names.h"
 #include "display_scale.h"
 #include "element_ids.h"
 #include "element_stacking.h"
@@ -57,6 +58,7 @@ void OnCreated(MainWindowState &state)
     state.extraMenu = win32::OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
     PrepareShutdownFields(state.window);
+    NameWindowControls(state);
     state.invalidFieldBrush = win32::Brush(CreateSolidBrush(kInvalidFieldBackground));
     UpdateKeyboardReach(state);
     AddSystemMenuItems(state.window);

@@ -29,3 +29,17 @@ TEST(WeekdayName, SundayFirstAndEmptyOutside)
     EXPECT_EQ("", WeekdayName(0));
     EXPECT_EQ("", WeekdayName(8));
 }
+
+TEST(DatePanelSpokenText, PanelLinesAsWordsWithoutStarsAndNoFestivalInWords)
+{
+    const struct {
+        CivilDateTime now;
+        const char *text;
+    } kCases[] = {
+        {{2026, 12, 14, 9, 0, 0}, "2026年12月14日 农历丙午年冬月初六 星期一 无节日"},
+        {{2026, 2, 17, 9, 0, 0}, "2026年2月17日 农历丙午年正月初一 星期二 春节"},
+        {{2023, 10, 1, 9, 0, 0}, "2023年10月1日 农历癸卯年八月十七 星期日 国庆节"},
+    };
+    for (const auto &c : kCases)
+        EXPECT_EQ(c.text, DatePanelSpokenText(c.now)) << c.now.year << "-" << c.now.month << "-" << c.now.day;
+}
