@@ -399,8 +399,14 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case LMV_SETDPI:
         if (wParam > 0 && static_cast<int>(wParam) != state->fonts.dpi) {
-            state->fonts = CreateLunarMonthFonts(static_cast<int>(wParam));
+            state->fonts = CreateLunarMonthFonts(static_cast<int>(wParam), state->fonts.highContrast);
             state->tooltip.SetFont(state->fonts.lunar.get());
+            InvalidateRect(window, nullptr, FALSE);
+        }
+        return 0;
+    case LMV_SETHIGHCONTRAST:
+        if ((wParam != 0) != state->fonts.highContrast) {
+            state->fonts.highContrast = wParam != 0;
             InvalidateRect(window, nullptr, FALSE);
         }
         return 0;

@@ -64,6 +64,9 @@ inline constexpr UINT LMV_GETDAYRECT = WM_USER + 8;
 // dots per inch (96 is 100 %). The view starts at the scale of its monitor;
 // the parent sends this when its scale changes.
 inline constexpr UINT LMV_SETDPI = WM_USER + 9;
+// Draws the view in the system's colours (wParam TRUE: high contrast is on)
+// or in its own (FALSE). A child hears of the setting through its parent.
+inline constexpr UINT LMV_SETHIGHCONTRAST = WM_USER + 10;
 
 inline constexpr WPARAM LMV_PART_PREVIOUS = 0;
 inline constexpr WPARAM LMV_PART_NEXT = 1;

@@ -200,6 +200,32 @@ void ApplyMenuSkin(HMENU menu)
     }
 }
 
+void RemoveMenuSkin(HMENU menu)
+{
+    if (!tvdesk::IsSkinned(menu))
+        return;
+    MENUINFO menuInfo = {};
+    menuInfo.cbSize = sizeof menuInfo;
+    menuInfo.fMask = MIM_MENUDATA;
+    menuInfo.dwMenuData = 0;
+    SetMenuInfo(menu, &menuInfo);
+
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+            continue;
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        info.fType &= ~static_cast<UINT>(MFT_OWNERDRAW);
+        info.dwItemData = 0;
+        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+        if (info.hSubMenu)
+            RemoveMenuSkin(info.hSubMenu);
+    }
+}
+
 bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRESULT *result)
 {
     const int dpi = tvdesk::WindowDpi(window);
@@ -222,7 +248,7 @@ bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRE
     return true;
 }
 
-void DrawSkinMark(HDC dc, const RECT &area, int dpi)
+void DrawSkinMark(HDC dc, const RECT &area, int dpi, bool highContrast)
 {
     const int inset = tvdesk::ScaleForDpi(3, dpi), width = tvdesk::ScaleForDpi(2, dpi);
     const RECT frame = {area.left + inset, area.top + inset, area.right - inset, area.bottom - inset};
@@ -234,6 +260,7 @@ void DrawSkinMark(HDC dc, const RECT &area, int dpi)
         {frame.left, frame.top, frame.left + width, frame.bottom},
         {frame.right - width, frame.top, frame.right, frame.bottom},
     };
+    const COLORREF colour = highContrast ? GetSysColor(COLOR_HIGHLIGHT) : tvdesk::kSelectionFrame;
     for (const RECT &side : sides)
-        tvdesk::FillColour(dc, side, tvdesk::kSelectionFrame);
+        tvdesk::FillColour(dc, side, colour);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi_objects.h"
 #include "menu_skin.h"
 #include "test_window.h"
 
@@ -273,6 +274,50 @@ TEST(MenuSkin, PopupMenuIsMeasuredAndDrawnByTheSkin)
     EXPECT_GE(owner.skinMeasured(), 5);
     EXPECT_GE(owner.skinDrawn(), 5);
     EXPECT_EQ("", run.screenshotProblem);
+}
+
+}  // namespace
+
+namespace {
+
+// In high contrast the system draws the menus: the items are plain again,
+// texts, separator and sub-menu in place, and the skin answers for none.
+TEST(MenuSkin, RemovedTheItemsArePlainSystemItemsWithTheirTexts)
+{
+    SkinnedMenu m;
+    ApplyMenuSkin(m.menu);
+    RemoveMenuSkin(m.menu);
+    const struct {
+        HMENU menu;
+        UINT position;
+        const wchar_t *text;
+    } kItems[] = {{m.menu, 0, L"关闭"}, {m.menu, 4, L"地方卫视"}, {m.sub, 1, L"东方卫视"}};
+    for (const auto &item : kItems) {
+        EXPECT_EQ(item.text, MenuString(item.menu, item.position));
+        EXPECT_FALSE(ItemInfo(item.menu, item.position).fType & MFT_OWNERDRAW) << item.position;
+    }
+    EXPECT_TRUE(ItemInfo(m.menu, 2).fType & MFT_SEPARATOR);
+    EXPECT_EQ(m.sub, ItemInfo(m.menu, 4).hSubMenu);
+    MEASUREITEMSTRUCT measure = {};
+    EXPECT_FALSE(Measure(m.menu, 0, &measure));
+    ApplyMenuSkin(m.menu);
+    EXPECT_TRUE(Measure(m.menu, 0, &measure)) << "skinned again when high contrast goes";
+}
+
+// The current channel's frame in high contrast: the system's highlight.
+TEST(MenuSkin, TheMarkTakesTheHighlightColourInHighContrast)
+{
+    win32::WindowDc screen(nullptr);
+    win32::MemoryDc dc(screen.get());
+    win32::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), 40, 30));
+    ASSERT_TRUE(dc && bitmap);
+    win32::Selection selected(dc.get(), bitmap.get());
+    const RECT area = {0, 0, 40, 30};
+    for (bool high : {false, true}) {
+        FillRect(dc.get(), &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DrawSkinMark(dc.get(), area, 96, high);
+        EXPECT_EQ(high ? GetSysColor(COLOR_HIGHLIGHT) : kSelectionFrame, GetPixel(dc.get(), 3, 15)) << high;
+    }
 }
 
 }  // namespace
