@@ -1,7 +1,9 @@
 // The menu skin: pop-up menus drawn in the window's own colours and font
 // (宋体, 12 pixels): white items with a pale pink strip on the left, the
 // selected item filled light pink inside a pink frame, pink separators.
-// The items keep their texts, so GetMenuStringW still reads them.
+// The items keep their texts, so GetMenuStringW still reads them, and each
+// item's data begins with an MSAAMENUINFO holding its text, so that screen
+// readers read the owner-drawn items as they read plain ones.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +12,8 @@
 // The skin uses the items' item data and the menus' menu data for itself.
 void ApplyMenuSkin(HMENU menu);
 // Gives the items of `menu` and of its sub-menus back to the system to draw,
-// as plain items with their texts (while high contrast is on).
+// as plain items with their texts (while high contrast is on), and frees the
+// skin's item data: call it before a skinned menu is destroyed.
 void RemoveMenuSkin(HMENU menu);
 
 // Answers WM_MEASUREITEM and WM_DRAWITEM for skinned menu items; call it

@@ -269,6 +269,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         DropShutdownWarning(*state);
         StopPointerWait(*state);
         DestroyBrowserBox(state->browser);
+        // The menus go with the state; the skin's data for them goes now.
+        RemoveMenuSkin(state->regionalMenu.get());
+        RemoveMenuSkin(state->extraMenu.get());
         PostQuitMessage(0);
         return 0;
     default:

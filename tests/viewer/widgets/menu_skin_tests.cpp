@@ -2,6 +2,8 @@
 // measures and draws its own items only, and a real pop-up uses it.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <vector>
 
@@ -31,7 +33,11 @@ public:
         AppendMenuW(menu, MF_STRING, kContact, L"联系作者");
         AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), L"地方卫视");
     }
-    ~SkinnedMenu() { DestroyMenu(menu); }  // destroys the sub-menu too
+    ~SkinnedMenu()
+    {
+        RemoveMenuSkin(menu);
+        DestroyMenu(menu);  // destroys the sub-menu too
+    }
     SkinnedMenu(const SkinnedMenu &) = delete;
     SkinnedMenu &operator=(const SkinnedMenu &) = delete;
 
@@ -279,6 +285,37 @@ TEST(MenuSkin, PopupMenuIsMeasuredAndDrawnByTheSkin)
 }  // namespace
 
 namespace {
+
+// A screen reader reads an owner-drawn item through the MSAAMENUINFO its
+// data begins with: every skinned item carries its text there, and a
+// checked item stays checked in the menu itself.
+TEST(MenuSkin, EveryItemCarriesItsTextForScreenReaders)
+{
+    SkinnedMenu m;
+    CheckMenuItem(m.sub, kFirstRegional + 1, MF_BYCOMMAND | MF_CHECKED);
+    ApplyMenuSkin(m.menu);
+    const struct {
+        HMENU menu;
+        UINT position;
+        const wchar_t *text;
+    } kItems[] = {
+        {m.menu, 0, L"关闭"},     {m.menu, 1, L"最小化\tCtrl+M"}, {m.menu, 2, L""},
+        {m.menu, 4, L"地方卫视"}, {m.sub, 1, L"东方卫视"},
+    };
+    for (const auto &item : kItems) {
+        const auto *info = reinterpret_cast<const MSAAMENUINFO *>(ItemInfo(item.menu, item.position).dwItemData);
+        ASSERT_NE(nullptr, info) << item.position;
+        EXPECT_EQ(static_cast<DWORD>(MSAA_MENU_SIG), info->dwMSAASignature);
+        EXPECT_EQ(std::wstring(item.text), std::wstring(info->pszWText, info->cchWText));
+    }
+    EXPECT_TRUE(GetMenuState(m.sub, kFirstRegional + 1, MF_BYCOMMAND) & MF_CHECKED);
+    // Skinned again, the items carry their texts still.
+    RemoveMenuSkin(m.menu);
+    ApplyMenuSkin(m.menu);
+    const auto *again = reinterpret_cast<const MSAAMENUINFO *>(ItemInfo(m.menu, 3).dwItemData);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(L"联系作者", std::wstring(again->pszWText, again->cchWText));
+}
 
 // In high contrast the system draws the menus: the items are plain again,
 // texts, separator and sub-menu in place, and the skin answers for none.
