@@ -15,6 +15,23 @@
 
 namespace accessible_reader {
 
+// COM for this thread while it lives, as a screen reader's thread has it.
+class ComApartment {
+public:
+    ComApartment() : started_(SUCCEEDED(CoInitialize(nullptr))) {}
+    ~ComApartment()
+    {
+        if (started_)
+            CoUninitialize();
+    }
+    ComApartment(const ComApartment &) = delete;
+    ComApartment &operator=(const ComApartment &) = delete;
+    bool started() const { return started_; }
+
+private:
+    bool started_;
+};
+
 // The client object of `window`; null when there is none.
 win32::ComPtr<IAccessible> ClientObject(HWND window);
 

@@ -28,9 +28,9 @@ void SetChild(VARIANT *out, long id)
     out->lVal = id;
 }
 
-class LunarMonthAccessible : public AccessibleObject {
+class LunarMonthAccessible : public win32::AccessibleObject {
 public:
-    explicit LunarMonthAccessible(HWND view) : AccessibleObject(view) {}
+    explicit LunarMonthAccessible(HWND view) : win32::AccessibleObject(view) {}
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(long *count) override
     {
@@ -51,7 +51,7 @@ public:
         if (!window())
             return CO_E_OBJNOTCONNECTED;
         // Days are simple elements: their parent answers for them.
-        return IsDay(ChildIdOf(child)) ? S_FALSE : E_INVALIDARG;
+        return IsDay(win32::ChildIdOf(child)) ? S_FALSE : E_INVALIDARG;
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override
@@ -61,13 +61,13 @@ public:
         *name = nullptr;
         if (!window())
             return CO_E_OBJNOTCONNECTED;
-        const long id = ChildIdOf(child);
+        const long id = win32::ChildIdOf(child);
         if (id == CHILDID_SELF)
-            return CopyToBstr(win32::ReadWindowText(window()), name);
+            return win32::CopyToBstr(win32::ReadWindowText(window()), name);
         if (!IsDay(id))
             return E_INVALIDARG;
         const MonthShown month = Month();
-        return CopyToBstr(win32::Utf8ToWide(DaySpokenText(month.year, month.month, static_cast<int>(id))), name);
+        return win32::CopyToBstr(win32::Utf8ToWide(DaySpokenText(month.year, month.month, static_cast<int>(id))), name);
     }
 
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
@@ -77,7 +77,7 @@ public:
         VariantInit(role);
         if (!window())
             return CO_E_OBJNOTCONNECTED;
-        const long id = ChildIdOf(child);
+        const long id = win32::ChildIdOf(child);
         if (id != CHILDID_SELF && !IsDay(id))
             return E_INVALIDARG;
         SetChild(role, id == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
@@ -91,7 +91,7 @@ public:
         VariantInit(state);
         if (!window())
             return CO_E_OBJNOTCONNECTED;
-        const long id = ChildIdOf(child);
+        const long id = win32::ChildIdOf(child);
         const bool focused = GetFocus() == window();
         long bits = STATE_SYSTEM_FOCUSABLE;
         if (!IsWindowVisible(window()))
@@ -144,7 +144,7 @@ public:
         *left = *top = *width = *height = 0;
         if (!window())
             return CO_E_OBJNOTCONNECTED;
-        const long id = ChildIdOf(child);
+        const long id = win32::ChildIdOf(child);
         RECT place = {};
         if (id == CHILDID_SELF) {
             GetClientRect(window(), &place);
@@ -167,7 +167,7 @@ public:
         VariantInit(end);
         if (!window())
             return CO_E_OBJNOTCONNECTED;
-        const long from = ChildIdOf(start);
+        const long from = win32::ChildIdOf(start);
         long to = 0;
         if (from == CHILDID_SELF && direction == NAVDIR_FIRSTCHILD)
             to = 1;
@@ -233,7 +233,7 @@ private:
 
 }  // namespace
 
-AccessibleObject *CreateLunarMonthAccessible(HWND view)
+win32::AccessibleObject *CreateLunarMonthAccessible(HWND view)
 {
     return new LunarMonthAccessible(view);
 }

@@ -13,6 +13,6 @@
 namespace tvdesk {
 
 // A new object for `view` with one reference, the caller's.
-AccessibleObject *CreateLunarMonthAccessible(HWND view);
+win32::AccessibleObject *CreateLunarMonthAccessible(HWND view);
 
 }  // namespace tvdesk

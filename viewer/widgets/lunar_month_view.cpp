@@ -36,7 +36,7 @@ struct ViewState {
     int wantedDay;    // the day a page turn selects when the month has it (else the month's last)
     int hoverDay;     // the day under the mouse, 0 for none
     int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
-    AccessibleObject *accessible = nullptr;  // made when a client first asks for it
+    win32::AccessibleObject *accessible = nullptr;  // made when a client first asks for it
 };
 
 bool MonthSupported(int year, int month)
@@ -427,7 +427,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
             break;
         if (!state->accessible)
             state->accessible = CreateLunarMonthAccessible(window);
-        return AnswerGetObject(wParam, lParam, state->accessible);
+        return win32::AnswerGetObject(wParam, lParam, state->accessible);
     case WM_KILLFOCUS:
         HideTip(window, *state);
         InvalidateRect(window, nullptr, FALSE);

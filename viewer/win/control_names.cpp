@@ -44,7 +44,7 @@ const wchar_t kPlayerName[] = L"播放器：";
 void NameWindowControls(const MainWindowState &state)
 {
     for (const ControlName &control : kControlNames)
-        SetAccessibleName(GetDlgItem(state.window, control.id), control.name, control.role);
+        win32::SetAccessibleName(GetDlgItem(state.window, control.id), control.name, control.role);
     NamePlayer(state);
 }
 
@@ -53,12 +53,12 @@ void NamePlayer(const MainWindowState &state)
     std::wstring name = kPlayerName;
     if (state.channel)
         name += win32::Utf8ToWide(state.channel->caption);
-    SetAccessibleName(state.browser.host, name);
+    win32::SetAccessibleName(state.browser.host, name);
 }
 
 void NameDatePanel(const MainWindowState &state, const CivilDateTime &now)
 {
-    SetAccessibleName(GetDlgItem(state.window, kDate), win32::Utf8ToWide(DatePanelSpokenText(now)));
+    win32::SetAccessibleName(GetDlgItem(state.window, kDate), win32::Utf8ToWide(DatePanelSpokenText(now)));
 }
 
 }  // namespace tvdesk

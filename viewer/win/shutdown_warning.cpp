@@ -59,7 +59,7 @@ void Countdown(MainWindowState &state)
     }
     const std::wstring text = CountdownText(state.shutdownWarning.deadline - now);
     SetDlgItemTextW(state.shutdownWarning.window, kWarningText, text.c_str());
-    SetAccessibleName(state.shutdownWarning.window, text, ROLE_SYSTEM_ALERT);
+    win32::SetAccessibleName(state.shutdownWarning.window, text, ROLE_SYSTEM_ALERT);
 }
 
 void OnCommand(MainWindowState &state, HWND warning, int id)
@@ -188,7 +188,7 @@ void StartShutdownWarning(MainWindowState &state)
     SetTimer(warning.window, kWarningCountdownTimer, kCountdownStepMs, nullptr);
     // A screen reader reads the countdown as the alert's name, and speaks it
     // as the alert appears.
-    SetAccessibleName(warning.window, win32::ReadWindowText(GetDlgItem(warning.window, kWarningText)),
+    win32::SetAccessibleName(warning.window, win32::ReadWindowText(GetDlgItem(warning.window, kWarningText)),
                       ROLE_SYSTEM_ALERT);
     ShowWindow(warning.window, SW_SHOW);
     NotifyWinEvent(EVENT_SYSTEM_ALERT, warning.window, OBJID_CLIENT, CHILDID_SELF);

@@ -22,19 +22,13 @@ class TvdeskAccessibility : public TvdeskWindow {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-        comStarted = true;
+        ASSERT_TRUE(com.started());
         TvdeskWindow::SetUp();
-    }
-    void TearDown() override
-    {
-        if (comStarted)
-            CoUninitialize();
     }
 
     std::wstring NameOf(int id) { return Name(ClientObject(tvdesk.Element(id))); }
 
-    bool comStarted = false;
+    ComApartment com;
 };
 
 TEST_F(TvdeskAccessibility, EveryBoxIsReadWithItsOwnName)

@@ -1,6 +1,6 @@
 #include "accessible_object.h"
 
-namespace tvdesk {
+namespace win32 {
 
 HRESULT STDMETHODCALLTYPE AccessibleObject::QueryInterface(REFIID riid, void **object)
 {
@@ -220,4 +220,4 @@ LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam, IAccessible *object)
     return LresultFromObject(__uuidof(IAccessible), wParam, object);
 }
 
-}  // namespace tvdesk
+}  // namespace win32

@@ -6,8 +6,9 @@
 
 #include "accessible_object.h"
 #include "com_ptr.h"
+#include "window_text.h"
 
-namespace tvdesk {
+namespace win32 {
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Annotation;
 // The platform's object for the control, with the name and role replaced.
 class AnnotatedAccessible : public AccessibleObject {
 public:
-    AnnotatedAccessible(HWND control, const Annotation &annotation, win32::ComPtr<IAccessible> standard)
+    AnnotatedAccessible(HWND control, const Annotation &annotation, ComPtr<IAccessible> standard)
         : AccessibleObject(control), annotation_(annotation), standard_(std::move(standard))
     {
     }
@@ -100,11 +101,12 @@ public:
 
 private:
     const Annotation &annotation_;
-    win32::ComPtr<IAccessible> standard_;
+    ComPtr<IAccessible> standard_;
 };
 
 struct Annotation {
     std::wstring name;
+    HWND nameSource = nullptr;  // when set, the name is this window's text
     long role = 0;
     AccessibleObject *object = nullptr;  // made on the first WM_GETOBJECT
 };
@@ -115,7 +117,7 @@ HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accName(VARIANT child, BSTR *
         return AccessibleObject::get_accName(child, name);
     if (ChildIdOf(child) != CHILDID_SELF)
         return standard_->get_accName(child, name);
-    return CopyToBstr(annotation_.name, name);
+    return CopyToBstr(annotation_.nameSource ? ReadWindowText(annotation_.nameSource) : annotation_.name, name);
 }
 
 HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accRole(VARIANT child, VARIANT *role)
@@ -135,7 +137,7 @@ HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accRole(VARIANT child, VARIAN
 LRESULT AnswerWithAnnotation(HWND control, Annotation &annotation, WPARAM wParam, LPARAM lParam)
 {
     if (!annotation.object) {
-        win32::ComPtr<IAccessible> standard;
+        ComPtr<IAccessible> standard;
         if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                              reinterpret_cast<void **>(standard.out()))))
             return 0;
@@ -163,7 +165,9 @@ LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-bool SetAccessibleName(HWND control, const std::wstring &name, long role)
+namespace {
+
+bool Annotate(HWND control, const std::wstring &name, HWND nameSource, long role)
 {
     if (!control)
         return false;
@@ -171,6 +175,7 @@ bool SetAccessibleName(HWND control, const std::wstring &name, long role)
     if (GetWindowSubclass(control, NamedControlProc, kNameSubclass, &data)) {
         auto *annotation = reinterpret_cast<Annotation *>(data);
         annotation->role = role;
+        annotation->nameSource = nameSource;
         if (annotation->name != name) {
             annotation->name = name;
             NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
@@ -179,6 +184,7 @@ bool SetAccessibleName(HWND control, const std::wstring &name, long role)
     }
     auto annotation = std::make_unique<Annotation>();
     annotation->name = name;
+    annotation->nameSource = nameSource;
     annotation->role = role;
     if (!SetWindowSubclass(control, NamedControlProc, kNameSubclass, reinterpret_cast<DWORD_PTR>(annotation.get())))
         return false;
@@ -186,4 +192,16 @@ bool SetAccessibleName(HWND control, const std::wstring &name, long role)
     return true;
 }
 
-}  // namespace tvdesk
+}  // namespace
+
+bool SetAccessibleName(HWND control, const std::wstring &name, long role)
+{
+    return Annotate(control, name, nullptr, role);
+}
+
+bool SetAccessibleNameFrom(HWND control, HWND label, long role)
+{
+    return label && Annotate(control, std::wstring(), label, role);
+}
+
+}  // namespace win32

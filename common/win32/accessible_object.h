@@ -1,4 +1,4 @@
-// What every accessible object of the viewer shares: reference counting,
+// What every accessible object of the programs shares: reference counting,
 // IDispatch left out (screen readers call IAccessible directly), and the
 // link to the window it describes. The window cuts the link when it goes;
 // a client that still holds the object then gets CO_E_OBJNOTCONNECTED.
@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace tvdesk {
+namespace win32 {
 
 class AccessibleObject : public IAccessible {
 public:
@@ -79,4 +79,4 @@ HRESULT WindowParent(HWND window, IDispatch **parent);
 // asks for another object.
 LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam, IAccessible *object);
 
-}  // namespace tvdesk
+}  // namespace win32
