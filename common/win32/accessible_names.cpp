@@ -44,7 +44,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override
     {
-        return window() ? standard_->get_accDescription(child, text) : AccessibleObject::get_accDescription(child, text);
+        return window() ? standard_->get_accDescription(child, text)
+                        : AccessibleObject::get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {

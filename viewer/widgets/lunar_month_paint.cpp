@@ -51,10 +51,10 @@ constexpr ColourChoice kColours[kColourCount] = {
     {RGB(0x30, 0x30, 0x30), COLOR_HIGHLIGHTTEXT}, // selected day's text (high contrast only)
 };
 
-// The colour a part is drawn in.
-COLORREF ColourOf(Colour colour, bool highContrast)
+// The colour a part is drawn in, for the drawing `fonts` are made for.
+COLORREF ColourOf(Colour colour, const LunarMonthFonts &fonts)
 {
-    return highContrast ? GetSysColor(kColours[colour].system) : kColours[colour].own;
+    return fonts.highContrast ? GetSysColor(kColours[colour].system) : kColours[colour].own;
 }
 
 const wchar_t *const kWeekdayNames[7] = {L"\x65E5", L"\x4E00", L"\x4E8C", L"\x4E09",
@@ -102,7 +102,7 @@ TEXTMETRICW Metrics(HDC dc, HFONT font)
 void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft, const LunarMonthFonts &fonts)
 {
     const int dpi = fonts.dpi;
-    FillRectColour(dc, button, ColourOf(kButtonFace, fonts.highContrast));
+    FillRectColour(dc, button, ColourOf(kButtonFace, fonts));
     const int cx = (button.left + button.right) / 2;
     const int cy = (button.top + button.bottom) / 2;
     const int half = ScaleForDpi(5, dpi);
@@ -117,8 +117,8 @@ void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft, const Lunar
         points[1] = {cx - reach, cy - half};
         points[2] = {cx - reach, cy + half};
     }
-    win32::Brush brush(CreateSolidBrush(ColourOf(kTitleText, fonts.highContrast)));
-    win32::Pen pen(CreatePen(PS_SOLID, 1, ColourOf(kTitleText, fonts.highContrast)));
+    win32::Brush brush(CreateSolidBrush(ColourOf(kTitleText, fonts)));
+    win32::Pen pen(CreatePen(PS_SOLID, 1, ColourOf(kTitleText, fonts)));
     win32::Selection brushSelected(dc, brush.get());
     win32::Selection penSelected(dc, pen.get());
     Polygon(dc, points, 3);
@@ -126,23 +126,24 @@ void DrawTriangleButton(HDC dc, const RECT &button, bool pointsLeft, const Lunar
 
 void PaintTitle(HDC dc, const LunarMonthGeometry &g, const MonthPage &page, const LunarMonthFonts &fonts)
 {
-    FillRectColour(dc, g.title, ColourOf(kTitleBar, fonts.highContrast));
+    FillRectColour(dc, g.title, ColourOf(kTitleBar, fonts));
     DrawTriangleButton(dc, g.previous, true, fonts);
     DrawTriangleButton(dc, g.next, false, fonts);
-    FillRectColour(dc, g.today, ColourOf(kButtonFace, fonts.highContrast));
-    DrawLine(dc, g.today, kTodayCaption, fonts.header.get(), ColourOf(kTitleText, fonts.highContrast));
+    FillRectColour(dc, g.today, ColourOf(kButtonFace, fonts));
+    DrawLine(dc, g.today, kTodayCaption, fonts.header.get(), ColourOf(kTitleText, fonts));
     RECT text = {g.previous.right, g.title.top, g.today.left, g.title.bottom};
-    DrawLine(dc, text, page.title, fonts.title.get(), ColourOf(kTitleText, fonts.highContrast));
+    DrawLine(dc, text, page.title, fonts.title.get(), ColourOf(kTitleText, fonts));
 }
 
 void PaintHeader(HDC dc, const LunarMonthGeometry &g, const LunarMonthFonts &fonts)
 {
-    FillRectColour(dc, g.header, ColourOf(kHeaderBar, fonts.highContrast));
+    FillRectColour(dc, g.header, ColourOf(kHeaderBar, fonts));
     for (int column = 0; column < 7; ++column) {
         const RECT cell = CellRect(g, column, 0);
         const RECT r = {cell.left, g.header.top, cell.right, g.header.bottom};
         const bool weekend = column == 0 || column == 6;
-        DrawLine(dc, r, kWeekdayNames[column], fonts.header.get(), weekend ? ColourOf(kWeekendText, fonts.highContrast) : ColourOf(kHeaderText, fonts.highContrast));
+        DrawLine(dc, r, kWeekdayNames[column], fonts.header.get(),
+                 ColourOf(weekend ? kWeekendText : kHeaderText, fonts));
     }
 }
 
@@ -150,27 +151,27 @@ void PaintGridLines(HDC dc, const LunarMonthGeometry &g, const LunarMonthFonts &
 {
     for (int row = 1; row < g.weeks; ++row) {
         const RECT cell = CellRect(g, 0, row);
-        FillRectColour(dc, {g.grid.left, cell.top, g.grid.right, cell.top + 1}, ColourOf(kGridLine, fonts.highContrast));
+        FillRectColour(dc, {g.grid.left, cell.top, g.grid.right, cell.top + 1}, ColourOf(kGridLine, fonts));
     }
     for (int column = 1; column < 7; ++column) {
         const RECT cell = CellRect(g, column, 0);
-        FillRectColour(dc, {cell.left, g.grid.top, cell.left + 1, g.grid.bottom}, ColourOf(kGridLine, fonts.highContrast));
+        FillRectColour(dc, {cell.left, g.grid.top, cell.left + 1, g.grid.bottom}, ColourOf(kGridLine, fonts));
     }
-    FillRectColour(dc, {g.grid.left, g.grid.bottom - 1, g.grid.right, g.grid.bottom}, ColourOf(kGridLine, fonts.highContrast));
+    FillRectColour(dc, {g.grid.left, g.grid.bottom - 1, g.grid.right, g.grid.bottom}, ColourOf(kGridLine, fonts));
 }
 
 COLORREF LineColour(CellLineKind kind, const LunarMonthFonts &fonts)
 {
     switch (kind) {
-    case CellLineKind::LunarMonth: return ColourOf(kLunarMonthText, fonts.highContrast);
+    case CellLineKind::LunarMonth: return ColourOf(kLunarMonthText, fonts);
     case CellLineKind::Festival:
     case CellLineKind::Holiday:
-    case CellLineKind::LunarFestival: return ColourOf(kFestivalText, fonts.highContrast);
-    case CellLineKind::Term: return ColourOf(kTermText, fonts.highContrast);
-    case CellLineKind::Season: return ColourOf(kSeasonText, fonts.highContrast);
+    case CellLineKind::LunarFestival: return ColourOf(kFestivalText, fonts);
+    case CellLineKind::Term: return ColourOf(kTermText, fonts);
+    case CellLineKind::Season: return ColourOf(kSeasonText, fonts);
     case CellLineKind::Lunar: break;
     }
-    return ColourOf(kLunarText, fonts.highContrast);
+    return ColourOf(kLunarText, fonts);
 }
 
 // The number, then as many of the cell's lines as it has room for
@@ -180,15 +181,15 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
 {
     if (marks.today) {
         RECT inner = {cell.left + 1, cell.top + 1, cell.right, cell.bottom};
-        FillRectColour(dc, inner, ColourOf(kTodayFill, fonts.highContrast));
-        FrameRectColour(dc, inner, ColourOf(kTodayFrame, fonts.highContrast), 2);
+        FillRectColour(dc, inner, ColourOf(kTodayFill, fonts));
+        FrameRectColour(dc, inner, ColourOf(kTodayFrame, fonts), 2);
     }
     if (marks.selected && fonts.highContrast) {
         const RECT inner = {cell.left + 1, cell.top + 1, cell.right, cell.bottom};
-        FillRectColour(dc, inner, ColourOf(kSelectedFill, true));
+        FillRectColour(dc, inner, ColourOf(kSelectedFill, fonts));
     } else if (marks.selected) {
         RECT inner = {cell.left + 3, cell.top + 3, cell.right - 2, cell.bottom - 2};
-        FrameRectColour(dc, inner, ColourOf(kSelectionFrame, fonts.highContrast), 1);
+        FrameRectColour(dc, inner, ColourOf(kSelectionFrame, fonts), 1);
     }
     // The selected day's texts in high contrast stand on the highlight.
     const bool highlighted = marks.selected && fonts.highContrast;
@@ -210,14 +211,14 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
     int top = cell.top + (cellHeight - blockHeight) / 2;
 
     const RECT numberRect = {cell.left + 2, top - number.tmInternalLeading, cell.right - 2, top + numberHeight};
-    DrawLine(dc, numberRect, day.number, fonts.number.get(), highlighted    ? ColourOf(kSelectedText, true)
-                                     : marks.weekend ? ColourOf(kWeekendText, fonts.highContrast)
-                                                     : ColourOf(kNumberText, fonts.highContrast));
+    DrawLine(dc, numberRect, day.number, fonts.number.get(), highlighted    ? ColourOf(kSelectedText, fonts)
+                                     : marks.weekend ? ColourOf(kWeekendText, fonts)
+                                                     : ColourOf(kNumberText, fonts));
     top += numberHeight;
     for (const CellLine &line : lines) {
         const RECT lineRect = {cell.left + 2, top - small.tmInternalLeading, cell.right - 2, top + pitch};
         DrawLine(dc, lineRect, win32::Utf8ToWide(line.text), fonts.lunar.get(),
-                 highlighted ? ColourOf(kSelectedText, true) : LineColour(line.kind, fonts));
+                 highlighted ? ColourOf(kSelectedText, fonts) : LineColour(line.kind, fonts));
         top += pitch;
     }
 }
@@ -239,7 +240,7 @@ LunarMonthFonts CreateLunarMonthFonts(int dpi, bool highContrast)
 void PaintLunarMonth(HDC dc, const RECT &client, const LunarMonthGeometry &geometry,
                      const MonthPage &page, const MonthMarks &marks, const LunarMonthFonts &fonts)
 {
-    FillRectColour(dc, client, ColourOf(kBackground, fonts.highContrast));
+    FillRectColour(dc, client, ColourOf(kBackground, fonts));
     SetBkMode(dc, TRANSPARENT);
     PaintTitle(dc, geometry, page, fonts);
     PaintHeader(dc, geometry, fonts);
