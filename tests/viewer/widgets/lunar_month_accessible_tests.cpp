@@ -23,18 +23,20 @@ class LunarMonthAccessibleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        com = new ComApartment;
         host = new TestWindow(400, 300);
     }
     static void TearDownTestSuite()
     {
         delete host;
         host = nullptr;
-        CoUninitialize();
+        delete com;
+        com = nullptr;
     }
 
     void SetUp() override
     {
+        ASSERT_TRUE(com->started());
         ASSERT_TRUE(RegisterLunarMonthView(GetModuleHandleW(nullptr)));
         view = CreateLunarMonthView(host->get(), kViewId, 0, 0, 365, 262);
         ASSERT_NE(nullptr, view);
@@ -55,10 +57,12 @@ protected:
 
     int SelectedDay() const { return static_cast<int>(SendMessageW(view, LMV_GETSELDAY, 0, 0)); }
 
+    static ComApartment *com;
     static TestWindow *host;
     HWND view = nullptr;
 };
 
+ComApartment *LunarMonthAccessibleTest::com = nullptr;
 TestWindow *LunarMonthAccessibleTest::host = nullptr;
 
 TEST_F(LunarMonthAccessibleTest, TableOfTheMonthWithOneNamedCellPerDayInItsPlace)
