@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "accessibility_library.h"
 #include "accessible_object.h"
 #include "com_ptr.h"
 #include "window_text.h"
@@ -13,6 +14,8 @@ namespace win32 {
 namespace {
 
 const UINT_PTR kNameSubclass = 0x4E414D45;  // "NAME"
+// The control's annotation, found again when the name changes.
+const wchar_t kAnnotationProperty[] = L"win32.AccessibleName";
 
 struct Annotation;
 
@@ -138,9 +141,10 @@ HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accRole(VARIANT child, VARIAN
 LRESULT AnswerWithAnnotation(HWND control, Annotation &annotation, WPARAM wParam, LPARAM lParam)
 {
     if (!annotation.object) {
+        const AccessibilityFunctions *functions = Accessibility();
         ComPtr<IAccessible> standard;
-        if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                             reinterpret_cast<void **>(standard.out()))))
+        if (!functions || FAILED(functions->createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                                     reinterpret_cast<void **>(standard.out()))))
             return 0;
         annotation.object = new AnnotatedAccessible(control, annotation, std::move(standard));
     }
@@ -155,6 +159,7 @@ LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPA
         return AnswerWithAnnotation(control, *annotation, wParam, lParam);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, NamedControlProc, kNameSubclass);
+        RemovePropW(control, kAnnotationProperty);
         if (annotation->object) {
             annotation->object->Disconnect();
             annotation->object->Release();
@@ -172,9 +177,7 @@ bool Annotate(HWND control, const std::wstring &name, HWND nameSource, long role
 {
     if (!control)
         return false;
-    DWORD_PTR data = 0;
-    if (GetWindowSubclass(control, NamedControlProc, kNameSubclass, &data)) {
-        auto *annotation = reinterpret_cast<Annotation *>(data);
+    if (auto *annotation = static_cast<Annotation *>(GetPropW(control, kAnnotationProperty))) {
         annotation->role = role;
         annotation->nameSource = nameSource;
         if (annotation->name != name) {
@@ -187,8 +190,12 @@ bool Annotate(HWND control, const std::wstring &name, HWND nameSource, long role
     annotation->name = name;
     annotation->nameSource = nameSource;
     annotation->role = role;
-    if (!SetWindowSubclass(control, NamedControlProc, kNameSubclass, reinterpret_cast<DWORD_PTR>(annotation.get())))
+    if (!SetPropW(control, kAnnotationProperty, annotation.get()))
         return false;
+    if (!SetWindowSubclass(control, NamedControlProc, kNameSubclass, reinterpret_cast<DWORD_PTR>(annotation.get()))) {
+        RemovePropW(control, kAnnotationProperty);
+        return false;
+    }
     annotation.release();
     return true;
 }

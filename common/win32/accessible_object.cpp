@@ -1,5 +1,7 @@
 #include "accessible_object.h"
 
+#include "accessibility_library.h"
+
 namespace win32 {
 
 HRESULT STDMETHODCALLTYPE AccessibleObject::QueryInterface(REFIID riid, void **object)
@@ -209,15 +211,19 @@ HRESULT CopyToBstr(const std::wstring &text, BSTR *out)
 
 HRESULT WindowParent(HWND window, IDispatch **parent)
 {
-    return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                      reinterpret_cast<void **>(parent));
+    const AccessibilityFunctions *functions = Accessibility();
+    if (!functions)
+        return E_FAIL;
+    return functions->accessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                 reinterpret_cast<void **>(parent));
 }
 
 LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam, IAccessible *object)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT || !object)
+    const AccessibilityFunctions *functions = Accessibility();
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || !object || !functions)
         return 0;
-    return LresultFromObject(__uuidof(IAccessible), wParam, object);
+    return functions->lresultFromObject(__uuidof(IAccessible), wParam, object);
 }
 
 }  // namespace win32

@@ -62,7 +62,7 @@ TEST(BinaryShape, ProgramsNeedOnlySystemLibraries)
     const std::set<std::string> system = {
         "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "ADVAPI32.DLL", "SHELL32.DLL", "OLE32.DLL",
         "OLEAUT32.DLL", "SHLWAPI.DLL", "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL", "COMDLG32.DLL",
-        "UUID.DLL", "VERSION.DLL", "OLEACC.DLL"};
+        "UUID.DLL", "VERSION.DLL"};
     for (const char *path : {TVDESK_EXE, PLUGSETUP_EXE}) {
         PeImage image = Load(path);
         EXPECT_FALSE(image.isDll) << path;
