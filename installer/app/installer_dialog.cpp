@@ -1,5 +1,8 @@
 #include "installer_dialog.h"
 
+#include <oleacc.h>
+
+#include "accessible_names.h"
 #include "component_registration.h"
 #include "dialog_ids.h"
 #include "first_argument.h"
@@ -69,6 +72,9 @@ void InitialiseDialog(HWND dialog, DialogRun &run)
     CheckDlgButton(dialog, IDC_INSTALL, BST_CHECKED);
     for (const ControlText &text : kInitialTexts)
         SetDlgItemTextA(dialog, text.id, TranslateText(text.english));
+    // Screen readers read the bar by the status line above it, as it changes.
+    win32::SetAccessibleNameFrom(GetDlgItem(dialog, IDC_PROGRESS), GetDlgItem(dialog, IDC_STATUS),
+                                 ROLE_SYSTEM_PROGRESSBAR);
 }
 
 // No worker can run: say why, then end as a failed worker run ends, with

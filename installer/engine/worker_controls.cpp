@@ -16,6 +16,14 @@ void Repaint(HWND dialog, int id)
     UpdateWindow(GetDlgItem(dialog, id));
 }
 
+// A screen reader speaks the status line as it changes; the bar, named by
+// the line, changes its name with it.
+void AnnounceStatus(HWND dialog)
+{
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetDlgItem(dialog, IDC_STATUS), OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetDlgItem(dialog, IDC_PROGRESS), OBJID_CLIENT, CHILDID_SELF);
+}
+
 }  // namespace
 
 void SetBar(HWND dialog, int position)
@@ -47,12 +55,14 @@ void SetStatus(HWND dialog, const char *text)
 {
     SetDlgItemTextA(dialog, IDC_STATUS, text);
     Repaint(dialog, IDC_STATUS);
+    AnnounceStatus(dialog);
 }
 
 void SetStatusWide(HWND dialog, const wchar_t *text)
 {
     SetDlgItemTextW(dialog, IDC_STATUS, text);
     Repaint(dialog, IDC_STATUS);
+    AnnounceStatus(dialog);
 }
 
 void ShowError(HWND dialog, const char *text)

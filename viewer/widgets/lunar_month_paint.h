@@ -9,16 +9,18 @@
 
 namespace tvdesk {
 
-// The fonts, and the scale they and the drawing are made for.
+// The fonts, and the scale and the colours they and the drawing are made
+// for.
 struct LunarMonthFonts {
     win32::Font title;
     win32::Font header;
     win32::Font number;
     win32::Font lunar;
     int dpi = 96;
+    bool highContrast = false;  // the system's colours in place of the calendar's own
 };
 
-LunarMonthFonts CreateLunarMonthFonts(int dpi = 96);
+LunarMonthFonts CreateLunarMonthFonts(int dpi = 96, bool highContrast = false);
 
 // Days of the shown month that are marked; 0 for none.
 struct MonthMarks {

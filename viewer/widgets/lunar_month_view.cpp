@@ -9,6 +9,7 @@
 #include "day_tooltip.h"
 #include "display_scale.h"
 #include "key_state.h"
+#include "lunar_month_accessible.h"
 #include "lunar_calendar.h"
 #include "lunar_month_geometry.h"
 #include "lunar_month_paint.h"
@@ -35,6 +36,7 @@ struct ViewState {
     int wantedDay;    // the day a page turn selects when the month has it (else the month's last)
     int hoverDay;     // the day under the mouse, 0 for none
     int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
+    win32::AccessibleObject *accessible = nullptr;  // made when a client first asks for it
 };
 
 bool MonthSupported(int year, int month)
@@ -127,6 +129,15 @@ void ShowSelectionTip(HWND window, ViewState &state)
     HideTipLater(window);
 }
 
+// A screen reader speaks the day the selection moved to: the focus event
+// only while the view has the focus, as a calendar control does.
+void AnnounceSelection(HWND window, const ViewState &state)
+{
+    if (GetFocus() == window)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state.selectedDay);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, state.selectedDay);
+}
+
 // A page turn selects the wanted day, or the month's last day when the month
 // is shorter; the wanted day stays, so 31 January goes to the end of
 // February and on to 31 March.
@@ -140,6 +151,7 @@ bool ShowMonth(HWND window, ViewState &state, int year, int month)
     HideTip(window, state);
     SetWindowTextW(window, state.page.title.c_str());
     InvalidateRect(window, nullptr, FALSE);
+    AnnounceSelection(window, state);
     return true;
 }
 
@@ -166,6 +178,7 @@ void Select(HWND window, ViewState &state, int day)
     state.selectedDay = day;
     state.wantedDay = day;
     InvalidateRect(window, nullptr, FALSE);
+    AnnounceSelection(window, state);
 }
 
 // The day `days` (at most a month's length) before or after the selected
@@ -368,6 +381,11 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_NCDESTROY:
         KillTimer(window, kTodayTimer);
         KillTimer(window, kLunarMonthViewTipTimer);
+        // A client may still hold the object: it answers that the view is gone.
+        if (state->accessible) {
+            state->accessible->Disconnect();
+            state->accessible->Release();
+        }
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         delete state;
         return DefWindowProcW(window, message, wParam, lParam);
@@ -381,8 +399,14 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     case LMV_SETDPI:
         if (wParam > 0 && static_cast<int>(wParam) != state->fonts.dpi) {
-            state->fonts = CreateLunarMonthFonts(static_cast<int>(wParam));
+            state->fonts = CreateLunarMonthFonts(static_cast<int>(wParam), state->fonts.highContrast);
             state->tooltip.SetFont(state->fonts.lunar.get());
+            InvalidateRect(window, nullptr, FALSE);
+        }
+        return 0;
+    case LMV_SETHIGHCONTRAST:
+        if ((wParam != 0) != state->fonts.highContrast) {
+            state->fonts.highContrast = wParam != 0;
             InvalidateRect(window, nullptr, FALSE);
         }
         return 0;
@@ -396,7 +420,14 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
         InvalidateRect(window, nullptr, FALSE);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state->selectedDay);
         return 0;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+            break;
+        if (!state->accessible)
+            state->accessible = CreateLunarMonthAccessible(window);
+        return win32::AnswerGetObject(wParam, lParam, state->accessible);
     case WM_KILLFOCUS:
         HideTip(window, *state);
         InvalidateRect(window, nullptr, FALSE);

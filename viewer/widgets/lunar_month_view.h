@@ -18,6 +18,11 @@
 // after each key the view takes: just below the view, level with the cell,
 // so that it covers no day (above the view when the screen ends below it).
 // Either goes after kLunarMonthViewTipMs.
+//
+// Screen readers read the view as a table of days (lunar_month_accessible.h),
+// made when one first asks; each move of the selection raises
+// EVENT_OBJECT_SELECTION for the new day, and EVENT_OBJECT_FOCUS while the
+// view has the focus.
 #pragma once
 
 #include <windows.h>
@@ -59,6 +64,9 @@ inline constexpr UINT LMV_GETDAYRECT = WM_USER + 8;
 // dots per inch (96 is 100 %). The view starts at the scale of its monitor;
 // the parent sends this when its scale changes.
 inline constexpr UINT LMV_SETDPI = WM_USER + 9;
+// Draws the view in the system's colours (wParam TRUE: high contrast is on)
+// or in its own (FALSE). A child hears of the setting through its parent.
+inline constexpr UINT LMV_SETHIGHCONTRAST = WM_USER + 10;
 
 inline constexpr WPARAM LMV_PART_PREVIOUS = 0;
 inline constexpr WPARAM LMV_PART_NEXT = 1;

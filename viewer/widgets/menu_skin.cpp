@@ -1,6 +1,11 @@
 #include "menu_skin.h"
 
+#include <oleacc.h>
+
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cjk_font.h"
 #include "display_scale.h"
@@ -10,9 +15,66 @@ namespace tvdesk {
 
 namespace {
 
-// Marks a menu as skinned (its menu data); every skinned item's item data
-// is the menu that holds it, because WM_MEASUREITEM names no menu.
+// Marks a menu as skinned (its menu data).
 const ULONG_PTR kSkinMark = 0x534B494E;  // "SKIN"
+
+// A skinned item's item data. Screen readers find an owner-drawn item's
+// text through the MSAAMENUINFO it begins with; the skin finds the menu
+// that holds it, which WM_MEASUREITEM does not name.
+struct SkinItemData {
+    MSAAMENUINFO msaa;
+    HMENU menu;
+    std::wstring text;
+};
+
+// The item data of every skinned menu, by menu: the skin trusts an item's
+// data only when it made it, and frees it when the skin comes off.
+using SkinItems = std::map<HMENU, std::vector<std::unique_ptr<SkinItemData>>>;
+
+SkinItems &AllSkinItems()
+{
+    static SkinItems items;
+    return items;
+}
+
+const SkinItemData *SkinItemOf(ULONG_PTR data)
+{
+    for (const auto &menu : AllSkinItems())
+        for (const auto &item : menu.second)
+            if (reinterpret_cast<ULONG_PTR>(item.get()) == data)
+                return item.get();
+    return nullptr;
+}
+
+// Item data for an item of `menu` with the text it shows.
+ULONG_PTR NewSkinItem(HMENU menu, std::wstring text)
+{
+    auto item = std::make_unique<SkinItemData>();
+    item->menu = menu;
+    item->text = std::move(text);
+    item->msaa.dwMSAASignature = MSAA_MENU_SIG;
+    item->msaa.cchWText = static_cast<DWORD>(item->text.size());
+    item->msaa.pszWText = &item->text[0];
+    const ULONG_PTR data = reinterpret_cast<ULONG_PTR>(item.get());
+    AllSkinItems()[menu].push_back(std::move(item));
+    return data;
+}
+
+std::wstring ItemText(HMENU menu, int position)
+{
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info) || info.cch == 0)
+        return std::wstring();
+    std::wstring text(info.cch + 1, L'\0');
+    info.dwTypeData = &text[0];
+    info.cch += 1;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+        return std::wstring();
+    text.resize(info.cch);
+    return text;
+}
 
 const COLORREF kItemBackground = RGB(0xFF, 0xFF, 0xFF);
 const COLORREF kSelectionFrame = RGB(0xFF, 0x80, 0xC0);
@@ -91,7 +153,10 @@ int Px(int length, int dpi)
 
 void Measure(MEASUREITEMSTRUCT *measure, int dpi)
 {
-    HMENU menu = reinterpret_cast<HMENU>(measure->itemData);
+    const SkinItemData *data = SkinItemOf(measure->itemData);
+    if (!data)
+        return;
+    HMENU menu = data->menu;
     SkinnedItem item;
     if (!FindItem(menu, measure->itemID, &item))
         return;
@@ -182,6 +247,8 @@ void ApplyMenuSkin(HMENU menu)
     menuInfo.fMask = MIM_MENUDATA;
     menuInfo.dwMenuData = tvdesk::kSkinMark;
     SetMenuInfo(menu, &menuInfo);
+    // Skinned again (after high contrast): the items get fresh data.
+    tvdesk::AllSkinItems().erase(menu);
 
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
@@ -193,11 +260,38 @@ void ApplyMenuSkin(HMENU menu)
         // Only the type changes; the item's text stays where it is.
         info.fMask = MIIM_FTYPE | MIIM_DATA;
         info.fType |= MFT_OWNERDRAW;
-        info.dwItemData = reinterpret_cast<ULONG_PTR>(menu);
+        info.dwItemData = tvdesk::NewSkinItem(menu, tvdesk::ItemText(menu, position));
         SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
         if (info.hSubMenu)
             ApplyMenuSkin(info.hSubMenu);
     }
+}
+
+void RemoveMenuSkin(HMENU menu)
+{
+    if (!tvdesk::IsSkinned(menu))
+        return;
+    MENUINFO menuInfo = {};
+    menuInfo.cbSize = sizeof menuInfo;
+    menuInfo.fMask = MIM_MENUDATA;
+    menuInfo.dwMenuData = 0;
+    SetMenuInfo(menu, &menuInfo);
+
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+            continue;
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        info.fType &= ~static_cast<UINT>(MFT_OWNERDRAW);
+        info.dwItemData = 0;
+        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+        if (info.hSubMenu)
+            RemoveMenuSkin(info.hSubMenu);
+    }
+    tvdesk::AllSkinItems().erase(menu);
 }
 
 bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRESULT *result)
@@ -205,8 +299,7 @@ bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRE
     const int dpi = tvdesk::WindowDpi(window);
     if (message == WM_MEASUREITEM) {
         auto *measure = reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
-        if (!measure || measure->CtlType != ODT_MENU ||
-            !tvdesk::IsSkinned(reinterpret_cast<HMENU>(measure->itemData)))
+        if (!measure || measure->CtlType != ODT_MENU || !tvdesk::SkinItemOf(measure->itemData))
             return false;
         tvdesk::Measure(measure, dpi);
     } else if (message == WM_DRAWITEM) {
@@ -222,7 +315,7 @@ bool HandleMenuSkinMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRE
     return true;
 }
 
-void DrawSkinMark(HDC dc, const RECT &area, int dpi)
+void DrawSkinMark(HDC dc, const RECT &area, int dpi, bool highContrast)
 {
     const int inset = tvdesk::ScaleForDpi(3, dpi), width = tvdesk::ScaleForDpi(2, dpi);
     const RECT frame = {area.left + inset, area.top + inset, area.right - inset, area.bottom - inset};
@@ -234,6 +327,7 @@ void DrawSkinMark(HDC dc, const RECT &area, int dpi)
         {frame.left, frame.top, frame.left + width, frame.bottom},
         {frame.right - width, frame.top, frame.right, frame.bottom},
     };
+    const COLORREF colour = highContrast ? GetSysColor(COLOR_HIGHLIGHT) : tvdesk::kSelectionFrame;
     for (const RECT &side : sides)
-        tvdesk::FillColour(dc, side, tvdesk::kSelectionFrame);
+        tvdesk::FillColour(dc, side, colour);
 }

@@ -48,7 +48,7 @@ bool OnChannelButtonDraw(const MainWindowState &state, const NMHDR &header, LRES
         return true;
     }
     if (draw.dwDrawStage == CDDS_POSTPAINT) {
-        DrawSkinMark(draw.hdc, draw.rc, state.dpi);
+        DrawSkinMark(draw.hdc, draw.rc, state.dpi, state.highContrast);
         result = CDRF_DODEFAULT;
         return true;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clock_panel.h"
+#include "control_names.h"
 #include "element_ids.h"
 #include "shutdown_row.h"
 #include "shutdown_warning.h"
@@ -31,6 +32,7 @@ void RunClockTick(MainWindowState &state)
     const CivilDateTime now = state.clock->Now();
     ShowChangedText(GetDlgItem(state.window, kTime), win32::Utf8ToWide(ClockText(now)));
     ShowChangedText(GetDlgItem(state.window, kDate), win32::Utf8ToWide(DatePanelText(now)));
+    NameDatePanel(state, now);
     const ShutdownFields fields = ReadShutdownRow(state.window);
     // The moment warns first; the warning's countdown switches off. Without
     // a warning nothing switches off unannounced.

@@ -5,6 +5,8 @@
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "clock_tick.h"
+#include "contrast_mode.h"
+#include "control_names.h"
 #include "display_scale.h"
 #include "element_ids.h"
 #include "element_stacking.h"
@@ -57,9 +59,11 @@ void OnCreated(MainWindowState &state)
     state.extraMenu = win32::OwnedMenu(BuildExtraMenu());
     CreateLayoutElements(state);
     PrepareShutdownFields(state.window);
+    NameWindowControls(state);
     state.invalidFieldBrush = win32::Brush(CreateSolidBrush(kInvalidFieldBackground));
     UpdateKeyboardReach(state);
     AddSystemMenuItems(state.window);
+    FollowContrastSetting(state);
 
     ShowWindow(state.window, SW_SHOW);
     StartShutdownRow(state);
@@ -76,6 +80,8 @@ LRESULT OnLabelColour(MainWindowState &state, HDC dc, HWND label)
     const LayoutElement &element = kLayout[index];
     if (element.kind != ElementKind::Label && element.kind != ElementKind::TransparentLabel)
         return 0;
+    if (state.highContrast)
+        return SystemLabelColours(dc);
     if (element.textColour != kNoColour)
         SetTextColor(dc, element.textColour);
     if (element.background != kNoColour) {
@@ -97,6 +103,12 @@ LRESULT OnEditColour(MainWindowState &state, HDC dc, HWND edit)
 {
     if (!state.invalidFieldBrush.get() || !ShutdownFieldInvalid(edit))
         return 0;
+    // High contrast marks the field in the highlight colours.
+    if (state.highContrast) {
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
     SetTextColor(dc, kInvalidFieldText);
     SetBkColor(dc, kInvalidFieldBackground);
     return reinterpret_cast<LRESULT>(state.invalidFieldBrush.get());
@@ -104,6 +116,10 @@ LRESULT OnEditColour(MainWindowState &state, HDC dc, HWND edit)
 
 bool OnEraseBackground(MainWindowState &state, HDC dc)
 {
+    if (state.highContrast) {
+        PaintSystemBackground(state.window, dc);
+        return true;
+    }
     if (!state.background.get())
         return false;
     win32::MemoryDc source(dc);
@@ -232,6 +248,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
             return TRUE;
         break;
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        FollowContrastSetting(*state);
+        break;
     case WM_DPICHANGED:
         OnDpiChanged(*state, HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
@@ -249,6 +269,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         DropShutdownWarning(*state);
         StopPointerWait(*state);
         DestroyBrowserBox(state->browser);
+        // The menus go with the state; the skin's data for them goes now.
+        RemoveMenuSkin(state->regionalMenu.get());
+        RemoveMenuSkin(state->extraMenu.get());
         PostQuitMessage(0);
         return 0;
     default:

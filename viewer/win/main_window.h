@@ -11,6 +11,7 @@
 #include "channel_keys.h"
 #include "full_screen.h"
 #include "gdi_objects.h"
+#include "high_contrast.h"
 #include "local_clock.h"
 #include "menu_handle.h"
 #include "page_retry.h"
@@ -24,6 +25,9 @@ struct MainWindowState {
     // with: the program passes the system's, tests stand-ins.
     LocalClock *clock = nullptr;
     PowerControl *power = nullptr;
+    // Whether the system's high-contrast mode is on; null: the system's answer.
+    ContrastSetting *contrast = nullptr;
+    bool highContrast = false;  // the mode the window draws for
     ShutdownWatch shutdownWatch = {};
 
     HWND window = nullptr;

@@ -1,12 +1,16 @@
 #include "shutdown_warning.h"
 
+#include <oleacc.h>
+
 #include <string>
 
+#include "accessible_names.h"
 #include "clock_tick.h"
 #include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
 #include "main_window.h"
+#include "window_text.h"
 
 namespace tvdesk {
 
@@ -63,8 +67,9 @@ void Countdown(MainWindowState &state)
         PowerOffNow(state);
         return;
     }
-    SetDlgItemTextW(state.shutdownWarning.window, kWarningText,
-                    CountdownText(state.shutdownWarning.deadline - now).c_str());
+    const std::wstring text = CountdownText(state.shutdownWarning.deadline - now);
+    SetDlgItemTextW(state.shutdownWarning.window, kWarningText, text.c_str());
+    win32::SetAccessibleName(state.shutdownWarning.window, text, ROLE_SYSTEM_ALERT);
 }
 
 void OnCommand(MainWindowState &state, HWND warning, int id)
@@ -190,7 +195,12 @@ bool StartShutdownWarning(MainWindowState &state)
     CreateChild(warning.window, L"BUTTON", L"立即关机", BS_PUSHBUTTON | WS_TABSTOP, kWarningPowerOffNow,
                 RECT{middle + px(12), buttonTop, middle + px(12) + buttonWidth, buttonTop + buttonHeight}, buttonFont);
     SetTimer(warning.window, kWarningCountdownTimer, kCountdownStepMs, nullptr);
+    // A screen reader reads the countdown as the alert's name, and speaks it
+    // as the alert appears.
+    win32::SetAccessibleName(warning.window, win32::ReadWindowText(GetDlgItem(warning.window, kWarningText)),
+                      ROLE_SYSTEM_ALERT);
     ShowWindow(warning.window, SW_SHOW);
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, warning.window, OBJID_CLIENT, CHILDID_SELF);
     SetForegroundWindow(warning.window);
     SetFocus(cancel);
     return true;

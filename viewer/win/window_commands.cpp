@@ -7,6 +7,7 @@
 #include "channel_address.h"
 #include "channel_change.h"
 #include "channel_mark.h"
+#include "control_names.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "focus_keeping.h"
@@ -48,6 +49,7 @@ void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
     state.channel = &channel;
     RedrawChannelMarks(state, previous);
     MarkChannelInTitleAndMenu(state);
+    NamePlayer(state);
     SetElementVisible(state, kCover, false);
 }
 

@@ -4,6 +4,7 @@
 // installation exactly as it was, files, registered classes and entry, or
 // nothing at all where nothing was installed. And the uninstall entry keeps
 // working once the downloaded installer is gone.
+#include "accessible_reader.h"
 #include "dialog_ids.h"
 #include "run_fixture.h"
 
@@ -299,22 +300,22 @@ TEST_F(InstallerUpdate, AKilledUpdateIsRolledBackByTheNextRun)
         std::string log = scratch() + "killed.log";
         DeleteFileA(log.c_str());
         ChildProcess child;
-        ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch()));
-        bool reached = false;
-        for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
-            std::string text;
-            reached = ReadWholeFile(log, text) && text.find(phase.line) != std::string::npos;
-        }
-        ASSERT_TRUE(reached);
-        ASSERT_TRUE(child.Kill());
-        EXPECT_FALSE(before == Snapshot()) << "the kill came after the run had ended";
-
-        std::string recoveryLog = scratch() + "recovery.log";
-        EXPECT_EQ(RunSilent(program, "/S /x " + Quoted("/LOG=" + recoveryLog), scratch()), 5u);
-        ExpectUnchanged(before);
+    ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch()));
+    bool reached = false;
+    for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
         std::string text;
-        ASSERT_TRUE(ReadWholeFile(recoveryLog, text));
-        EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
+        reached = ReadWholeFile(log, text) && text.find(phase.line) != std::string::npos;
+    }
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(child.Kill());
+    EXPECT_FALSE(before == Snapshot()) << "the kill came after the run had ended";
+
+    std::string recoveryLog = scratch() + "recovery.log";
+    EXPECT_EQ(RunSilent(program, "/S /x " + Quoted("/LOG=" + recoveryLog), scratch()), 5u);
+    ExpectUnchanged(before);
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(recoveryLog, text));
+    EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
     }
 }
 
@@ -364,8 +365,8 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, scratch().c_str(), &startup,
-                               &process))
-        << command;
+                           &process))
+    << command;
     EXPECT_EQ(WaitForSingleObject(process.hProcess, kRunMs), WAIT_OBJECT_0);
     DWORD exitCode = STILL_ACTIVE;
     GetExitCodeProcess(process.hProcess, &exitCode);
@@ -377,7 +378,7 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     // Only this run's copy counts: the temporary folder outlives test runs.
     std::string library = TempFolder() + "purgix.dll";
     for (int poll = 0; poll < 100 && GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES; ++poll)
-        Sleep(50);
+    Sleep(50);
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     const std::string moved = TempFolder() + "plugsetup-uninstall-" + std::to_string(process.dwProcessId) + ".exe";
@@ -402,7 +403,7 @@ TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     std::vector<std::string> texts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
     for (const std::string &text : texts)
-        EXPECT_EQ(text.find(Lower(InstallFolder())), std::string::npos) << text << " still registered";
+    EXPECT_EQ(text.find(Lower(InstallFolder())), std::string::npos) << text << " still registered";
     std::map<std::string, std::string> left;
     CollectFiles(PerUserFolder(), "QTVN\\", left);
     EXPECT_EQ(left.count("QTVN\\tv\\Vaso_QTVN.dll"), 1u);
@@ -421,3 +422,35 @@ TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
 }
 
 }  // namespace
+
+// The dialog read by a screen reader while a slow registration holds the run:
+// the bar named by the status line before it, the buttons by their texts and
+// reachable with Tab, and each change of the status line announced.
+TEST_F(InstallerUpdate, TheDialogIsNamedForScreenReadersAndAnnouncesItsStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare(Start::Nothing));
+    std::string slow = scratch() + "slow.exe";
+    ASSERT_NO_FATAL_FAILURE(MakeCopy(slow, WithComponent("Vaso_QTVN.dll", SLOW_COMPONENT)));
+    accessible_reader::ComApartment com;
+    ASSERT_TRUE(com.started());
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(slow, "", scratch()));
+    accessible_reader::EventRecorder recorder(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, child.id());
+    HWND dialog = WaitForMainDialog(child.id(), 10000);
+    ASSERT_NE(dialog, nullptr);
+    // The registration of the slow component holds the run for seconds.
+    ASSERT_TRUE(recorder.WaitFor(EVENT_OBJECT_NAMECHANGE, GetDlgItem(dialog, IDC_STATUS)))
+        << "the status line's changes are announced";
+    auto bar = accessible_reader::ClientObject(GetDlgItem(dialog, IDC_PROGRESS));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(ROLE_SYSTEM_PROGRESSBAR, accessible_reader::Role(bar));
+    EXPECT_FALSE(accessible_reader::Name(bar).empty()) << "the bar is named by the status line";
+    EXPECT_FALSE(accessible_reader::Name(accessible_reader::ClientObject(GetDlgItem(dialog, IDC_STATUS))).empty());
+    for (int id : {IDC_OK, IDC_CANCEL, IDC_INSTALL, IDC_UNINSTALL}) {
+        auto button = accessible_reader::ClientObject(GetDlgItem(dialog, id));
+        EXPECT_EQ(ItemText(dialog, id), accessible_reader::Name(button)) << id;
+        EXPECT_FALSE(accessible_reader::Name(button).empty()) << id;
+        EXPECT_TRUE(GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & WS_TABSTOP) << id;
+    }
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+}

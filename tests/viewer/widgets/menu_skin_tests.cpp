@@ -2,9 +2,12 @@
 // measures and draws its own items only, and a real pop-up uses it.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <vector>
 
+#include "gdi_objects.h"
 #include "menu_skin.h"
 #include "test_window.h"
 
@@ -30,7 +33,11 @@ public:
         AppendMenuW(menu, MF_STRING, kContact, L"联系作者");
         AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), L"地方卫视");
     }
-    ~SkinnedMenu() { DestroyMenu(menu); }  // destroys the sub-menu too
+    ~SkinnedMenu()
+    {
+        RemoveMenuSkin(menu);
+        DestroyMenu(menu);  // destroys the sub-menu too
+    }
     SkinnedMenu(const SkinnedMenu &) = delete;
     SkinnedMenu &operator=(const SkinnedMenu &) = delete;
 
@@ -273,6 +280,81 @@ TEST(MenuSkin, PopupMenuIsMeasuredAndDrawnByTheSkin)
     EXPECT_GE(owner.skinMeasured(), 5);
     EXPECT_GE(owner.skinDrawn(), 5);
     EXPECT_EQ("", run.screenshotProblem);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen reader reads an owner-drawn item through the MSAAMENUINFO its
+// data begins with: every skinned item carries its text there, and a
+// checked item stays checked in the menu itself.
+TEST(MenuSkin, EveryItemCarriesItsTextForScreenReaders)
+{
+    SkinnedMenu m;
+    CheckMenuItem(m.sub, kFirstRegional + 1, MF_BYCOMMAND | MF_CHECKED);
+    ApplyMenuSkin(m.menu);
+    const struct {
+        HMENU menu;
+        UINT position;
+        const wchar_t *text;
+    } kItems[] = {
+        {m.menu, 0, L"关闭"},     {m.menu, 1, L"最小化\tCtrl+M"}, {m.menu, 2, L""},
+        {m.menu, 4, L"地方卫视"}, {m.sub, 1, L"东方卫视"},
+    };
+    for (const auto &item : kItems) {
+        const auto *info = reinterpret_cast<const MSAAMENUINFO *>(ItemInfo(item.menu, item.position).dwItemData);
+        ASSERT_NE(nullptr, info) << item.position;
+        EXPECT_EQ(static_cast<DWORD>(MSAA_MENU_SIG), info->dwMSAASignature);
+        EXPECT_EQ(std::wstring(item.text), std::wstring(info->pszWText, info->cchWText));
+    }
+    EXPECT_TRUE(GetMenuState(m.sub, kFirstRegional + 1, MF_BYCOMMAND) & MF_CHECKED);
+    // Skinned again, the items carry their texts still.
+    RemoveMenuSkin(m.menu);
+    ApplyMenuSkin(m.menu);
+    const auto *again = reinterpret_cast<const MSAAMENUINFO *>(ItemInfo(m.menu, 3).dwItemData);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(L"联系作者", std::wstring(again->pszWText, again->cchWText));
+}
+
+// In high contrast the system draws the menus: the items are plain again,
+// texts, separator and sub-menu in place, and the skin answers for none.
+TEST(MenuSkin, RemovedTheItemsArePlainSystemItemsWithTheirTexts)
+{
+    SkinnedMenu m;
+    ApplyMenuSkin(m.menu);
+    RemoveMenuSkin(m.menu);
+    const struct {
+        HMENU menu;
+        UINT position;
+        const wchar_t *text;
+    } kItems[] = {{m.menu, 0, L"关闭"}, {m.menu, 4, L"地方卫视"}, {m.sub, 1, L"东方卫视"}};
+    for (const auto &item : kItems) {
+        EXPECT_EQ(item.text, MenuString(item.menu, item.position));
+        EXPECT_FALSE(ItemInfo(item.menu, item.position).fType & MFT_OWNERDRAW) << item.position;
+    }
+    EXPECT_TRUE(ItemInfo(m.menu, 2).fType & MFT_SEPARATOR);
+    EXPECT_EQ(m.sub, ItemInfo(m.menu, 4).hSubMenu);
+    MEASUREITEMSTRUCT measure = {};
+    EXPECT_FALSE(Measure(m.menu, 0, &measure));
+    ApplyMenuSkin(m.menu);
+    EXPECT_TRUE(Measure(m.menu, 0, &measure)) << "skinned again when high contrast goes";
+}
+
+// The current channel's frame in high contrast: the system's highlight.
+TEST(MenuSkin, TheMarkTakesTheHighlightColourInHighContrast)
+{
+    win32::WindowDc screen(nullptr);
+    win32::MemoryDc dc(screen.get());
+    win32::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), 40, 30));
+    ASSERT_TRUE(dc && bitmap);
+    win32::Selection selected(dc.get(), bitmap.get());
+    const RECT area = {0, 0, 40, 30};
+    for (bool high : {false, true}) {
+        FillRect(dc.get(), &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DrawSkinMark(dc.get(), area, 96, high);
+        EXPECT_EQ(high ? GetSysColor(COLOR_HIGHLIGHT) : kSelectionFrame, GetPixel(dc.get(), 3, 15)) << high;
+    }
 }
 
 }  // namespace

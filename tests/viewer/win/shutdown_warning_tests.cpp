@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "accessible_reader.h"
 #include "element_ids.h"
 #include "main_window_fixture.h"
 #include "message_routing.h"
@@ -189,6 +190,27 @@ TEST_F(ShutdownWarningTest, TheWarningComesAtTheMomentTakesTheKeyboardAndEscCanc
 
 // The countdown's end and 立即关机 switch off once, Enter on 立即关机 too;
 // 取消 and closing the warning do not.
+// A screen reader hears the warning as it appears, as an alert named with
+// its countdown, and reads the countdown as it runs.
+TEST_F(ShutdownWarningTest, TheWarningIsAnAlertNamedWithItsCountdownAndAnnouncedAsItAppears)
+{
+    accessible_reader::EventRecorder recorder(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT);
+    ASSERT_TRUE(recorder.hooked());
+    WarnAt0145();
+    warnedAt = ticks.now;
+    ASSERT_TRUE(recorder.WaitFor(EVENT_SYSTEM_ALERT, Warning()));
+    auto alert = accessible_reader::ClientObject(Warning());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(ROLE_SYSTEM_ALERT, accessible_reader::Role(alert));
+    EXPECT_EQ(L"将在 60 秒后关机", accessible_reader::Name(alert));
+    CountdownAt(30500);
+    EXPECT_EQ(L"将在 30 秒后关机", accessible_reader::Name(alert));
+    EXPECT_TRUE(CancelWarning());
+    HRESULT result = S_OK;
+    accessible_reader::Name(alert, CHILDID_SELF, &result);
+    EXPECT_EQ(CO_E_OBJNOTCONNECTED, result) << "an object held past the warning";
+}
+
 TEST_F(ShutdownWarningTest, TheEndOfTheCountdownOrPowerOffNowSwitchesOffOnce)
 {
     const struct {
