@@ -42,9 +42,6 @@ private:
     std::unique_ptr<ScratchFolderBelow> scratch_;
 };
 
-// How long a self-removal may run on after its installer ended.
-constexpr DWORD kSelfRemovalMs = 60000;
-
 // The self-removal that follows a complete uninstall runs on after the
 // uninstaller ends (its library sits in the temporary folder meanwhile):
 // waits for its host to end before anything looks at that folder, and fails

@@ -33,6 +33,8 @@ bool AnswerBox(HWND box, int id, DWORD timeoutMs);
 
 // How long a whole install or uninstall run may take under Wine.
 constexpr DWORD kRunMs = 30000;
+// How long a self-removal may run on after its installer ended.
+constexpr DWORD kSelfRemovalMs = 60000;
 
 // Waits for the process to end, answering every message box it shows with
 // its first button, each box closed before the next is looked for; returns
