@@ -15,15 +15,19 @@ void InstallerRun::SetUp()
     // What an earlier case could not put back is named here, not met later
     // as a strange failure of this one.
     std::string leftover = RemoveInstallation({});
-    ASSERT_EQ(leftover, "") << "left by an earlier run";
     HKEY classFolder;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kClassFolder, 0, nullptr, 0, KEY_READ, nullptr, &classFolder,
-                              &disposition),
-              ERROR_SUCCESS);
-    RegCloseKey(classFolder);
-    madeClassFolder_ = disposition == REG_CREATED_NEW_KEY;
+    LONG made = RegCreateKeyExA(HKEY_CURRENT_USER, kClassFolder, 0, nullptr, 0, KEY_READ, nullptr, &classFolder,
+                                &disposition);
+    if (made == ERROR_SUCCESS) {
+        RegCloseKey(classFolder);
+        madeClassFolder_ = disposition == REG_CREATED_NEW_KEY;
+    }
+    // Taken before anything can fail: the tear-down removes only the classes
+    // added since.
     classesBefore_ = UserClassKeys();
+    ASSERT_EQ(leftover, "") << "left by an earlier run";
+    ASSERT_EQ(made, ERROR_SUCCESS);
     scratch_ = std::make_unique<ScratchFolderBelow>(WinePath(SCRATCH_ROOT));
     program = scratch_->path() + "plugsetup.exe";
     ASSERT_TRUE(CopyFileA(WinePath(PLUGSETUP_EXE).c_str(), program.c_str(), FALSE));
