@@ -583,8 +583,10 @@ SilentOutcome RunWatched(const std::string &exe, const std::string &arguments, c
 {
     SilentOutcome outcome;
     ChildProcess child;
-    if (!child.Start(exe, arguments, folder))
+    if (!child.Start(exe, arguments, folder)) {
+        ADD_FAILURE() << child.StartFailure();
         return outcome;
+    }
     for (DWORD start = GetTickCount(); GetTickCount() - start < kRunMs;) {
         for (const std::string &window : ProcessWindowClasses(child.id()))
             outcome.windows.insert(window);

@@ -133,8 +133,10 @@ std::string Quoted(const std::string &text)
 DWORD RunSilent(const std::string &exe, const std::string &arguments, const std::string &folder)
 {
     ChildProcess child;
-    if (!child.Start(exe, arguments, folder))
+    if (!child.Start(exe, arguments, folder)) {
+        ADD_FAILURE() << child.StartFailure();
         return STILL_ACTIVE;
+    }
     return child.WaitForExit(kRunMs);
 }
 
