@@ -51,9 +51,10 @@ wine_use_tree() {
   WINE="$WINELOADER"
   # A new prefix links its Desktop, Documents and the like to $HOME. Tests
   # write to the desktop, so Wine gets a home of the build's own: nothing
-  # lands in the user's home, and builds in other folders never share it.
+  # lands in the user's home, and builds in other folders never share it;
+  # nor do the two trees, whose tests may then run at the same time.
   export XAUTHORITY="${XAUTHORITY:-$HOME/.Xauthority}"
-  export HOME="$BUILD_ROOT/wine-home"
+  export HOME="$BUILD_ROOT/wine-home/$1"
   mkdir -p "$HOME"
 }
 

@@ -21,8 +21,11 @@ bool ChildProcess::Start(const std::string &exe, const std::string &arguments, c
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, const_cast<char *>(environment),
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+        DWORD error = GetLastError();
+        startFailure_ = "could not start " + exe + " in [" + folder + "]: error " + std::to_string(error);
         return false;
+    }
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     id_ = info.dwProcessId;
@@ -38,8 +41,11 @@ bool ChildProcess::Start(const std::wstring &exe, const std::wstring &arguments,
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+        DWORD error = GetLastError();
+        startFailure_ = "could not start a program named in wide text: error " + std::to_string(error);
         return false;
+    }
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     id_ = info.dwProcessId;

@@ -27,8 +27,11 @@ public:
     // Ends the process at once, as a crash or the task manager would.
     bool Kill() const;
     DWORD id() const { return id_; }
+    // Why the last Start failed: the program and the system's error code.
+    std::string StartFailure() const { return startFailure_; }
 
 private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    std::string startFailure_;
 };

@@ -8,7 +8,7 @@ TEST_F(InstallerRun, DialogAndWorkerShowTheChineseTexts)
 {
     ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "", scratch()));
+    ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);
     struct Item {
@@ -45,11 +45,11 @@ TEST_F(InstallerRun, ErrorBoxesSpeakChinese)
     std::string copy = scratch() + "damaged.exe";
     ASSERT_TRUE(CopyWithPayload(program, copy, "this is not a zlib stream at all"));
     ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
     HWND box = WaitForMessageBox(child.id(), 10000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), L"解压缩数据失败，安装程序终止!");
-    PressButton(box, IDOK);
+    ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 }
 

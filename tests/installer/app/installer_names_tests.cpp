@@ -109,11 +109,11 @@ TEST_F(InstallerRun, AChineseNamedPlayerControlIsInstalledAndUninstalled)
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 
     ChildProcess uninstall;
-    ASSERT_TRUE(uninstall.Start(copy, "/u", scratch()));
+    ASSERT_TRUE(uninstall.Start(copy, "/u", scratch())) << uninstall.StartFailure();
     DWORD exitCode = STILL_ACTIVE;
     std::vector<std::wstring> boxes = AnswerBoxesUntilExit(uninstall, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
-    WaitForSelfRemoval(copy);
+    WaitForSelfRemoval();
     // One box, the uninstaller's report; complete, since the program removed itself.
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(GetFileAttributesA(copy.c_str()), INVALID_FILE_ATTRIBUTES);
@@ -151,7 +151,7 @@ TEST_F(InstallerRun, ARecordNamedByAnotherRecordsShortNameIsRefused)
     const std::vector<std::wstring> tempBefore = EntriesIn(TempFolder());
 
     ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
     DWORD exitCode = STILL_ACTIVE;
     std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);

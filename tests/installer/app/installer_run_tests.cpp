@@ -6,6 +6,7 @@
 #include "run_fixture.h"
 
 #include "merge_data_file.h"
+#include "system_handles.h"
 
 #include <commctrl.h>
 
@@ -123,7 +124,7 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
 {
     std::vector<std::string> tempBefore = FilesIn(TempFolder());
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "", scratch()));
+    ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
 
@@ -143,7 +144,7 @@ TEST_F(InstallerRun, PlainRunInstallsRegistersPerUserAndWritesTheEntry)
 TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
 {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "", scratch()));
+    ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);
     std::vector<std::string> statuses, percents, bars;
@@ -217,13 +218,13 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
 {
     {
         ChildProcess install;
-        ASSERT_TRUE(install.Start(program, "", scratch()));
+        ASSERT_TRUE(install.Start(program, "", scratch())) << install.StartFailure();
         ASSERT_EQ(install.WaitForExit(kRunMs), 0u);
         ASSERT_TRUE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
         ASSERT_TRUE(RegisteredPerUser(payload.mainFileName));
     }
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "/U", scratch()));
+    ASSERT_TRUE(child.Start(program, "/U", scratch())) << child.StartFailure();
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);
     HWND uninstallBox = GetDlgItem(dialog, 1191);
@@ -249,7 +250,7 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
         }
     }
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-    WaitForSelfRemoval(program);
+    WaitForSelfRemoval();
     EXPECT_TRUE(sawUninstallChecked);
     // The uninstall finishing ran, not the install one: the support
     // libraries are gone and so is the entry.
@@ -325,12 +326,12 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
         std::vector<std::string> tempBefore = FilesIn(tempFolder);
 
         ChildProcess child;
-        ASSERT_TRUE(child.Start(copy, "", scratch()));
+        ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
         HWND box = WaitForMessageBox(child.id(), 10000);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
         EXPECT_EQ(Narrow(MessageBoxText(box)), damaged.message);
-        PressButton(box, IDOK);
+        ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
         EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 
         EXPECT_EQ(FilesIn(tempFolder), tempBefore);
@@ -376,7 +377,7 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         std::string copy = scratch() + "choice-" + std::to_string(choice.clicked) + ".exe";
         ASSERT_TRUE(CopyFileA(program.c_str(), copy.c_str(), FALSE));
         ChildProcess child;
-        ASSERT_TRUE(child.Start(copy, "", scratch()));
+        ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
         HWND dialog = WaitForMainDialog(child.id(), 10000);
         ASSERT_NE(dialog, nullptr);
         DWORD_PTR ignored = 0;
@@ -387,7 +388,7 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         DWORD exitCode = STILL_ACTIVE;
         AnswerBoxesUntilExit(child, kRunMs, &exitCode);
         EXPECT_EQ(exitCode, 0u);
-        WaitForSelfRemoval(copy);
+        WaitForSelfRemoval();
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
         for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
             EXPECT_EQ(GetFileAttributesA((InstallFolder() + helper).c_str()), INVALID_FILE_ATTRIBUTES) << helper;
@@ -399,7 +400,7 @@ TEST_F(InstallerRun, OkOrCancelWhileWorkingEndTheRunWithCodeZero)
     for (int button : {1189, 1192}) {
         SCOPED_TRACE(button);
         ChildProcess child;
-        ASSERT_TRUE(child.Start(program, "", scratch()));
+        ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
         HWND dialog = WaitForMainDialog(child.id(), 10000);
         ASSERT_NE(dialog, nullptr);
         PressButton(dialog, button);
@@ -412,7 +413,7 @@ TEST_F(InstallerRun, OkOrCancelWhileWorkingEndTheRunWithCodeZero)
 TEST_F(InstallerRun, EnterAndEscDoNothing)
 {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "", scratch()));
+    ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -456,30 +457,27 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         // held as a program that loaded it holds it: read, not written.
         const std::string old = locked.answer == 0 ? olderUpdateLibrary : "old";
         ASSERT_TRUE(WriteWholeFile(target, old));
-        HANDLE inUse = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
+        win32::KernelHandle inUse(CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(inUse.valid());
 
         ChildProcess child;
-        ASSERT_TRUE(child.Start(program, "", scratch()));
+        ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
         if (locked.answer != 0) {
             HWND prompt = WaitForMessageBox(child.id(), 10000);
             ASSERT_NE(prompt, nullptr);
             EXPECT_EQ(WindowText(prompt), L"错误提示");
             std::wstring expectedStart = L"创建" + Widen(locked.fileName) + L"失败，请尝式以下操作后再点重试";
             EXPECT_EQ(MessageBoxText(prompt).substr(0, expectedStart.size()), expectedStart);
-            if (locked.answer == IDRETRY) {
-                CloseHandle(inUse);
-                inUse = INVALID_HANDLE_VALUE;
-            }
-            PressButton(prompt, locked.answer);
+            if (locked.answer == IDRETRY)
+                inUse.Close();
+            ASSERT_TRUE(AnswerBox(prompt, locked.answer, kRunMs));
         }
         DWORD exitCode = STILL_ACTIVE;
         // An ignored player control cannot register: that box is answered too.
         AnswerBoxesUntilExit(child, kRunMs, &exitCode);
         EXPECT_EQ(exitCode, 0u);
-        if (inUse != INVALID_HANDLE_VALUE)
-            CloseHandle(inUse);
+        inUse.Close();
 
         std::string bytes;
         ASSERT_TRUE(ReadWholeFile(target, bytes));
@@ -512,7 +510,7 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheInstallRolledBack)
     ASSERT_NO_FATAL_FAILURE(CopyWithFailingComponent(program, payload, copy, files));
 
     ChildProcess child;
-    ASSERT_TRUE(child.Start(copy, "", scratch()));
+    ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
     DWORD exitCode = STILL_ACTIVE;
     std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
@@ -535,7 +533,7 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
     ASSERT_EQ(InstallFolder(), base + "\\QTVN\\tv\\");
 
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "", scratch()));
+    ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
     HWND box = WaitForMessageBox(child.id(), 10000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
@@ -543,7 +541,7 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
     HWND dialog = WaitForMainDialog(child.id(), 1000);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ItemText(dialog, 1201), L"");
-    PressButton(box, IDOK);
+    ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 
     EXPECT_EQ(GetFileAttributesA((base + "\\QTVN").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -587,8 +585,10 @@ SilentOutcome RunWatched(const std::string &exe, const std::string &arguments, c
 {
     SilentOutcome outcome;
     ChildProcess child;
-    if (!child.Start(exe, arguments, folder))
+    if (!child.Start(exe, arguments, folder)) {
+        ADD_FAILURE() << child.StartFailure();
         return outcome;
+    }
     for (DWORD start = GetTickCount(); GetTickCount() - start < kRunMs;) {
         for (const std::string &window : ProcessWindowClasses(child.id()))
             outcome.windows.insert(window);
@@ -674,7 +674,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
     EXPECT_EQ(uninstall.exitCode, 0u);
     EXPECT_TRUE(uninstall.windows.empty()) << Join({uninstall.windows.begin(), uninstall.windows.end()});
     // The self-removal follows a complete silent uninstall as it follows any.
-    WaitForSelfRemoval(program);
+    WaitForSelfRemoval();
     EXPECT_EQ(GetFileAttributesA(program.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
@@ -698,16 +698,18 @@ TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
 {
     ASSERT_EQ(RunWatched(program, "/S", scratch()).exitCode, 0u);
     std::string held = InstallFolder() + "held.bin";
-    HANDLE open = CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    win32::KernelHandle open(
+        CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(open.valid());
     std::string log = scratch() + "incomplete.log";
 
     SilentOutcome outcome = RunWatched(program, "/u /S /LOG=" + log, scratch());
-    CloseHandle(open);
+    open.Close();
     EXPECT_EQ(outcome.exitCode, 3u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
-    Sleep(1500);
+    // Had it started a self-removal, the host would end only after taking the file.
+    ASSERT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs));
     EXPECT_NE(GetFileAttributesA(program.c_str()), INVALID_FILE_ATTRIBUTES) << "removed itself after an incomplete uninstall";
     ExpectStepsInOrder(LogSteps(log), {"could not remove " + held, "could not remove " + PerUserFolder(),
                                        "uninstall entry removed: ", "outcome: uninstall incomplete, exit code 3"});
@@ -742,16 +744,16 @@ TEST_F(InstallerRun, SilentRunGivesUpOnAFileInUseWithCodeTwoAndLeavesNothing)
     CreateDirectoryA(InstallFolder().c_str(), nullptr);
     const std::string locked = payload.mainFileName;
     std::string target = InstallFolder() + locked;
-    HANDLE inUse =
-        CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(inUse, INVALID_HANDLE_VALUE);
+    win32::KernelHandle inUse(CreateFileA(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(inUse.valid());
     DWORD written = 0;
-    WriteFile(inUse, "old", 3, &written, nullptr);
+    ASSERT_TRUE(WriteFile(inUse.get(), "old", 3, &written, nullptr) && written == 3);
     std::vector<std::string> tempBefore = FilesIn(TempFolder());
     std::string log = scratch() + "locked.log";
 
     SilentOutcome outcome = RunWatched(program, "/S /LOG=" + log, scratch());
-    CloseHandle(inUse);
+    inUse.Close();
     EXPECT_EQ(outcome.exitCode, 2u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
@@ -822,12 +824,12 @@ TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
 TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
 {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, Quoted("/LOG=" + scratch() + "no such folder\\run.log"), scratch()));
+    ASSERT_TRUE(child.Start(program, Quoted("/LOG=" + scratch() + "no such folder\\run.log"), scratch())) << child.StartFailure();
     HWND box = WaitForMessageBox(child.id(), 10000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "The log file cannot be created; the run goes on without it.");
-    PressButton(box, IDOK);
+    ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     DWORD exitCode = STILL_ACTIVE;
     std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
@@ -838,14 +840,14 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
 TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
 {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(program, "/?", scratch()));
+    ASSERT_TRUE(child.Start(program, "/?", scratch())) << child.StartFailure();
     HWND box = WaitForMessageBox(child.id(), 10000);
     ASSERT_NE(box, nullptr);
     std::string text = Narrow(MessageBoxText(box));
     for (const char *item : {"/u", "/S", "/LOG", "/LOG=path", "/?", "0\tsuccess", "2\tinstall failed and rolled back",
                              "3\tuninstall incomplete", "4\tthe payload was refused", "5\tbad command line"})
         EXPECT_NE(text.find(item), std::string::npos) << item << " missing from: " << text;
-    PressButton(box, IDOK);
+    ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
     EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));

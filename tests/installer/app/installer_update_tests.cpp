@@ -7,6 +7,7 @@
 #include "accessible_reader.h"
 #include "dialog_ids.h"
 #include "run_fixture.h"
+#include "system_handles.h"
 
 #include <map>
 
@@ -115,13 +116,14 @@ void ExpectUnchanged(const Installation &before)
 // Holds `path` open without sharing, as a program using it would; the file
 // is made (empty) where there was none. The snapshot of the installation
 // comes first: a file held so cannot be read.
-HANDLE Hold(const std::string &path, Installation &before)
+win32::KernelHandle Hold(const std::string &path, Installation &before)
 {
     CreateDirectoryA(PerUserFolder().c_str(), nullptr);
     CreateDirectoryA(InstallFolder().c_str(), nullptr);
-    CloseHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr));
+    win32::KernelHandle made(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr));
+    made.Close();
     before = Snapshot();
-    return CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return win32::KernelHandle(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
 std::string Quoted(const std::string &text)
@@ -132,8 +134,10 @@ std::string Quoted(const std::string &text)
 DWORD RunSilent(const std::string &exe, const std::string &arguments, const std::string &folder)
 {
     ChildProcess child;
-    if (!child.Start(exe, arguments, folder))
+    if (!child.Start(exe, arguments, folder)) {
+        ADD_FAILURE() << child.StartFailure();
         return STILL_ACTIVE;
+    }
     return child.WaitForExit(kRunMs);
 }
 
@@ -202,10 +206,10 @@ TEST_F(InstallerUpdate, AFileInUseAtEachCopyLeavesThePreviousInstallation)
             SCOPED_TRACE(std::string(NameOf(start)) + ", in use: " + file.name);
             ASSERT_NO_FATAL_FAILURE(Prepare(start));
             Installation before;
-            HANDLE held = Hold(InstallFolder() + file.name, before);
-            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+            win32::KernelHandle held = Hold(InstallFolder() + file.name, before);
+            ASSERT_TRUE(held.valid());
             EXPECT_EQ(RunSilent(program, "/S", scratch()), 2u);
-            CloseHandle(held);
+            held.Close();
             ExpectUnchanged(before);
         }
     }
@@ -247,7 +251,7 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
             ASSERT_NO_FATAL_FAILURE(Prepare(start));
             Installation before = Snapshot();
             ChildProcess child;
-            ASSERT_TRUE(child.Start(program, "", scratch()));
+            ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
             HWND dialog = WaitForMainDialog(child.id(), 10000);
             ASSERT_NE(dialog, nullptr);
             // The worker waits 100 ms after each copy: time enough to stop it there.
@@ -265,15 +269,15 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
         SCOPED_TRACE(std::string(NameOf(start)) + ", Abort");
         ASSERT_NO_FATAL_FAILURE(Prepare(start));
         Installation before;
-        HANDLE held = Hold(InstallFolder() + second, before);
-        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        win32::KernelHandle held = Hold(InstallFolder() + second, before);
+        ASSERT_TRUE(held.valid());
         ChildProcess child;
-        ASSERT_TRUE(child.Start(program, "", scratch()));
+        ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
         HWND prompt = WaitForMessageBox(child.id(), 10000);
         ASSERT_NE(prompt, nullptr);
-        PressButton(prompt, IDABORT);
+        ASSERT_TRUE(AnswerBox(prompt, IDABORT, kRunMs));
         EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
-        CloseHandle(held);
+        held.Close();
         ExpectUnchanged(before);
     }
 }
@@ -300,22 +304,22 @@ TEST_F(InstallerUpdate, AKilledUpdateIsRolledBackByTheNextRun)
         std::string log = scratch() + "killed.log";
         DeleteFileA(log.c_str());
         ChildProcess child;
-    ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch()));
-    bool reached = false;
-    for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
-        std::string text;
-        reached = ReadWholeFile(log, text) && text.find(phase.line) != std::string::npos;
-    }
-    ASSERT_TRUE(reached);
-    ASSERT_TRUE(child.Kill());
-    EXPECT_FALSE(before == Snapshot()) << "the kill came after the run had ended";
+        ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch())) << child.StartFailure();
+        bool reached = false;
+        for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
+            std::string text;
+            reached = ReadWholeFile(log, text) && text.find(phase.line) != std::string::npos;
+        }
+        ASSERT_TRUE(reached);
+        ASSERT_TRUE(child.Kill());
+        EXPECT_FALSE(before == Snapshot()) << "the kill came after the run had ended";
 
-    std::string recoveryLog = scratch() + "recovery.log";
-    EXPECT_EQ(RunSilent(program, "/S /x " + Quoted("/LOG=" + recoveryLog), scratch()), 5u);
-    ExpectUnchanged(before);
-    std::string text;
-    ASSERT_TRUE(ReadWholeFile(recoveryLog, text));
-    EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
+        std::string recoveryLog = scratch() + "recovery.log";
+        EXPECT_EQ(RunSilent(program, "/S /x " + Quoted("/LOG=" + recoveryLog), scratch()), 5u);
+        ExpectUnchanged(before);
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(recoveryLog, text));
+        EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
     }
 }
 
@@ -329,7 +333,7 @@ TEST_F(InstallerUpdate, TheEntrysUninstallerRecoversAKilledUpdateAndRemovesEvery
     ASSERT_NO_FATAL_FAILURE(Prepare(Start::OlderVersion));
     std::string log = scratch() + "killed.log";
     ChildProcess child;
-    ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch()));
+    ASSERT_TRUE(child.Start(slow, "/S " + Quoted("/LOG=" + log), scratch())) << child.StartFailure();
     const std::string registering = "registered " + InstallFolder() + payload.mainFileName;
     bool reached = false;
     for (DWORD begin = GetTickCount(); !reached && GetTickCount() - begin < kRunMs && child.Running();) {
@@ -344,7 +348,7 @@ TEST_F(InstallerUpdate, TheEntrysUninstallerRecoversAKilledUpdateAndRemovesEvery
     std::string text;
     ASSERT_TRUE(ReadWholeFile(uninstallLog, text));
     EXPECT_NE(text.find("recovery: done"), std::string::npos) << text;
-    WaitForSelfRemoval(KeptInstaller());
+    WaitForSelfRemoval();
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
 }
@@ -365,8 +369,8 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, scratch().c_str(), &startup,
-                           &process))
-    << command;
+                               &process))
+        << command;
     EXPECT_EQ(WaitForSingleObject(process.hProcess, kRunMs), WAIT_OBJECT_0);
     DWORD exitCode = STILL_ACTIVE;
     GetExitCodeProcess(process.hProcess, &exitCode);
@@ -376,9 +380,7 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
 
     // The self-removal takes the moved uninstaller a moment after it ends.
     // Only this run's copy counts: the temporary folder outlives test runs.
-    std::string library = TempFolder() + "purgix.dll";
-    for (int poll = 0; poll < 100 && GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES; ++poll)
-    Sleep(50);
+    WaitForSelfRemoval();
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     const std::string moved = TempFolder() + "plugsetup-uninstall-" + std::to_string(process.dwProcessId) + ".exe";
@@ -394,16 +396,16 @@ TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
     ASSERT_EQ(RunSilent(program, "/S", scratch()), 0u);
     std::string held = InstallFolder() + "Vaso_QTVN.dll";
     // As a program that loaded it holds it: it can be read, not replaced or deleted.
-    HANDLE open = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    win32::KernelHandle open(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(open.valid());
     std::string log = scratch() + "in use.log";
     EXPECT_EQ(RunSilent(KeptInstaller(), "/u /S " + Quoted("/LOG=" + log), scratch()), 3u);
-    CloseHandle(open);
+    open.Close();
 
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     std::vector<std::string> texts = TextValuesBelow(HKEY_CURRENT_USER, kUserClasses);
     for (const std::string &text : texts)
-    EXPECT_EQ(text.find(Lower(InstallFolder())), std::string::npos) << text << " still registered";
+        EXPECT_EQ(text.find(Lower(InstallFolder())), std::string::npos) << text << " still registered";
     std::map<std::string, std::string> left;
     CollectFiles(PerUserFolder(), "QTVN\\", left);
     EXPECT_EQ(left.count("QTVN\\tv\\Vaso_QTVN.dll"), 1u);
@@ -434,7 +436,7 @@ TEST_F(InstallerUpdate, TheDialogIsNamedForScreenReadersAndAnnouncesItsStatus)
     accessible_reader::ComApartment com;
     ASSERT_TRUE(com.started());
     ChildProcess child;
-    ASSERT_TRUE(child.Start(slow, "", scratch()));
+    ASSERT_TRUE(child.Start(slow, "", scratch())) << child.StartFailure();
     accessible_reader::EventRecorder recorder(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, child.id());
     HWND dialog = WaitForMainDialog(child.id(), 10000);
     ASSERT_NE(dialog, nullptr);

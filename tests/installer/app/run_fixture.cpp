@@ -2,10 +2,32 @@
 
 #include <zlib.h>
 
+namespace {
+
+// Where the components register their classes; Windows always has it, a
+// fresh Wine prefix not, and the per-user registration would make it.
+const char kClassFolder[] = "Software\\Classes\\CLSID";
+
+}  // namespace
+
 void InstallerRun::SetUp()
 {
-    RemoveInstallation({});
+    // What an earlier case could not put back is named here, not met later
+    // as a strange failure of this one.
+    std::string leftover = RemoveInstallation({});
+    HKEY classFolder;
+    DWORD disposition = 0;
+    LONG made = RegCreateKeyExA(HKEY_CURRENT_USER, kClassFolder, 0, nullptr, 0, KEY_READ, nullptr, &classFolder,
+                                &disposition);
+    if (made == ERROR_SUCCESS) {
+        RegCloseKey(classFolder);
+        madeClassFolder_ = disposition == REG_CREATED_NEW_KEY;
+    }
+    // Taken before anything can fail: the tear-down removes only the classes
+    // added since.
     classesBefore_ = UserClassKeys();
+    ASSERT_EQ(leftover, "") << "left by an earlier run";
+    ASSERT_EQ(made, ERROR_SUCCESS);
     scratch_ = std::make_unique<ScratchFolderBelow>(WinePath(SCRATCH_ROOT));
     program = scratch_->path() + "plugsetup.exe";
     ASSERT_TRUE(CopyFileA(WinePath(PLUGSETUP_EXE).c_str(), program.c_str(), FALSE));
@@ -15,7 +37,13 @@ void InstallerRun::SetUp()
 
 void InstallerRun::TearDown()
 {
-    RemoveInstallation(RegisteredSinceSetUp());
+    // The case's own programs have ended (their owners are gone); a
+    // self-removal they started may still run.
+    EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "a self-removal still runs";
+    std::string leftover = RemoveInstallation(RegisteredSinceSetUp());
+    EXPECT_EQ(leftover, "") << "the case left what cannot be removed";
+    if (madeClassFolder_)
+        RegDeleteKeyA(HKEY_CURRENT_USER, kClassFolder);
     scratch_.reset();
 }
 
@@ -32,7 +60,7 @@ std::set<std::string> InstallerRun::RegisteredSinceSetUp() const
 void InstallerRun::RunWithoutBoxes(const std::string &exe, const std::string &arguments) const
 {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(exe, arguments, scratch()));
+    ASSERT_TRUE(child.Start(exe, arguments, scratch())) << child.StartFailure();
     DWORD exitCode = 1;
     std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
     EXPECT_EQ(exitCode, 0u);
@@ -47,13 +75,9 @@ std::vector<ForgedFile> InstallerRun::CarriedAsForged() const
     return files;
 }
 
-void WaitForSelfRemoval(const std::string &program)
+void WaitForSelfRemoval()
 {
-    std::string library = TempFolder() + "purgix.dll";
-    for (int poll = 0; poll < 100 && (GetFileAttributesA(program.c_str()) != INVALID_FILE_ATTRIBUTES ||
-                                      GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES);
-         ++poll)
-        Sleep(50);
+    EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "the self-removal still runs";
 }
 
 std::string Compress(const std::string &bytes)

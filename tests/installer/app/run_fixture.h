@@ -38,13 +38,15 @@ protected:
 
 private:
     std::set<std::string> classesBefore_;
+    bool madeClassFolder_ = false;
     std::unique_ptr<ScratchFolderBelow> scratch_;
 };
 
-// The self-removal that follows a complete uninstall runs on for about a
-// second (its library sits in the temporary folder meanwhile): let it end
-// before anything looks at that folder.
-void WaitForSelfRemoval(const std::string &program);
+// The self-removal that follows a complete uninstall runs on after the
+// uninstaller ends (its library sits in the temporary folder meanwhile):
+// waits for its host to end before anything looks at that folder, and fails
+// the case when it does not.
+void WaitForSelfRemoval();
 
 // The bytes deflated as zlib's compress() does.
 std::string Compress(const std::string &bytes);

@@ -2,6 +2,7 @@
 // folder (or from elsewhere), it closes the client's windows, removes the
 // per-user folders and the client's files, says how it went, and after a
 // complete uninstall its own file disappears once it has ended.
+#include "installer_driver.h"
 #include "test_files.h"
 #include "wine_paths.h"
 
@@ -114,7 +115,7 @@ protected:
     {
         ChildProcess run;
         Outcome outcome;
-        EXPECT_TRUE(run.Start(installer, L"/u", Widen(currentFolder)));
+        EXPECT_TRUE(run.Start(installer, L"/u", Widen(currentFolder))) << run.StartFailure();
         HWND box = nullptr;
         for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.Running();) {
             for (const wchar_t *caption : {kComplete, kIncomplete}) {
@@ -164,7 +165,8 @@ protected:
 
     void ExpectNoLibraryLeft(const std::vector<std::string> &folders)
     {
-        EXPECT_TRUE(WaitUntilGone(TempFolder() + "purgix.dll", 5000));
+        EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "the self-removal still runs";
+        EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
         for (const std::string &folder : folders)
             EXPECT_FALSE(Exists(folder + "\\purgix.dll")) << folder;
     }
@@ -209,7 +211,9 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     EXPECT_FALSE(Exists(client + "\\qtvnbox.exe"));
     EXPECT_FALSE(Exists(client + "\\tv\\skin.dat"));
 
-    EXPECT_TRUE(WaitUntilGone(installer, 5000));
+    EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "the self-removal still runs";
+
+    EXPECT_FALSE(Exists(installer));
     ExpectNoLibraryLeft({client + "\\tv"});
     EXPECT_TRUE(IsFolder(elsewhere / "purgix.dll"));
     EXPECT_TRUE(Exists(client + "\\notes.txt"));
@@ -255,7 +259,7 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         // Deleted whatever the outcome: the entry would only start this run again.
         EXPECT_FALSE(EntryExists());
         EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
-        Sleep(1500);
+        EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "a self-removal still runs";
         EXPECT_TRUE(Exists(installer));
         EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
     }
@@ -311,7 +315,8 @@ TEST_F(UninstallFlowTest, NamesTheCodePageLacksStayInsideTheTree)
             EXPECT_EQ(GetFileAttributesW((Widen(appData + "\\QTVN\\") + name).c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
         if (!c.withFileInUse) {
-            EXPECT_TRUE(WaitUntilGone(installer, 5000));
+            EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "the self-removal still runs";
+            EXPECT_FALSE(Exists(installer));
         }
     }
 }
@@ -354,7 +359,7 @@ TEST_F(UninstallFlowTest, InstallerPathWithALookAlikeNamesNoOtherFolderOrFile)
         ExpectUserFoldersGone();
         ExpectClientUntouched(client);
         EXPECT_TRUE(Exists(client + "\\tv\\skin.dat"));
-        Sleep(1500);
+        EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "a self-removal still runs";
         EXPECT_TRUE(Exists(folder + "\\" + c.victim));
         EXPECT_NE(GetFileAttributesW(installer.c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(Exists(TempFolder() + "purgix.dll"));
@@ -386,7 +391,7 @@ TEST_F(UninstallFlowTest, ClientThatDoesNotEndMakesItIncomplete)
         ExpectClientFilesGone(client);
         EXPECT_FALSE(EntryExists());
         EXPECT_TRUE(Exists(client + "\\qtvnbox.exe"));
-        Sleep(1500);
+        EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "a self-removal still runs";
         EXPECT_TRUE(Exists(installer));
     }
 }
@@ -413,7 +418,8 @@ TEST_F(UninstallFlowTest, FoldersOutsideTheClientLayoutAreLeftAlone)
         ExpectUserFoldersGone();
         ExpectClientUntouched(client, c.withClientProgram);
         EXPECT_TRUE(Exists(client + "\\" + c.installerFolder + "\\skin.dat"));
-        EXPECT_TRUE(WaitUntilGone(installer, 5000));
+        EXPECT_TRUE(WaitForSelfRemovalHosts(kSelfRemovalMs)) << "the self-removal still runs";
+        EXPECT_FALSE(Exists(installer));
         ExpectNoLibraryLeft({client + "\\" + c.installerFolder, elsewhere.path()});
     }
 }

@@ -49,15 +49,27 @@ std::string KeptInstaller()
     return tv.substr(0, tv.size() - 3) + "setup\\plugsetup.exe";
 }
 
-void RemoveInstallation(const std::set<std::string> &registered)
+std::string RemoveInstallation(const std::set<std::string> &registered)
 {
     char folder[MAX_PATH] = "";
     SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE);
-    RemoveTree(std::string(folder) + "\\QTVN\\");
+    const std::string qtvn = std::string(folder) + "\\QTVN\\";
+    RemoveTree(qtvn);
     RegDeleteKeyA(HKEY_CURRENT_USER, kEntryKey);
     // Deepest first: a key is deleted only once it has no subkeys.
     for (auto key = registered.rbegin(); key != registered.rend(); ++key)
         RegDeleteKeyA(HKEY_CURRENT_USER, (std::string(kUserClasses) + "\\" + *key).c_str());
+
+    std::string stays;
+    if (GetFileAttributesA(qtvn.c_str()) != INVALID_FILE_ATTRIBUTES)
+        stays += qtvn + " (a file in it held open?); ";
+    if (KeyExists(HKEY_CURRENT_USER, kEntryKey))
+        stays += "the uninstall entry; ";
+    for (const std::string &key : registered) {
+        if (KeyExists(HKEY_CURRENT_USER, (std::string(kUserClasses) + "\\" + key).c_str()))
+            stays += "HKCU\\" + std::string(kUserClasses) + "\\" + key + "; ";
+    }
+    return stays;
 }
 
 namespace {

@@ -31,9 +31,11 @@ std::string InstallFolder();
 // "<application data>\QTVN\setup\plugsetup.exe", the copy of the installer
 // that the uninstall entry names.
 std::string KeptInstaller();
-// "<application data>\QTVN\" with its content, the uninstall entry and the
-// keys of `registered` (paths below HKCU\Software\Classes).
-void RemoveInstallation(const std::set<std::string> &registered);
+// "<application data>\QTVN\" with its content (the installation, the kept
+// installer, the rollback journal), the uninstall entry and the keys of
+// `registered` (paths below HKCU\Software\Classes); returns what stays, or
+// an empty text.
+std::string RemoveInstallation(const std::set<std::string> &registered);
 
 // Every key path below HKCU\Software\Classes.
 std::set<std::string> UserClassKeys();

@@ -1,5 +1,9 @@
 #include "installer_driver.h"
 
+#include "system_handles.h"
+
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -91,6 +95,18 @@ void PressButton(HWND dialog, int id)
         PostMessageW(button, BM_CLICK, 0, 0);
 }
 
+bool AnswerBox(HWND box, int id, DWORD timeoutMs)
+{
+    PressButton(box, id);
+    DWORD start = GetTickCount();
+    while (IsWindow(box) && IsWindowVisible(box)) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
 std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode)
 {
     std::vector<std::wstring> texts;
@@ -109,8 +125,10 @@ std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeou
             answered.push_back(window);
             texts.push_back(MessageBoxText(window));
             HWND button = FindWindowExA(window, nullptr, "Button", nullptr);
-            if (button)
-                PostMessageW(button, BM_CLICK, 0, 0);
+            if (button) {
+                DWORD elapsed = GetTickCount() - start;
+                AnswerBox(window, GetDlgCtrlID(button), elapsed < timeoutMs ? timeoutMs - elapsed : 0);
+            }
         }
     }
     return texts;
@@ -123,6 +141,40 @@ std::string Narrow(const std::wstring &text)
     if (length > 0)
         WideCharToMultiByte(CP_ACP, 0, text.c_str(), int(text.size()), &narrow[0], length, nullptr, nullptr);
     return narrow;
+}
+
+namespace {
+
+// Handles of the rundll32 processes running now.
+std::vector<win32::KernelHandle> SelfRemovalHosts()
+{
+    std::vector<win32::KernelHandle> hosts;
+    win32::KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
+        return hosts;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+        if (lstrcmpiW(entry.szExeFile, L"rundll32.exe") != 0)
+            continue;
+        win32::KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID));
+        if (process)
+            hosts.push_back(std::move(process));
+    }
+    return hosts;
+}
+
+}  // namespace
+
+bool WaitForSelfRemovalHosts(DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (const win32::KernelHandle &host : SelfRemovalHosts()) {
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs || WaitForSingleObject(host.get(), timeoutMs - elapsed) != WAIT_OBJECT_0)
+            return false;
+    }
+    return true;
 }
 
 ScratchFolderBelow::ScratchFolderBelow(const std::string &root)

@@ -27,15 +27,26 @@ std::wstring ItemText(HWND dialog, int id);
 std::wstring MessageBoxText(HWND box);
 // Presses a button of a dialog by its id, as a click would.
 void PressButton(HWND dialog, int id);
+// Presses a button of a message box and waits for the box to close, so that
+// nothing later takes the closing box for a new one.
+bool AnswerBox(HWND box, int id, DWORD timeoutMs);
 
 // How long a whole install or uninstall run may take under Wine.
 constexpr DWORD kRunMs = 30000;
+// How long a self-removal may run on after its installer ended.
+constexpr DWORD kSelfRemovalMs = 60000;
 
 // Waits for the process to end, answering every message box it shows with
-// its first button; returns the texts of the boxes answered.
+// its first button, each box closed before the next is looked for; returns
+// the texts of the boxes answered.
 std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);
 
 std::string Narrow(const std::wstring &text);
+
+// Waits, each by its handle, for the system's rundll32 hosts still running in
+// the prefix (a self-removal runs in one after its installer ends); false
+// when one still runs after the time.
+bool WaitForSelfRemovalHosts(DWORD timeoutMs);
 
 // A unique scratch folder below `root`, removed with its content on destruction.
 class ScratchFolderBelow {
