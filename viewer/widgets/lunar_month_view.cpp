@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,9 +9,9 @@
 #include "display_scale.h"
 #include "key_state.h"
 #include "lunar_month_accessible.h"
-#include "lunar_calendar.h"
 #include "lunar_month_geometry.h"
 #include "lunar_month_paint.h"
+#include "month_cursor.h"
 #include "month_page.h"
 
 namespace tvdesk {
@@ -28,27 +27,26 @@ const int kTipBelowPointer = 20;
 const int kTipGap = 3;
 
 struct ViewState {
-    MonthPage page;
+    MonthCursor cursor;  // the month shown and its selected day
+    MonthPage page;      // the cursor's month, drawn
     LunarMonthFonts fonts;
     DayTooltip tooltip;
-    int markedToday;  // day marked at the last paint, 0 for none
-    int selectedDay;  // 1..days of the page
-    int wantedDay;    // the day a page turn selects when the month has it (else the month's last)
-    int hoverDay;     // the day under the mouse, 0 for none
-    int wheelDelta = 0;  // wheel turning not yet a whole notch (touchpads send small steps)
+    int markedToday = 0;  // day marked at the last paint, 0 for none
+    int hoverDay = 0;     // the day under the mouse, 0 for none
     win32::AccessibleObject *accessible = nullptr;  // made when a client first asks for it
 };
-
-bool MonthSupported(int year, int month)
-{
-    return year >= kLunarFirstYear && year <= kLunarLastYear && month >= 1 && month <= 12;
-}
 
 SYSTEMTIME Today()
 {
     SYSTEMTIME now = {};
     GetLocalTime(&now);
     return now;
+}
+
+CursorDate TodayDate()
+{
+    const SYSTEMTIME now = Today();
+    return {now.wYear, now.wMonth, now.wDay};
 }
 
 int TodayInPage(const MonthPage &page)
@@ -111,8 +109,8 @@ void ShowTip(HWND window, ViewState &state, int day, POINT clientPoint)
 void ShowSelectionTip(HWND window, ViewState &state)
 {
     const LunarMonthGeometry geometry = GeometryOf(window, state);
-    const RECT cell = DayCellRect(geometry, state.page.firstColumn, state.selectedDay);
-    const std::wstring &text = state.page.days[static_cast<size_t>(state.selectedDay - 1)].details;
+    const RECT cell = DayCellRect(geometry, state.page.firstColumn, state.cursor.selectedDay);
+    const std::wstring &text = state.page.days[static_cast<size_t>(state.cursor.selectedDay - 1)].details;
     RECT client = {};
     GetClientRect(window, &client);
     // A gap of a few pixels: the control may nudge itself by one.
@@ -134,66 +132,24 @@ void ShowSelectionTip(HWND window, ViewState &state)
 void AnnounceSelection(HWND window, const ViewState &state)
 {
     if (GetFocus() == window)
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state.selectedDay);
-    NotifyWinEvent(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, state.selectedDay);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state.cursor.selectedDay);
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, state.cursor.selectedDay);
 }
 
-// A page turn selects the wanted day, or the month's last day when the month
-// is shorter; the wanted day stays, so 31 January goes to the end of
-// February and on to 31 March.
-bool ShowMonth(HWND window, ViewState &state, int year, int month)
+// Shows what the cursor moved to: a new page is built and titled, a new day
+// framed; either way a screen reader hears of the selection.
+bool Show(HWND window, ViewState &state, CursorChange change)
 {
-    if (!MonthSupported(year, month))
+    if (change == CursorChange::None)
         return false;
-    state.page = BuildMonthPage(year, month);
-    state.selectedDay = std::min(std::max(state.wantedDay, 1), DayCount(state.page));
-    state.wheelDelta = 0;
-    HideTip(window, state);
-    SetWindowTextW(window, state.page.title.c_str());
+    if (change == CursorChange::Page) {
+        state.page = BuildMonthPage(state.cursor.year, state.cursor.month);
+        HideTip(window, state);
+        SetWindowTextW(window, state.page.title.c_str());
+    }
     InvalidateRect(window, nullptr, FALSE);
     AnnounceSelection(window, state);
     return true;
-}
-
-void TurnPage(HWND window, ViewState &state, int months)
-{
-    const int index = state.page.year * 12 + (state.page.month - 1) + months;
-    ShowMonth(window, state, index / 12, index % 12 + 1);
-}
-
-void ShowCurrentMonth(HWND window, ViewState &state)
-{
-    const SYSTEMTIME now = Today();
-    int year = now.wYear;
-    if (year < kLunarFirstYear)
-        year = kLunarFirstYear;
-    if (year > kLunarLastYear)
-        year = kLunarLastYear;
-    state.wantedDay = now.wDay;
-    ShowMonth(window, state, year, now.wMonth);
-}
-
-void Select(HWND window, ViewState &state, int day)
-{
-    state.selectedDay = day;
-    state.wantedDay = day;
-    InvalidateRect(window, nullptr, FALSE);
-    AnnounceSelection(window, state);
-}
-
-// The day `days` (at most a month's length) before or after the selected
-// one, across a month's ends; nothing past the supported months.
-void MoveSelection(HWND window, ViewState &state, int days)
-{
-    const int day = state.selectedDay + days;
-    if (day >= 1 && day <= DayCount(state.page)) {
-        Select(window, state, day);
-        return;
-    }
-    const int year = state.page.year, month = state.page.month, length = DayCount(state.page);
-    TurnPage(window, state, days < 0 ? -1 : 1);
-    if (state.page.year != year || state.page.month != month)
-        Select(window, state, days < 0 ? day + DayCount(state.page) : day - length);
 }
 
 void Paint(HWND window, ViewState &state)
@@ -206,7 +162,7 @@ void Paint(HWND window, ViewState &state)
     GetClientRect(window, &client);
     const LunarMonthGeometry geometry = GeometryOf(window, state);
     state.markedToday = TodayInPage(state.page);
-    const MonthMarks marks = {state.markedToday, GetFocus() == window ? state.selectedDay : 0};
+    const MonthMarks marks = {state.markedToday, GetFocus() == window ? state.cursor.selectedDay : 0};
     // Drawn off screen first, so that turning a page does not flicker.
     win32::MemoryDc memory(dc);
     win32::Bitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
@@ -267,31 +223,33 @@ void Click(HWND window, ViewState &state, POINT point)
     SetFocus(window);
     const LunarMonthGeometry geometry = GeometryOf(window, state);
     if (PtInRect(&geometry.previous, point))
-        TurnPage(window, state, -1);
+        Show(window, state, CursorApply(state.cursor, {CursorMoveKind::Months, -1}, TodayDate()));
     else if (PtInRect(&geometry.next, point))
-        TurnPage(window, state, 1);
+        Show(window, state, CursorApply(state.cursor, {CursorMoveKind::Months, 1}, TodayDate()));
     else if (PtInRect(&geometry.today, point))
-        ShowCurrentMonth(window, state);
+        Show(window, state, CursorShowToday(state.cursor, TodayDate()));
     else if (const int day = DayAt(window, state, point))
-        Select(window, state, day);
+        Show(window, state, CursorSelect(state.cursor, day));
 }
-
-enum class KeyMove { Days, Months, MonthStart, MonthEnd, Today };
 
 struct MoveKey {
     WPARAM key;
     bool control;
-    KeyMove move;
-    int amount;
+    CursorMove move;
 };
 
 constexpr MoveKey kMoveKeys[] = {
-    {VK_LEFT, false, KeyMove::Days, -1},      {VK_RIGHT, false, KeyMove::Days, 1},
-    {VK_UP, false, KeyMove::Days, -7},        {VK_DOWN, false, KeyMove::Days, 7},
-    {VK_PRIOR, false, KeyMove::Months, -1},   {VK_NEXT, false, KeyMove::Months, 1},
-    {VK_PRIOR, true, KeyMove::Months, -12},   {VK_NEXT, true, KeyMove::Months, 12},
-    {VK_HOME, false, KeyMove::MonthStart, 0}, {VK_END, false, KeyMove::MonthEnd, 0},
-    {kLunarMonthViewTodayKey, false, KeyMove::Today, 0},
+    {VK_LEFT, false, {CursorMoveKind::Days, -1}},
+    {VK_RIGHT, false, {CursorMoveKind::Days, 1}},
+    {VK_UP, false, {CursorMoveKind::Days, -7}},
+    {VK_DOWN, false, {CursorMoveKind::Days, 7}},
+    {VK_PRIOR, false, {CursorMoveKind::Months, -1}},
+    {VK_NEXT, false, {CursorMoveKind::Months, 1}},
+    {VK_PRIOR, true, {CursorMoveKind::Months, -12}},
+    {VK_NEXT, true, {CursorMoveKind::Months, 12}},
+    {VK_HOME, false, {CursorMoveKind::MonthStart, 0}},
+    {VK_END, false, {CursorMoveKind::MonthEnd, 0}},
+    {kLunarMonthViewTodayKey, false, {CursorMoveKind::Today, 0}},
 };
 
 bool KeyDown(HWND window, ViewState &state, WPARAM key)
@@ -300,13 +258,7 @@ bool KeyDown(HWND window, ViewState &state, WPARAM key)
     for (const MoveKey &entry : kMoveKeys) {
         if (entry.key != key || entry.control != control)
             continue;
-        switch (entry.move) {
-        case KeyMove::Days: MoveSelection(window, state, entry.amount); break;
-        case KeyMove::Months: TurnPage(window, state, entry.amount); break;
-        case KeyMove::MonthStart: Select(window, state, 1); break;
-        case KeyMove::MonthEnd: Select(window, state, DayCount(state.page)); break;
-        case KeyMove::Today: ShowCurrentMonth(window, state); break;
-        }
+        Show(window, state, CursorApply(state.cursor, entry.move, TodayDate()));
         ShowSelectionTip(window, state);
         return true;
     }
@@ -343,28 +295,11 @@ POINT PointOf(LPARAM lParam)
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-// One month per WHEEL_DELTA, away from the user to the previous month. A
-// turn the other way starts afresh, and so does any other page turn.
-void Wheel(HWND window, ViewState &state, int delta)
-{
-    if ((delta < 0 && state.wheelDelta > 0) || (delta > 0 && state.wheelDelta < 0))
-        state.wheelDelta = 0;
-    const int turned = state.wheelDelta + delta;
-    const int notches = turned / WHEEL_DELTA;
-    if (notches != 0)
-        TurnPage(window, state, -notches);
-    state.wheelDelta = turned - notches * WHEEL_DELTA;
-}
-
 LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto state = std::make_unique<ViewState>();
         state->fonts = CreateLunarMonthFonts(WindowDpi(reinterpret_cast<CREATESTRUCTW *>(lParam)->hwndParent));
-        state->markedToday = 0;
-        state->selectedDay = 1;
-        state->wantedDay = 1;
-        state->hoverDay = 0;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -375,7 +310,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
     switch (message) {
     case WM_CREATE:
         state->tooltip.Create(window, state->fonts.lunar.get());
-        ShowCurrentMonth(window, *state);
+        Show(window, *state, CursorShowToday(state->cursor, TodayDate()));
         SetTimer(window, kTodayTimer, kTodayCheckMs, nullptr);
         return 0;
     case WM_NCDESTROY:
@@ -420,7 +355,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
         InvalidateRect(window, nullptr, FALSE);
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state->selectedDay);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, state->cursor.selectedDay);
         return 0;
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) != OBJID_CLIENT)
@@ -449,10 +384,13 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
             return 0;
         break;
     case WM_MOUSEWHEEL:
-        Wheel(window, *state, GET_WHEEL_DELTA_WPARAM(wParam));
+        // One month per notch, away from the user to the previous month.
+        Show(window, *state, CursorWheel(state->cursor, GET_WHEEL_DELTA_WPARAM(wParam), WHEEL_DELTA));
         return 0;
     case LMV_SETMONTH:
-        return ShowMonth(window, *state, static_cast<int>(wParam), static_cast<int>(lParam)) ? TRUE : FALSE;
+        return Show(window, *state, CursorShowMonth(state->cursor, static_cast<int>(wParam), static_cast<int>(lParam)))
+                   ? TRUE
+                   : FALSE;
     case LMV_GETMONTH:
         return MAKELONG(state->page.month, state->page.year);
     case LMV_GETDAYTEXT:
@@ -464,7 +402,7 @@ LRESULT CALLBACK LunarMonthViewProc(HWND window, UINT message, WPARAM wParam, LP
     case LMV_GETTOOLTIPS:
         return reinterpret_cast<LRESULT>(state->tooltip.get());
     case LMV_GETSELDAY:
-        return state->selectedDay;
+        return state->cursor.selectedDay;
     case LMV_GETDAYRECT:
         return CopyDayRect(window, *state, wParam, lParam);
     default:

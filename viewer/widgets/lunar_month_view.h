@@ -10,13 +10,14 @@
 // move it as in every calendar control: Left/Right one day, Up/Down one week
 // (turning the page at a month's ends), PageUp/PageDown one month and
 // Ctrl+PageUp/PageDown one year, Home/End the month's first/last day, T
-// today. A page turn selects the day of the month last chosen, or the
-// month's last day when the month is shorter. The selection is framed while
-// the view has the focus. A tooltip shows a day's whole text (Gregorian
-// date, lunar date, festival, solar term, sexagenary names, lunar festival,
-// 数九 or 三伏) when the mouse rests on its cell, and for the selected day
-// after each key the view takes: just below the view, level with the cell,
-// so that it covers no day (above the view when the screen ends below it).
+// today (the moves are month_cursor.h's). A page turn selects the day of
+// the month last chosen, or the month's last day when the month is shorter.
+// The selection is framed while the view has the focus. A tooltip shows a
+// day's whole text (Gregorian date, lunar date, festival, solar term,
+// sexagenary names, lunar festival, 数九 or 三伏) when the mouse rests on its
+// cell, and for the selected day after each key the view takes: just below
+// the view, level with the cell, so that it covers no day (above the view
+// when the screen ends below it).
 // Either goes after kLunarMonthViewTipMs.
 //
 // Screen readers read the view as a table of days (lunar_month_accessible.h),

@@ -1,16 +1,15 @@
-// Every channel row composes the address its page expects: the table against
-// the broadcaster's list, each address taken apart parameter by parameter,
-// and the three query shapes written out in full.
+// Every channel row composes the address its page expects: each of the
+// broadcaster's rows, in button and menu order, against its whole address
+// written out by hand (with this build's hosts and tracking codes), so that a
+// wrong row, form, order or character shows as the one address that differs.
 #include "channel_address.h"
 #include "channel_table.h"
-#include "viewer_config.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -21,130 +20,159 @@ using tvdesk::ChannelEntry;
 struct ExpectedRow {
     const char *trigger;
     const char *caption;
-    AddressForm form;
-    const char *channel;
-    const char *keyword;
+    const char *address;
 };
 
-constexpr AddressForm A = AddressForm::A;
-constexpr AddressForm B = AddressForm::B;
-constexpr AddressForm C = AddressForm::C;
-
 const ExpectedRow kExpectedButtons[] = {
-    {"按钮1", "QTVN-1", A, "qtvn_p2p_qtvn1", "qtvn1"},
-    {"按钮2", "QTVN-2", A, "qtvn_p2p_qtvn2", "qtvn2"},
-    {"按钮3", "QTVN-3", A, "qtvn_p2p_c3", "qtvn3"},
-    {"按钮4", "QTVN-4", A, "qtvn_p2p_qtvn4", "qtvn4"},
-    {"按钮6", "QTVN-6", A, "qtvn_p2p_qtvn6", "qtvn6"},
-    {"按钮7", "QTVN-7", A, "qtvn_p2p_qtvn7", "qtvn7"},
-    {"按钮8", "QTVN-8", A, "qtvn_p2p_qtvn8", "qtvn8"},
-    {"按钮9", "QTVN-9", A, "qtvn_p2p_qtvn9", "qtvn9"},
-    {"按钮10", "QTVN-10", A, "qtvn_p2p_qtvn10", "qtvn10"},
-    {"按钮11", "QTVN-11", A, "qtvn_p2p_qtvn11", "qtvn11"},
-    {"按钮12", "QTVN-12", A, "qtvn_p2p_qtvn12", "qtvn12"},
-    {"按钮13", "QTVN-新闻", A, "qtvn_p2p_qtvnnews", "qtvnnews"},
-    {"按钮14", "QTVN-少儿", A, "qtvn_p2p_qtvnkids", "qtvnchild"},
-    {"按钮15", "QTVN-音乐", A, "qtvn_p2p_qtvnmusic", "qtvnmusic"},
+    {"按钮1", "QTVN-1",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn1&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn1&logo=f&wrating=860001-0000000101"},
+    {"按钮2", "QTVN-2",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn2&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn2&logo=f&wrating=860001-0000000102"},
+    {"按钮3", "QTVN-3",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_c3&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn3&logo=f&wrating=860001-0000000103"},
+    {"按钮4", "QTVN-4",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn4&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn4&logo=f&wrating=860001-0000000104"},
+    {"按钮6", "QTVN-6",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn6&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn6&logo=f&wrating=860001-0000000106"},
+    {"按钮7", "QTVN-7",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn7&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn7&logo=f&wrating=860001-0000000107"},
+    {"按钮8", "QTVN-8",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn8&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn8&logo=f&wrating=860001-0000000108"},
+    {"按钮9", "QTVN-9",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn9&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn9&logo=f&wrating=860001-0000000109"},
+    {"按钮10", "QTVN-10",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn10&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn10&logo=f&wrating=860001-0000000110"},
+    {"按钮11", "QTVN-11",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn11&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn11&logo=f&wrating=860001-0000000111"},
+    {"按钮12", "QTVN-12",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn12&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvn12&logo=f&wrating=860001-0000000112"},
+    {"按钮13", "QTVN-新闻",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvnnews&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvnnews&logo=f&wrating=860001-0000000113"},
+    {"按钮14", "QTVN-少儿",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvnkids&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvnchild&logo=f&wrating=860001-0000000114"},
+    {"按钮15", "QTVN-音乐",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvnmusic&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=qtvnmusic&logo=f&wrating=860001-0000000115"},
 };
 
 const ExpectedRow kExpectedRegional[] = {
-    {"地方卫视", "北京卫视", A, "qtvn_p2p_hdbeijing", "hdqtvnbjws"},
-    {"地方卫视", "安徽卫视", B, "qtvn_p2p_hdanhui", "hdanhui"},
-    {"地方卫视", "重庆卫视", B, "qtvn_p2p_hdchongqing", "hdchongqing"},
-    {"地方卫视", "东方卫视", B, "qtvn_p2p_hdshanghaikatong", "hdshanghaikatong"},
-    {"地方卫视", "东南卫视", B, "qtvn_p2p_hddongnan", "hddongnan"},
-    {"地方卫视", "甘肃卫视", B, "qtvn_p2p_hdgansu", "hdgansu"},
-    {"地方卫视", "广东卫视", B, "qtvn_p2p_hdguangdong", "hdguangdong"},
-    {"地方卫视", "广西卫视", B, "qtvn_p2p_hdguangxi", "hdguangxi"},
-    {"地方卫视", "贵州卫视", B, "qtvn_p2p_hdguizhou", "hdguizhou"},
-    {"地方卫视", "河北卫视", B, "qtvn_p2p_hdhebei", "hdhebei"},
-    {"地方卫视", "河南卫视", B, "qtvn_p2p_hdhenan", "hdhenan"},
-    {"地方卫视", "黑龙卫视", B, "qtvn_p2p_hdheilongjiang", "hdheilongjiang"},
-    {"地方卫视", "湖北卫视", B, "qtvn_p2p_hdhubei", "hdhubei"},
-    {"地方卫视", "吉林卫视", B, "qtvn_p2p_hdjilin", "hdjilin"},
-    {"地方卫视", "江苏卫视", B, "qtvn_p2p_hdjiangsu", "jiangsu"},
-    {"地方卫视", "江西卫视", B, "qtvn_p2p_hdjiangxi", "hdjiangxi"},
-    {"地方卫视", "辽宁卫视", B, "qtvn_p2p_hdliaoning", "hdliaoning"},
-    {"地方卫视", "旅游卫视", B, "qtvn_p2p_hdlvyou", "hdlvyou"},
-    {"地方卫视", "内蒙卫视", B, "qtvn_p2p_hdneimeng", "hdneimeng"},
-    {"地方卫视", "宁夏卫视", B, "qtvn_p2p_hdningxia", "hdningxia"},
-    {"地方卫视", "青海卫视", B, "qtvn_p2p_hdqinghai", "hdqinghai"},
-    {"地方卫视", "山东卫视", B, "qtvn_p2p_hdshandong", "shandong"},
-    {"地方卫视", "山西卫视", B, "qtvn_p2p_hdshan-xi", "shan-xi"},
-    {"地方卫视", "陕西卫视", B, "qtvn_p2p_hdshanvxi", "hdshanvxi"},
-    {"地方卫视", "四川卫视", B, "qtvn_p2p_hdsichuan", "hdsichuan"},
-    {"地方卫视", "天津卫视", B, "qtvn_p2p_hdtianjin", "hdtianjin"},
-    {"地方卫视", "西藏卫视", B, "qtvn_p2p_hdxizang2", "hdxizang2"},
-    {"地方卫视", "厦门卫视", B, "qtvn_p2p_xiamenweishi", "xiamenweishi"},
-    {"地方卫视", "新疆卫视", C, "qtvn_p2p_hdxinjiang", "xinjiang"},
-    {"地方卫视", "云南卫视", B, "qtvn_p2p_hdyunnan", "hdyunnan"},
-    {"地方卫视", "浙江卫视", B, "qtvn_p2p_hdzhejiang", "hdzhejiang"},
+    {"地方卫视", "北京卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdbeijing&&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdqtvnbjws&logo=f&wrating=860002-0000000201"},
+    {"地方卫视", "安徽卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdanhui&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdanhui"},
+    {"地方卫视", "重庆卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdchongqing&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdchongqing"},
+    {"地方卫视", "东方卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdshanghaikatong&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdshanghaikatong"},
+    {"地方卫视", "东南卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hddongnan&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hddongnan"},
+    {"地方卫视", "甘肃卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdgansu&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdgansu"},
+    {"地方卫视", "广东卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdguangdong&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdguangdong"},
+    {"地方卫视", "广西卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdguangxi&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdguangxi"},
+    {"地方卫视", "贵州卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdguizhou&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdguizhou"},
+    {"地方卫视", "河北卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdhebei&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdhebei"},
+    {"地方卫视", "河南卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdhenan&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdhenan"},
+    {"地方卫视", "黑龙卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdheilongjiang&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdheilongjiang"},
+    {"地方卫视", "湖北卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdhubei&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdhubei"},
+    {"地方卫视", "吉林卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdjilin&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdjilin"},
+    {"地方卫视", "江苏卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdjiangsu&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=jiangsu"},
+    {"地方卫视", "江西卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdjiangxi&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdjiangxi"},
+    {"地方卫视", "辽宁卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdliaoning&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdliaoning"},
+    {"地方卫视", "旅游卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdlvyou&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdlvyou"},
+    {"地方卫视", "内蒙卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdneimeng&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdneimeng"},
+    {"地方卫视", "宁夏卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdningxia&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdningxia"},
+    {"地方卫视", "青海卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdqinghai&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdqinghai"},
+    {"地方卫视", "山东卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdshandong&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=shandong"},
+    {"地方卫视", "山西卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdshan-xi&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=shan-xi"},
+    {"地方卫视", "陕西卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdshanvxi&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdshanvxi"},
+    {"地方卫视", "四川卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdsichuan&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdsichuan"},
+    {"地方卫视", "天津卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdtianjin&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdtianjin"},
+    {"地方卫视", "西藏卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdxizang2&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdxizang2"},
+    {"地方卫视", "厦门卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_xiamenweishi&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=xiamenweishi"},
+    {"地方卫视", "新疆卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdxinjiang&width=480&height=384"
+     "&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=xinjiang&logo=f"},
+    {"地方卫视", "云南卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdyunnan&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdyunnan"},
+    {"地方卫视", "浙江卫视",
+     "http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_hdzhejiang&width=480&height=384"
+     "&logo=f&ad_local=ads.qtvn.example/aamsz=live_ads/keyword=hdzhejiang"},
 };
-
-using Query = std::vector<std::pair<std::string, std::string>>;
-
-// Splits "http://HOST/PATH?k=v&k=v" at '&' only: the ad_local value keeps
-// its own '/' and '=' characters.
-void SplitAddress(const std::string &address, std::string &base, Query &query)
-{
-    size_t question = address.find('?');
-    ASSERT_NE(question, std::string::npos) << address;
-    base = address.substr(0, question);
-    std::string rest = address.substr(question + 1);
-    size_t start = 0;
-    while (true) {
-        size_t amp = rest.find('&', start);
-        std::string part = rest.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-        size_t eq = part.find('=');
-        if (eq == std::string::npos)
-            query.emplace_back(part, "");
-        else
-            query.emplace_back(part.substr(0, eq), part.substr(eq + 1));
-        if (amp == std::string::npos)
-            break;
-        start = amp + 1;
-    }
-}
-
-Query ExpectedQuery(const ExpectedRow &row, const char *trackingCode)
-{
-    const std::string adLocal = std::string(tvdesk::config::kAdvertisingHost) +
-                                "/aamsz=live_ads/keyword=" + row.keyword;
-    switch (row.form) {
-    case AddressForm::A:
-        return {{"channel", row.channel}, {"", ""},           {"width", "480"},
-                {"height", "384"},         {"ad_local", adLocal}, {"logo", "f"},
-                {"wrating", trackingCode ? trackingCode : "(missing)"}};
-    case AddressForm::B:
-        return {{"channel", row.channel}, {"width", "480"}, {"height", "384"},
-                {"logo", "f"},            {"ad_local", adLocal}};
-    case AddressForm::C:
-        return {{"channel", row.channel}, {"width", "480"},  {"height", "384"},
-                {"ad_local", adLocal},    {"logo", "f"}};
-    }
-    return {};
-}
 
 void CheckRows(const ChannelEntry *entries, const ExpectedRow *expected, size_t count)
 {
-    const std::string base = std::string("http://") + tvdesk::config::kLivePlayerHost +
-                             "/qtvnwebplay/qtvnplayer.html";
     for (size_t i = 0; i < count; ++i) {
         const ChannelEntry &entry = entries[i];
         const ExpectedRow &row = expected[i];
         SCOPED_TRACE(row.caption);
         EXPECT_STREQ(entry.trigger, row.trigger);
         EXPECT_STREQ(entry.caption, row.caption);
-        EXPECT_EQ(entry.form, row.form);
-        EXPECT_EQ(entry.trackingCode != nullptr, row.form == AddressForm::A);
-
-        std::string address = ChannelAddress(entry);
-        std::string gotBase;
-        Query gotQuery;
-        SplitAddress(address, gotBase, gotQuery);
-        EXPECT_EQ(gotBase, base);
-        EXPECT_EQ(gotQuery, ExpectedQuery(row, entry.trackingCode)) << address;
-        EXPECT_EQ(address.find_first_of(" %\"<>"), std::string::npos) << address;
+        EXPECT_EQ(ChannelAddress(entry), row.address);
     }
 }
 
