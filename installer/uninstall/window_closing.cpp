@@ -16,21 +16,15 @@ constexpr UINT kCloseSendTimeoutMs = 5000;
 constexpr DWORD kPollMs = 100;
 constexpr int kAttemptsPerWindow = 2;
 
-// True when the process ended, could not be opened, or its exit code could
-// not be read; false after `waitPolls` re-reads found it still running.
+// True when the process ended or could not be opened; false when it still
+// ran after `waitPolls` polls' time. Waited for on its handle, so that an
+// ending process is seen the moment it ends.
 bool WaitForProcessEnd(HANDLE process, int waitPolls)
 {
-    DWORD exitCode = 0;
-    if (process != nullptr)
-        GetExitCodeProcess(process, &exitCode);
-    for (int waits = 0; exitCode == STILL_ACTIVE;) {
-        Sleep(kPollMs);
-        if (++waits > waitPolls)
-            return false;
-        exitCode = 0;
-        GetExitCodeProcess(process, &exitCode);
-    }
-    return true;
+    if (process == nullptr)
+        return true;
+    const DWORD waitMs = static_cast<DWORD>(std::max(waitPolls, 0)) * kPollMs;
+    return WaitForSingleObject(process, waitMs) != WAIT_TIMEOUT;
 }
 
 DWORD OwnerProcessId(HWND window)

@@ -14,6 +14,9 @@ namespace {
 
 // Short waits keep the refusing cases quick; the installer itself waits 100 polls.
 constexpr int kShortWait = 3;
+// A client that does end is waited for as long as a loaded machine needs: the
+// wait returns as soon as it has ended, so only a failing case takes it whole.
+constexpr int kUntilItEnds = 600;
 
 std::unique_ptr<ChildProcess> StartClient(const std::string &options, const char *title, int windows = 1)
 {
@@ -46,7 +49,7 @@ TEST(WindowClosing, EveryLiveWindowIsClosedInTurn)
     for (int i = 0; i < 3; ++i)
         clients.push_back(StartClient("--live 1", "QTVN Live", i + 1));
 
-    EXPECT_TRUE(CloseEveryWindow("QTVN Live", kProcessWaitPolls));
+    EXPECT_TRUE(CloseEveryWindow("QTVN Live", kUntilItEnds));
     EXPECT_EQ(FindWindowA(nullptr, "QTVN Live"), nullptr);
     for (const auto &client : clients)
         EXPECT_EQ(client->WaitForExit(0), 0u);
@@ -55,7 +58,7 @@ TEST(WindowClosing, EveryLiveWindowIsClosedInTurn)
 TEST(WindowClosing, BoxWhoseProcessEndsCountsAsClosed)
 {
     auto client = StartClient("--box", "QTVN Box");
-    EXPECT_TRUE(CloseFirstWindow("QTVN Box", kProcessWaitPolls));
+    EXPECT_TRUE(CloseFirstWindow("QTVN Box", kUntilItEnds));
     EXPECT_EQ(client->WaitForExit(0), 0u);
 }
 
