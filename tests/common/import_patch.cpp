@@ -32,6 +32,8 @@ void **FindImportSlot(const char *library, const char *function)
     return nullptr;
 }
 
+}  // namespace
+
 bool WriteSlot(void **slot, void *value)
 {
     DWORD protection = 0;
@@ -41,8 +43,6 @@ bool WriteSlot(void **slot, void *value)
     VirtualProtect(slot, sizeof *slot, protection, &protection);
     return true;
 }
-
-}  // namespace
 
 ImportPatch::ImportPatch(const char *library, const char *function, void *replacement)
 {

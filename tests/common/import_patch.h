@@ -21,3 +21,7 @@ private:
     void **slot_ = nullptr;
     void *original_ = nullptr;
 };
+
+// Writes one pointer of a table the loader may have made read-only (an
+// import slot, a COM object's method table), the page's protection kept.
+bool WriteSlot(void **slot, void *value);

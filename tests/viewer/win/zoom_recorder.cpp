@@ -2,23 +2,11 @@
 
 #include <cstddef>
 
+#include "import_patch.h"
+
 extern "C" std::size_t ExecWbSlot(void);
 
 ZoomRecorder *ZoomRecorder::current_ = nullptr;
-
-namespace {
-
-bool WriteSlot(void **slot, void *value)
-{
-    DWORD protection = 0;
-    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection))
-        return false;
-    *slot = value;
-    VirtualProtect(slot, sizeof *slot, protection, &protection);
-    return true;
-}
-
-}  // namespace
 
 ZoomRecorder::ZoomRecorder(IWebBrowser2 *browser)
 {
