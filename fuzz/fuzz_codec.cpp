@@ -19,6 +19,8 @@
 #include "merge_data_inflate.h"
 #include "merge_stream.h"
 
+using namespace plugsetup;
+
 namespace {
 
 void Require(bool condition)

@@ -12,6 +12,8 @@
 #include "merge_data_file.h"
 #include "merge_stream.h"
 
+using namespace plugsetup;
+
 namespace {
 
 bool Accepted(MergeCheck check)

@@ -10,6 +10,8 @@
 #include "journal_format.h"
 #include "journal_text.h"
 
+using namespace plugsetup;
+
 namespace {
 
 void Require(bool condition)

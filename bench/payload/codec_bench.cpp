@@ -24,6 +24,8 @@
 #include "merge_data_file.h"
 #include "merge_data_inflate.h"
 
+using namespace plugsetup;
+
 namespace {
 
 constexpr size_t kMegabyte = 1000 * 1000;

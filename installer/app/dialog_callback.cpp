@@ -11,6 +11,8 @@
 #include <commctrl.h>
 #include <strsafe.h>
 
+namespace plugsetup {
+
 void DialogCallback::StartProgress()
 {
     SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
@@ -21,27 +23,27 @@ void DialogCallback::StartProgress()
 
 void DialogCallback::ShowPercent(long percent)
 {
-    ::ShowPercent(dialog_, percent);
+    plugsetup::ShowPercent(dialog_, percent);
 }
 
 void DialogCallback::SetBar(int position)
 {
-    ::SetBar(dialog_, position);
+    plugsetup::SetBar(dialog_, position);
 }
 
 void DialogCallback::SetStatus(const char *text)
 {
-    ::SetStatus(dialog_, text);
+    plugsetup::SetStatus(dialog_, text);
 }
 
 void DialogCallback::SetStatusWide(const wchar_t *text)
 {
-    ::SetStatusWide(dialog_, text);
+    plugsetup::SetStatusWide(dialog_, text);
 }
 
 bool DialogCallback::CancelRequested()
 {
-    return ::CancelRequested();
+    return plugsetup::CancelRequested();
 }
 
 void DialogCallback::WorkerEnded(bool uninstallSwitch, bool twiceSwitch)
@@ -100,3 +102,5 @@ DWORD WINAPI InstallWorker(LPVOID setup)
     RunInstallWorker(callback, *given.log, given.transaction);
     return 0;
 }
+
+}  // namespace plugsetup

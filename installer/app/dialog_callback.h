@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // The controls and boxes of an ordinary run, owned by the dialog. Abort in
 // the copy prompt, like a failed registration once reported, gives the
 // install up: it is rolled back and the dialog closes.
@@ -39,3 +41,5 @@ struct WorkerSetup {
 
 // Thread entry of an ordinary run; the argument is a WorkerSetup. Always 0.
 DWORD WINAPI InstallWorker(LPVOID setup);
+
+}  // namespace plugsetup

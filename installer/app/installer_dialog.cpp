@@ -15,6 +15,8 @@
 #include "uninstall_finishing.h"
 #include "worker_controls.h"
 
+namespace plugsetup {
+
 namespace {
 
 // Code of the quit message; the entry point does not use it.
@@ -205,3 +207,5 @@ INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return FALSE;
     }
 }
+
+}  // namespace plugsetup

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // What the entry point hands the dialog as its creation parameter; it
 // outlives the dialog and the dialog's worker.
 struct DialogRun {
@@ -17,3 +19,5 @@ struct DialogRun {
 };
 
 INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace plugsetup

@@ -21,6 +21,8 @@
 
 #include <commctrl.h>
 
+using namespace plugsetup;
+
 namespace {
 
 // How long a silent run waits for another run to end before it gives up

@@ -3,6 +3,8 @@
 #include "installer_texts.h"
 #include "writable_folder.h"
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kLockName[] = L"QTVN.plugsetup-lock";
@@ -55,3 +57,5 @@ bool ShowRunningDialog()
     SetForegroundWindow(dialog);
     return true;
 }
+
+}  // namespace plugsetup

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 class RunLock {
 public:
     // Waits up to `waitMs` for a run in progress to end; false when another
@@ -24,3 +26,5 @@ private:
 // The dialog of the run in progress, brought to the front (restored if
 // minimized); false when it shows none.
 bool ShowRunningDialog();
+
+}  // namespace plugsetup

@@ -1,5 +1,7 @@
 #include "silent_callback.h"
 
+namespace plugsetup {
+
 CopyAnswer SilentCallback::AskAfterFailedCopy(const char *, int retries)
 {
     if (retries >= kSilentCopyRetries)
@@ -7,3 +9,5 @@ CopyAnswer SilentCallback::AskAfterFailedCopy(const char *, int retries)
     Sleep(kSilentCopyPauseMs);
     return CopyAnswer::Retry;
 }
+
+}  // namespace plugsetup

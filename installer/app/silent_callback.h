@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // The answers that lose nothing: a file in use is tried again a few times,
 // a second apart, and then the install is given up and rolled back; a
 // failed registration ends the run. Nothing is shown, nothing cancels.
@@ -25,3 +27,5 @@ public:
 
 inline constexpr int kSilentCopyRetries = 3;
 inline constexpr DWORD kSilentCopyPauseMs = 1000;
+
+}  // namespace plugsetup

@@ -11,6 +11,8 @@
 #include "target_folder.h"
 #include "uninstall_finishing.h"
 
+namespace plugsetup {
+
 namespace {
 
 std::wstring MeaningOf(int code)
@@ -88,3 +90,5 @@ int SilentRunLockedOut(const CommandSwitches &switches, DWORD error)
     log.Line(L"outcome: " + MeaningOf(kExitRunInProgress) + L", exit code " + std::to_wstring(kExitRunInProgress));
     return kExitRunInProgress;
 }
+
+}  // namespace plugsetup

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // The whole install or uninstall, finished before it returns; the exit code.
 // `logOpened`: the log the command line asked for could be made.
 int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened);
@@ -14,3 +16,5 @@ int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened);
 // A silent run that could not get the run lock (`error`: why): its log says
 // so, and nothing else is done; the exit code.
 int SilentRunLockedOut(const CommandSwitches &switches, DWORD error);
+
+}  // namespace plugsetup

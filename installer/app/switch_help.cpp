@@ -2,6 +2,8 @@
 
 #include "exit_codes.h"
 
+namespace plugsetup {
+
 namespace {
 
 struct SwitchLine {
@@ -29,3 +31,5 @@ std::wstring SwitchHelpText()
         text += std::to_wstring(exit.code) + L"\t" + exit.meaning + L"\n";
     return text;
 }
+
+}  // namespace plugsetup

@@ -3,4 +3,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 std::wstring SwitchHelpText();
+
+}  // namespace plugsetup

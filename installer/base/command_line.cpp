@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+namespace plugsetup {
+
 namespace {
 
 template <typename Text>
@@ -52,3 +54,5 @@ bool IsSwitch(const std::string &loweredPrefix, char letter)
         return false;
     return (loweredPrefix[0] == '-' || loweredPrefix[0] == '/') && loweredPrefix[1] == letter;
 }
+
+}  // namespace plugsetup

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 // The token numbered `wanted` in `text`, counting the first token as
 // `current`: blanks separate tokens, a double-quoted token keeps its quotes
 // and ends at its closing quote. Empty when there is no such token or when a
@@ -14,3 +16,5 @@ std::wstring PickCommandLineToken(const std::wstring &text, int wanted, int curr
 // The switch test on a first argument already lower-cased: true when its
 // first two bytes are "-x" or "/x" for the switch letter x.
 bool IsSwitch(const std::string &loweredPrefix, char letter);
+
+}  // namespace plugsetup

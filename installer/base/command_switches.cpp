@@ -2,6 +2,8 @@
 
 #include "command_line.h"
 
+namespace plugsetup {
+
 namespace {
 
 enum class SwitchKind { Silent, Log, LogToPath, Help };
@@ -126,3 +128,5 @@ CommandSwitches ParseCommandSwitches(const std::wstring &commandLine)
     }
     return switches;
 }
+
+}  // namespace plugsetup

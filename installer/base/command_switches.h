@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 enum class LogRequest { None, DefaultPath, GivenPath };
 
 struct CommandSwitches {
@@ -27,3 +29,5 @@ CommandSwitches ParseCommandSwitches(const std::wstring &commandLine);
 // The arguments after the program name: blanks separate them, and double
 // quotes anywhere in an argument group blanks into it and are dropped.
 std::vector<std::wstring> SplitArguments(const std::wstring &commandLine);
+
+}  // namespace plugsetup

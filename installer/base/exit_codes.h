@@ -1,6 +1,8 @@
 // The exit codes of a silent run; an ordinary run always ends with 0.
 #pragma once
 
+namespace plugsetup {
+
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInstallFailed = 2;
 inline constexpr int kExitUninstallIncomplete = 3;
@@ -21,3 +23,5 @@ inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kExitBadCommandLine, L"bad command line"},
     {kExitRunInProgress, L"another plugsetup run holds the installation; nothing was done"},
 };
+
+}  // namespace plugsetup

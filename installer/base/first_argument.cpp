@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 bool FirstArgumentIs(char letter)
 {
     std::string argument = PickCommandLineToken(GetCommandLineA(), 2, 1);
@@ -13,3 +15,5 @@ bool FirstArgumentIs(char letter)
     CharLowerBuffA(prefix, DWORD(lstrlenA(prefix)));
     return IsSwitch(prefix, letter);
 }
+
+}  // namespace plugsetup

@@ -2,4 +2,8 @@
 // after the program name, lower-cased, against "-x" and "/x".
 #pragma once
 
+namespace plugsetup {
+
 bool FirstArgumentIs(char letter);
+
+}  // namespace plugsetup

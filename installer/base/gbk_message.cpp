@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 namespace {
 
 std::wstring FromGbk(const char *text)
@@ -24,3 +26,5 @@ int GbkMessageBox(HWND owner, const char *gbkText, const char *gbkCaption, UINT 
     std::wstring caption = FromGbk(gbkCaption);
     return MessageBoxW(owner, text.c_str(), caption.c_str(), type);
 }
+
+}  // namespace plugsetup

@@ -4,4 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 int GbkMessageBox(HWND owner, const char *gbkText, const char *gbkCaption, UINT type);
+
+}  // namespace plugsetup

@@ -1,3 +1,7 @@
 #include "installer_state.h"
 
+namespace plugsetup {
+
 InstallerState Installer;
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 struct InstallerState {
     HINSTANCE instance;
     HWND dialog;
@@ -36,3 +38,5 @@ inline bool ComponentsReady()
 {
     return Installer.PlayerControlPath[0] != L'\0';
 }
+
+}  // namespace plugsetup

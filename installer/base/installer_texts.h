@@ -1,6 +1,8 @@
 // Texts that never pass through the catalogue.
 #pragma once
 
+namespace plugsetup {
+
 inline constexpr char kInstallerCaption[] = "QTVN Player Installer V1.0";
 // The worker's message for a path that cannot be made, also shown when the
 // target folder itself does not fit a path buffer.
@@ -13,3 +15,5 @@ inline constexpr wchar_t kRecoveryIncomplete[] =
     L"An earlier run of this installer was interrupted, and not everything it changed could be put back. The "
     L"previous files that could not be restored are kept in a \"kept-\" folder in the QTVN folder, and the "
     L"run's log names each of them. You can install or uninstall now.";
+
+}  // namespace plugsetup

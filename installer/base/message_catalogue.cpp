@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace plugsetup {
+
 // The byte escapes were produced with `iconv -t GBK`; each comment shows the
 // text in characters.
 const CatalogueRow kCatalogue[kCatalogueRows] = {
@@ -69,3 +71,5 @@ const char *TranslateForCodePage(const char *text, unsigned codePage)
     }
     return text;
 }
+
+}  // namespace plugsetup

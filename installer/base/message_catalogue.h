@@ -3,6 +3,8 @@
 // system calls, so the table can be checked on any machine.
 #pragma once
 
+namespace plugsetup {
+
 struct CatalogueRow {
     const char *english;
     // GBK bytes.
@@ -22,3 +24,5 @@ extern const char kCopyPromptFormat[];
 extern const char kCopyPromptCaption[];
 // Room for the prompt with the longest file name (259 bytes): never cut short.
 inline constexpr unsigned kCopyPromptCapacity = 512;
+
+}  // namespace plugsetup

@@ -2,6 +2,8 @@
 
 #include <strsafe.h>
 
+namespace plugsetup {
+
 bool EndsInBackslash(const wchar_t *text)
 {
     size_t length = lstrlenW(text);
@@ -44,3 +46,5 @@ void CreateFolderLevels(const wchar_t *folder)
         CreateDirectoryW(level, nullptr);
     }
 }
+
+}  // namespace plugsetup

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // `folder`, a backslash when it is not empty and lacks one, then `tail`.
 bool ComposeFolder(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *tail);
 // `folder` (already ending in a backslash, or empty) followed by `name`.
@@ -14,3 +16,5 @@ bool EndsInBackslash(const wchar_t *text);
 // Creates every missing folder along `folder` (ending in a backslash). What
 // cannot be made is reported by the file operations that follow.
 void CreateFolderLevels(const wchar_t *folder);
+
+}  // namespace plugsetup

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace plugsetup {
+
 bool RunLog::Open(const std::wstring &path)
 {
     return Create(path, CREATE_ALWAYS);
@@ -120,3 +122,5 @@ bool OpenRequestedLog(RunLog &log, const CommandSwitches &switches)
         return log.Open(switches.logPath);
     }
 }
+
+}  // namespace plugsetup

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 class RunLog {
 public:
     RunLog() = default;
@@ -52,3 +54,5 @@ std::wstring HResultText(HRESULT result);
 // Opens the log that the command line asked for; true when none was asked
 // for or it is open. A given path that is empty opens nothing.
 bool OpenRequestedLog(RunLog &log, const CommandSwitches &switches);
+
+}  // namespace plugsetup

@@ -2,6 +2,8 @@
 
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 // Looked up at run time: older systems without the library-search update
@@ -48,3 +50,5 @@ HMODULE LoadComponentLibrary(const wchar_t *path)
     // starts at the component's folder.
     return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
+
+}  // namespace plugsetup

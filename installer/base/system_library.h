@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // Restricts the process's library search to the system folder. Called first
 // thing at entry.
 void RestrictLibrarySearch();
@@ -13,3 +15,5 @@ HMODULE LoadSystemLibrary(const char *name);
 // its own folder and the system folder only: never from the program's or
 // the current folder, where a planted library could wait.
 HMODULE LoadComponentLibrary(const wchar_t *path);
+
+}  // namespace plugsetup

@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 const char *TranslateText(const char *text)
 {
     // Asked on every call: the code page is the system's, not a cached guess.
     return TranslateForCodePage(text, GetACP());
 }
+
+}  // namespace plugsetup

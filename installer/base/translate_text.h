@@ -2,4 +2,8 @@
 // system's ANSI code page is 936, else the text itself. Never allocates.
 #pragma once
 
+namespace plugsetup {
+
 const char *TranslateText(const char *text);
+
+}  // namespace plugsetup

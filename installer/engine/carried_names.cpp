@@ -1,5 +1,7 @@
 #include "carried_names.h"
 
+namespace plugsetup {
+
 MergeCheck WidenCarriedName(const char *name, std::wstring &wide)
 {
     wide.clear();
@@ -17,3 +19,5 @@ MergeCheck WidenCarriedName(const char *name, std::wstring &wide)
         wide.clear();
     return check;
 }
+
+}  // namespace plugsetup

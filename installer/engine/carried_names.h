@@ -10,8 +10,12 @@
 
 #include "merge_data_file.h"
 
+namespace plugsetup {
+
 inline constexpr UINT kContainerCodePage = 936;
 
 // Ok with `wide` holding the name; otherwise why the name cannot be used
 // (NameBrokenCharacter when it is not text of code page 936).
 MergeCheck WidenCarriedName(const char *name, std::wstring &wide);
+
+}  // namespace plugsetup

@@ -10,6 +10,8 @@
 #include <objbase.h>
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 using RegistrationEntry = HRESULT(STDAPICALLTYPE *)();
@@ -100,3 +102,5 @@ void ReportRegistrationError(HWND owner, HRESULT result)
         WriteToStandardOutput(buffer, DWORD(lstrlenA(buffer)));
     }
 }
+
+}  // namespace plugsetup

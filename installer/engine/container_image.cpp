@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace plugsetup {
+
 namespace worker {
 
 namespace {
@@ -216,3 +218,5 @@ Next Prepare(WorkerRun &run)
 }
 
 }  // namespace worker
+
+}  // namespace plugsetup

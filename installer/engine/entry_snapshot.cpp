@@ -3,6 +3,8 @@
 #include "system_handles.h"
 #include "uninstall_entry.h"
 
+namespace plugsetup {
+
 LONG ReadUninstallEntry(EntrySnapshot &snapshot)
 {
     snapshot = EntrySnapshot{};
@@ -53,3 +55,5 @@ LONG PutBackUninstallEntry(const EntrySnapshot &snapshot)
     }
     return RegFlushKey(key.get());
 }
+
+}  // namespace plugsetup

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 struct EntryValue {
     std::wstring name;
     DWORD type;
@@ -24,3 +26,5 @@ LONG ReadUninstallEntry(EntrySnapshot &snapshot);
 // first, then, if there was one, the values come back. ERROR_SUCCESS, or the
 // system's error of the step that failed.
 LONG PutBackUninstallEntry(const EntrySnapshot &snapshot);
+
+}  // namespace plugsetup

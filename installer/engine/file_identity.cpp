@@ -2,6 +2,8 @@
 
 #include "system_handles.h"
 
+namespace plugsetup {
+
 bool IdentityOfOpenFile(HANDLE file, FileIdentity &identity)
 {
     BY_HANDLE_FILE_INFORMATION information;
@@ -39,3 +41,5 @@ bool SameFile(const std::wstring &a, const std::wstring &b)
     FileIdentity first, second;
     return IdentityOfPath(a.c_str(), first) && IdentityOfPath(b.c_str(), second) && SameIdentity(first, second);
 }
+
+}  // namespace plugsetup

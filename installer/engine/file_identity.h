@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 struct FileIdentity {
     DWORD volume;
     DWORD indexHigh;
@@ -20,3 +22,5 @@ bool SameIdentity(const FileIdentity &a, const FileIdentity &b);
 bool Contains(const std::vector<FileIdentity> &identities, const FileIdentity &identity);
 // True when both paths reach one existing file.
 bool SameFile(const std::wstring &a, const std::wstring &b);
+
+}  // namespace plugsetup

@@ -2,6 +2,8 @@
 
 #include "merge_stream.h"
 
+namespace plugsetup {
+
 MergeCheck CheckInflatedLength(HANDLE file, uint32_t &badRecord)
 {
     badRecord = 0;
@@ -27,3 +29,5 @@ MergeCheck CheckInflatedLength(HANDLE file, uint32_t &badRecord)
         return MergeCheck::LongerThanDeclared;
     return MergeCheck::Ok;
 }
+
+}  // namespace plugsetup

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kOldPlayerControl[] = L"QTVNZebPlayer.ocx";
@@ -122,3 +124,5 @@ void RemoveOldPlayerControl(RunLog &log)
                      std::to_wstring(GetLastError()) + L")");
     }
 }
+
+}  // namespace plugsetup

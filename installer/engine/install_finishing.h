@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 // Registers the components, keeps a copy of the installer with the
 // installation and writes the uninstall entry naming it, each step recorded
 // in `transaction` first; false when a registration failure ended it (the
@@ -27,3 +29,5 @@ void RemoveOldPlayerControl(RunLog &log);
 
 // The running program's full path; empty when it does not fit a path buffer.
 std::wstring RunningProgramPath();
+
+}  // namespace plugsetup

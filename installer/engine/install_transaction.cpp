@@ -4,6 +4,8 @@
 #include "journal_replay.h"
 #include "output_file.h"
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kJournalName[] = L"journal";
@@ -202,3 +204,5 @@ bool InstallTransaction::RollBack()
     log_.Line(L"rolling back this run");
     return SettleJournal(qtvnFolder_, L"rollback", log_) != Settled::Incomplete;
 }
+
+}  // namespace plugsetup

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 enum class FilePrepared { Ready, InUse, Failed };
 
 class InstallTransaction {
@@ -62,3 +64,5 @@ private:
     // The files this run writes, flushed before the commit.
     std::vector<std::wstring> written_;
 };
+
+}  // namespace plugsetup

@@ -10,6 +10,8 @@
 
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace worker {
 namespace {
 
@@ -134,3 +136,5 @@ WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransa
     CleanUp(run);
     return run.outcome;
 }
+
+}  // namespace plugsetup

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+namespace plugsetup {
 
 enum class WorkerResult { Done, Failed, Refused };
 
@@ -23,3 +24,5 @@ struct WorkerOutcome {
 // of an install run; an uninstall run passes none, and its copies never
 // stop it.
 WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction);
+
+}  // namespace plugsetup

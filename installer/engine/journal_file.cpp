@@ -3,6 +3,8 @@
 #include "journal_text.h"
 #include "system_handles.h"
 
+namespace plugsetup {
+
 namespace {
 
 // Far more than the records of any run: a bigger file is not our journal.
@@ -86,3 +88,5 @@ bool JournalFile::WriteAndFlush(const std::string &bytes)
 {
     return file_.Write(bytes.data(), DWORD(bytes.size())) && file_.Flush();
 }
+
+}  // namespace plugsetup

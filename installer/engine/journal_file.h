@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 // A path or a name as a journal field, and back; false for a field that
 // holds no text of the system's.
 std::string JournalField(const std::wstring &text);
@@ -37,3 +39,5 @@ private:
     win32::OutputFile file_;
     uint32_t next_ = 1;
 };
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace plugsetup {
+
 namespace {
 
 bool FullForm(const std::wstring &path, std::wstring &full)
@@ -108,3 +110,5 @@ bool ResolvePlace(const JournalPlaces &places, const std::wstring &path, PlaceKi
     }
     return true;
 }
+
+}  // namespace plugsetup

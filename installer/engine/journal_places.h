@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 struct JournalPlaces {
     // Each in full form and ending in a backslash.
     std::wstring qtvn;
@@ -35,3 +37,5 @@ bool ResolvePlace(const JournalPlaces &places, const std::wstring &path, PlaceKi
 
 // Case-insensitive, as the file system compares names.
 bool SamePath(const std::wstring &a, const std::wstring &b);
+
+}  // namespace plugsetup

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kJournalName[] = L"journal";
@@ -507,3 +509,5 @@ Settled RecoverInterruptedRun(const std::wstring &qtvnFolder, RunLog &log)
                                             : L"recovery: done");
     return settled;
 }
+
+}  // namespace plugsetup

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 enum class Settled {
     // There was no journal.
     Nothing,
@@ -29,3 +31,5 @@ Settled SettleJournal(const std::wstring &qtvnFolder, const wchar_t *who, RunLog
 // Finishes the rollback of a run that was killed or crashed; safe to be
 // interrupted itself: the next run takes it up again.
 Settled RecoverInterruptedRun(const std::wstring &qtvnFolder, RunLog &log);
+
+}  // namespace plugsetup

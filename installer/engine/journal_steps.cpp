@@ -2,6 +2,8 @@
 
 #include "journal_file.h"
 
+namespace plugsetup {
+
 namespace {
 
 // A decimal number as the journal writes it.
@@ -107,3 +109,5 @@ std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<
     }
     return steps;
 }
+
+}  // namespace plugsetup

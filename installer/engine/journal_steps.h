@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 struct JournalStep {
     RecordKind kind;
     // Folder, File (its target), Register.
@@ -31,3 +33,5 @@ struct JournalStep {
 // into "tv" (nothing else is ever loaded).
 std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
                                  std::vector<std::wstring> &refusals);
+
+}  // namespace plugsetup

@@ -5,6 +5,8 @@
 #include "translate_text.h"
 #include "worker_controls.h"
 
+namespace plugsetup {
+
 namespace worker {
 
 namespace {
@@ -70,3 +72,5 @@ Next Extract(WorkerRun &run)
 }
 
 }  // namespace worker
+
+}  // namespace plugsetup

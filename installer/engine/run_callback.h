@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 enum class CopyAnswer { Retry, Ignore, Abort };
 
 class RunCallback {
@@ -37,3 +39,5 @@ public:
 protected:
     ~RunCallback() = default;
 };
+
+}  // namespace plugsetup

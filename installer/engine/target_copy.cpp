@@ -8,6 +8,8 @@
 #include "worker_controls.h"
 #include "writable_folder.h"
 
+namespace plugsetup {
+
 namespace worker {
 
 namespace {
@@ -135,3 +137,5 @@ Next CopyToTarget(WorkerRun &run)
 }
 
 }  // namespace worker
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 #include "path_text.h"
 #include "writable_folder.h"
 
+namespace plugsetup {
+
 int PrepareTargetFolder()
 {
     Installer.TargetFolder[0] = L'\0';
@@ -33,3 +35,5 @@ std::wstring KeptInstallerPath()
     std::wstring folder = KeptInstallerFolder();
     return !folder.empty() && ComposePath(path, folder.c_str(), L"plugsetup.exe") ? path : L"";
 }
+
+}  // namespace plugsetup

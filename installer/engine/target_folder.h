@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 // Fills TargetFolder and returns its length; 0 (TargetFolder empty) when the
 // folder would not fit a path buffer. Nothing is created: the run that
 // writes there makes the folder, so that a failed first install can take
@@ -18,3 +20,5 @@ std::wstring QtvnFolder();
 // uninstall entry names: "QTVN\setup\plugsetup.exe".
 std::wstring KeptInstallerFolder();
 std::wstring KeptInstallerPath();
+
+}  // namespace plugsetup

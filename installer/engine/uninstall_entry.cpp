@@ -7,6 +7,8 @@
 
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 // Room for the quotes and suffixes around the longest program path.
@@ -61,3 +63,5 @@ bool DeleteUninstallEntry()
     // With whatever other programs have put below it.
     return RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallEntryKey) == ERROR_SUCCESS;
 }
+
+}  // namespace plugsetup

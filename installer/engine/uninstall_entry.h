@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 inline constexpr wchar_t kUninstallEntryKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
 
 // Creates or rewrites the entry's values for the installer `program` (the
@@ -12,3 +14,5 @@ inline constexpr wchar_t kUninstallEntryKey[] = L"SOFTWARE\\Microsoft\\Windows\\
 bool WriteUninstallEntry(const wchar_t *installFolder, DWORD carriedKiB, const wchar_t *program);
 // False when there was no entry to delete, or it could not be deleted.
 bool DeleteUninstallEntry();
+
+}  // namespace plugsetup

@@ -7,6 +7,8 @@
 #include <commctrl.h>
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr DWORD kCancelCheckMs = 100;
@@ -74,3 +76,5 @@ bool CancelRequested()
 {
     return WaitForSingleObject(Installer.CancelEvent, kCancelCheckMs) == WAIT_OBJECT_0;
 }
+
+}  // namespace plugsetup

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 void SetBar(HWND dialog, int position);
 // Bar, then percentage text "N%".
 void ShowPercent(HWND dialog, long percent);
@@ -16,3 +18,5 @@ void SetStatusWide(HWND dialog, const wchar_t *text);
 void ShowError(HWND dialog, const char *text);
 // Waits 100 ms for CancelEvent; a failed wait counts as no cancellation.
 bool CancelRequested();
+
+}  // namespace plugsetup

@@ -1,5 +1,7 @@
 #include "worker_run.h"
 
+namespace plugsetup {
+
 namespace worker {
 
 namespace {
@@ -58,3 +60,5 @@ bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_
 }
 
 }  // namespace worker
+
+}  // namespace plugsetup

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 namespace worker {
 
 // Where a phase sends the run next. Every failure inside the run comes back
@@ -99,3 +101,5 @@ Next Extract(WorkerRun &run);
 Next CopyToTarget(WorkerRun &run);
 
 }  // namespace worker
+
+}  // namespace plugsetup

@@ -7,6 +7,8 @@
 #include <shlobj.h>
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 // FOLDERID_InternetCache.
@@ -80,3 +82,5 @@ void CopyWritableBaseFolder(DWORD capacity, wchar_t *buffer)
     if (folder.size() < capacity)
         StringCchCopyW(buffer, capacity, folder.c_str());
 }
+
+}  // namespace plugsetup

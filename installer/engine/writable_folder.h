@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 bool RunningInProtectedMode();
 // Possibly empty; no trailing backslash promised. Wide, as the system names
 // it, so that it is exactly the folder on the disk whatever the ANSI code page.
@@ -13,3 +15,5 @@ std::wstring GetWritableBaseFolderWide();
 // Same source without the protected-mode test, into a caller's buffer of
 // `capacity` characters; a folder that does not fit counts as no answer.
 void CopyWritableBaseFolder(DWORD capacity, wchar_t *buffer);
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace plugsetup {
+
 namespace {
 
 struct KindName {
@@ -257,3 +259,5 @@ bool UnescapeField(const std::string &text, std::string &field)
     }
     return true;
 }
+
+}  // namespace plugsetup

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 inline constexpr char kJournalMagic[] = "QTVN-journal ";
 inline constexpr char kJournalVersion[] = "2";
 
@@ -72,3 +74,5 @@ ParsedJournal ParseJournal(const std::string &bytes);
 std::string EscapeField(const std::string &field);
 // The reverse, refusing any form EscapeField does not make.
 bool UnescapeField(const std::string &text, std::string &field);
+
+}  // namespace plugsetup

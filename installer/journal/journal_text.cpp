@@ -1,5 +1,7 @@
 #include "journal_text.h"
 
+namespace plugsetup {
+
 namespace {
 
 void AppendCodePoint(std::string &out, char32_t point)
@@ -80,3 +82,5 @@ bool Utf16FromField(const std::string &field, std::u16string &text)
     }
     return true;
 }
+
+}  // namespace plugsetup

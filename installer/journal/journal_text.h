@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace plugsetup {
+
 std::string FieldFromUtf16(const std::u16string &text);
 // False for bytes FieldFromUtf16 does not make.
 bool Utf16FromField(const std::string &field, std::u16string &text);
+
+}  // namespace plugsetup

@@ -2,6 +2,8 @@
 
 #include <new>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr unsigned kBufferSize = sizeof(CompressedFileCodec::inputBuffer);
@@ -194,3 +196,5 @@ int InflateFile(const char *inputPath, const char *outputPath)
     delete codec;
     return result;
 }
+
+}  // namespace plugsetup

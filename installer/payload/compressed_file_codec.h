@@ -10,6 +10,8 @@
 
 #include "unbuffered_file.h"
 
+namespace plugsetup {
+
 // Extra result codes beside zlib's.
 inline constexpr int kCodecWriteError = -1;
 inline constexpr int kCodecStopped = -7;
@@ -61,3 +63,5 @@ public:
 
 // 0 when the whole stream was written to outputPath; nonzero otherwise.
 int InflateFile(const char *inputPath, const char *outputPath);
+
+}  // namespace plugsetup

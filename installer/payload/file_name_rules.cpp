@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+namespace plugsetup {
+
 namespace {
 
 // One character of code page 936 text: a single byte, or a lead byte
@@ -162,3 +164,5 @@ int CompareFileNames(const char *a, const char *b)
         b += cb.length != 0 ? cb.length : 1;
     }
 }
+
+}  // namespace plugsetup

@@ -3,6 +3,8 @@
 // byte 0x5C is part of a character and never a backslash.
 #pragma once
 
+namespace plugsetup {
+
 // What is wrong with a name that is joined to a folder unchanged.
 enum class NameProblem {
     None,
@@ -22,3 +24,5 @@ NameProblem CheckWideFileName(const wchar_t *name);
 // the double-byte letters of code page 936 (full-width Latin, Greek,
 // Cyrillic, Roman numerals) included. 0 when both name the same file.
 int CompareFileNames(const char *a, const char *b);
+
+}  // namespace plugsetup

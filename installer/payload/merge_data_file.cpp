@@ -6,6 +6,8 @@
 
 #include "file_name_rules.h"
 
+namespace plugsetup {
+
 namespace {
 
 constexpr size_t kNameField = 260;
@@ -208,3 +210,5 @@ bool MergeCheckNamesRecord(MergeCheck check)
     const CheckText *entry = TextOf(check);
     return entry != nullptr && entry->namesRecord;
 }
+
+}  // namespace plugsetup

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
+
+namespace plugsetup {
+
 // Same layout as the Windows FILETIME: 100 ns ticks since 1601-01-01 UTC.
 struct RecordTime {
     uint32_t low;
@@ -89,3 +92,5 @@ const char *MergeCheckMessage(MergeCheck check);
 
 // True when `badRecord` names the record the outcome is about.
 bool MergeCheckNamesRecord(MergeCheck check);
+
+}  // namespace plugsetup

@@ -5,6 +5,8 @@
 #include "compressed_file_codec.h"
 #include "merge_stream.h"
 
+namespace plugsetup {
+
 namespace {
 
 // Follows the container as each inflated piece is written; a refusal stops
@@ -46,3 +48,5 @@ MergeInflation InflateMergeDataFile(const wchar_t *inputPath, const wchar_t *out
     return Inflate(inputPath, outputPath);
 }
 #endif
+
+}  // namespace plugsetup

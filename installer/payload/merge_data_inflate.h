@@ -7,6 +7,8 @@
 
 #include "merge_data_file.h"
 
+namespace plugsetup {
+
 // The container was refused while it was inflated.
 inline constexpr int kInflateRefused = -8;
 
@@ -28,3 +30,5 @@ MergeInflation InflateMergeDataFile(const char *inputPath, const char *outputPat
 #ifdef _WIN32
 MergeInflation InflateMergeDataFile(const wchar_t *inputPath, const wchar_t *outputPath);
 #endif
+
+}  // namespace plugsetup

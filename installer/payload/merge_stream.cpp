@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr uint64_t kHeaderSize = sizeof(MergeDataFile);
@@ -87,3 +89,5 @@ bool MergeStreamKnowsLength(const MergeStream &stream)
 {
     return stream.seen >= stream.tableEnd && stream.seen >= kHeaderSize;
 }
+
+}  // namespace plugsetup

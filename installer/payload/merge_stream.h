@@ -10,6 +10,8 @@
 
 #include "merge_data_file.h"
 
+namespace plugsetup {
+
 struct MergeStream {
     uint64_t seen = 0;
     MergeDataFile header = {};
@@ -34,3 +36,5 @@ bool FeedMergeStream(MergeStream &stream, const unsigned char *bytes, size_t cou
 // True once the header and the whole table have passed: declaredLength is
 // then the length the image must have.
 bool MergeStreamKnowsLength(const MergeStream &stream);
+
+}  // namespace plugsetup

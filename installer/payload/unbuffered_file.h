@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace plugsetup {
+
 struct UnbufferedFile {
 #ifdef _WIN32
     void *handle = nullptr; // a HANDLE; null when closed
@@ -38,3 +40,5 @@ int64_t FileLength(UnbufferedFile &file);
 // Closes an open file; false when the system reports that the close failed,
 // which for a written file means its bytes may not all have reached it.
 bool CloseFile(UnbufferedFile &file);
+
+}  // namespace plugsetup

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace plugsetup {
+
 namespace {
 
 bool Open(UnbufferedFile &file, const char *path, int flags)
@@ -88,3 +90,5 @@ bool CloseFile(UnbufferedFile &file)
     file.descriptor = -1;
     return closed;
 }
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 namespace {
 
 bool Open(UnbufferedFile &file, const wchar_t *path, DWORD access, DWORD disposition)
@@ -113,3 +115,5 @@ bool CloseFile(UnbufferedFile &file)
     file.handle = nullptr;
     return closed;
 }
+
+}  // namespace plugsetup

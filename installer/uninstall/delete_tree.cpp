@@ -2,6 +2,8 @@
 #include "uninstall_paths.h"
 #include "uninstaller.h"
 
+namespace plugsetup {
+
 namespace {
 
 bool IsFolder(DWORD attributes)
@@ -103,3 +105,5 @@ int DeleteTree(const wchar_t *path)
     }
     return RemoveDirectoryW(path) && result ? 1 : 0;
 }
+
+}  // namespace plugsetup

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 namespace {
 
 bool Present(const std::wstring &path)
@@ -44,3 +46,5 @@ void RemovalWatch::LogOutcome() const
     for (const std::wstring &entry : entries_)
         log_.Line((Present(entry) ? L"could not remove " : L"removed ") + entry);
 }
+
+}  // namespace plugsetup

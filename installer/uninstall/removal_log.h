@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace plugsetup {
+
 // What lies at a path before its removal; after it, each entry is logged as
 // removed or not. Nothing is listed when the log is not open.
 class RemovalWatch {
@@ -19,3 +21,5 @@ private:
     // Depth first: a folder after what it holds, as the removal goes.
     std::vector<std::wstring> entries_;
 };
+
+}  // namespace plugsetup

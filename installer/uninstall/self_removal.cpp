@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kPurgixFileName[] = L"purgix.dll";
@@ -124,3 +126,5 @@ void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &
     if (!StartHost(commandLine, tempFolder))
         DeleteFileW(libraryPath);
 }
+
+}  // namespace plugsetup

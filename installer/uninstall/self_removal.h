@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace plugsetup {
+
 // Characters of the host's command line, terminator included.
 constexpr size_t kSelfRemovalCommandLineCapacity = 780;
 
@@ -32,3 +34,5 @@ bool SurvivesAnsiCodePage(const wchar_t *path);
 // file to delete. Nothing is started for a file whose path the ANSI code
 // page cannot carry; the log says so.
 void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &log);
+
+}  // namespace plugsetup

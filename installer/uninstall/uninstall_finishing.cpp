@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace plugsetup {
+
 namespace {
 
 // The kept installer uninstalls the tree it lies in: it moves its own file
@@ -58,3 +60,5 @@ bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log)
     log.Line((deleted ? L"uninstall entry removed: " : L"no uninstall entry to remove: ") + (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
     return complete;
 }
+
+}  // namespace plugsetup

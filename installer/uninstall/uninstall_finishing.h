@@ -7,5 +7,9 @@
 
 #include <windows.h>
 
+namespace plugsetup {
+
 // Unregisters and removes; true when the uninstall was complete.
 bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log);
+
+}  // namespace plugsetup

@@ -3,6 +3,8 @@
 // the comments.
 #pragma once
 
+namespace plugsetup {
+
 // 卸载失败
 constexpr char kIncompleteCaption[] = "\xd0\xb6\xd4\xd8\xca\xa7\xb0\xdc";
 // 卸载不完全，\n请关闭其他应用程序后再试。
@@ -13,3 +15,5 @@ constexpr char kIncompleteText[] =
 constexpr char kCompleteCaption[] = "\xd0\xb6\xd4\xd8\xb3\xc9\xb9\xa6";
 // 卸载成功，谢谢使用!
 constexpr char kCompleteText[] = "\xd0\xb6\xd4\xd8\xb3\xc9\xb9\xa6\xa3\xac\xd0\xbb\xd0\xbb\xca\xb9\xd3\xc3\x21";
+
+}  // namespace plugsetup

@@ -2,6 +2,8 @@
 
 #include <strsafe.h>
 
+namespace plugsetup {
+
 namespace {
 
 bool IsDriveLetter(wchar_t c)
@@ -94,3 +96,5 @@ bool FindClientLayoutByName(const wchar_t *installerFile, ClientLayout &layout)
         return false;
     return CopyPrefix(layout.clientFolder, MAX_PATH, layout.installerFolder, clientLength);
 }
+
+}  // namespace plugsetup

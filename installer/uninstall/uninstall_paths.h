@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace plugsetup {
+
 // The last backslash of `path`; nullptr when there is none. Look-alikes of
 // the backslash (U+FF3C, U+2216) are characters of a name like any other.
 const wchar_t *FindLastSeparator(const wchar_t *path);
@@ -32,3 +34,5 @@ struct ClientLayout {
 // can be the client's own folder. Whether that folder holds the client's
 // program is for the caller to check.
 bool FindClientLayoutByName(const wchar_t *installerFile, ClientLayout &layout);
+
+}  // namespace plugsetup

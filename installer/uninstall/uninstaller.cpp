@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 namespace {
 
 constexpr wchar_t kClientProgram[] = L"qtvnbox.exe";
@@ -188,3 +190,5 @@ bool RunUninstall(RunCallback &callback, RunLog &log)
         return false;
     }
 }
+
+}  // namespace plugsetup

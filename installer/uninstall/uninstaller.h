@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace plugsetup {
+
 // True when the uninstall was complete. The outcome reaches the user through
 // the callback and the entry point through Installer.SelfRemovalRequested.
 bool RunUninstall(RunCallback &callback, RunLog &log);
@@ -28,3 +30,5 @@ TreeEntryKind KindOfTreeEntry(DWORD attributes);
 // and never followed: what they point to keeps its contents and attributes.
 // Every name is walked in its wide form, as it stands on the disk.
 int DeleteTree(const wchar_t *path);
+
+}  // namespace plugsetup

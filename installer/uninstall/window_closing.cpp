@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace plugsetup {
+
 namespace {
 
 // The access the uninstaller has always asked for on the client's processes.
@@ -77,3 +79,5 @@ bool CloseEveryWindow(const char *title, int waitPolls, int maxAsked)
     }
     return allEnded;
 }
+
+}  // namespace plugsetup

@@ -1,6 +1,8 @@
 // Closing the desktop client's windows and waiting for their processes.
 #pragma once
 
+namespace plugsetup {
+
 // Polls of 100 ms that a window's process is given to end after WM_CLOSE.
 constexpr int kProcessWaitPolls = 100;
 // Windows asked to close in one whole search, so that a client answering
@@ -16,3 +18,5 @@ bool CloseFirstWindow(const char *title, int waitPolls);
 // process outlived its wait, or when the search ended with a window still
 // there: one window asked twice already, or `maxAsked` windows asked in all.
 bool CloseEveryWindow(const char *title, int waitPolls, int maxAsked = kMaxWindowsAsked);
+
+}  // namespace plugsetup

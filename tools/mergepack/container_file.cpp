@@ -10,6 +10,8 @@
 #include "merge_data_inflate.h"
 #include "printable_name.h"
 
+using namespace plugsetup;
+
 namespace {
 
 // Removes the temporary file on every path out of the load.

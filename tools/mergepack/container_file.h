@@ -13,7 +13,7 @@
 // refused it (then `refusal` says why and `badRecord` where).
 struct LoadedContainer {
     std::vector<unsigned char> image;
-    MergeCheck refusal = MergeCheck::Ok;
+    plugsetup::MergeCheck refusal = plugsetup::MergeCheck::Ok;
     uint32_t badRecord = 0;
 };
 
@@ -25,14 +25,14 @@ bool LoadContainerImage(const std::string &streamPath, LoadedContainer &loaded, 
 
 // The installer's verdict: the refusal met while inflating, else the reader's
 // check of the whole image for a folder of `folderLength` characters.
-MergeCheck ContainerVerdict(const LoadedContainer &loaded, size_t folderLength, uint32_t &badRecord);
+plugsetup::MergeCheck ContainerVerdict(const LoadedContainer &loaded, size_t folderLength, uint32_t &badRecord);
 
 // The verdict as a sentence, naming the record it is about.
-std::string VerdictText(const LoadedContainer &loaded, MergeCheck check, uint32_t badRecord);
+std::string VerdictText(const LoadedContainer &loaded, plugsetup::MergeCheck check, uint32_t badRecord);
 
 // Reads the files, checks them as the installer's reader would and writes
 // one zlib stream to `outPath`. Sizes are checked before any file is read.
 // With `fixedTime` every carried file gets that time as all three of its
 // stamps, not its own: the stream then depends on the files' bytes alone.
 bool PackFiles(const std::string &outPath, const std::string &mainName, const std::vector<std::string> &paths,
-               std::string &error, const std::optional<RecordTime> &fixedTime = std::nullopt);
+               std::string &error, const std::optional<plugsetup::RecordTime> &fixedTime = std::nullopt);

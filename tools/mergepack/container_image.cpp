@@ -5,6 +5,8 @@
 
 #include "printable_name.h"
 
+using namespace plugsetup;
+
 namespace {
 
 constexpr size_t kNameField = sizeof(FileRecord::fileName);

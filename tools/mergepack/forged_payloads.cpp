@@ -8,6 +8,8 @@
 #include "deflate_stream.h"
 #include "merge_data_file.h"
 
+using namespace plugsetup;
+
 namespace {
 
 // How the forged image reaches the installer.

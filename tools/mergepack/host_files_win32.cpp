@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+using namespace plugsetup;
+
 namespace {
 
 struct HandleOwner {

@@ -6,6 +6,8 @@
 #include "printable_name.h"
 #include "record_time.h"
 
+using namespace plugsetup;
+
 namespace {
 
 std::string Line(const std::string &label, const std::string &value)

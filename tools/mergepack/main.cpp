@@ -14,6 +14,8 @@
 #include "source_date.h"
 #include "unpack.h"
 
+using namespace plugsetup;
+
 namespace {
 
 constexpr int kExitOk = 0;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+using namespace plugsetup;
+
 namespace {
 
 constexpr uint64_t kTicksPerSecond = 10000000;

@@ -14,15 +14,15 @@ struct UnixTime {
 
 // The three stamps a record carries.
 struct FileTimes {
-    RecordTime creation;
-    RecordTime lastAccess;
-    RecordTime lastWrite;
+    plugsetup::RecordTime creation;
+    plugsetup::RecordTime lastAccess;
+    plugsetup::RecordTime lastWrite;
 };
 
 // Times before 1601 become 0; precision below 100 ns is dropped.
-RecordTime RecordTimeFromUnix(UnixTime time);
-UnixTime UnixFromRecordTime(RecordTime time);
+plugsetup::RecordTime RecordTimeFromUnix(UnixTime time);
+UnixTime UnixFromRecordTime(plugsetup::RecordTime time);
 
 // "2009-12-16 09:09:02 UTC", with ".fffffff" before " UTC" when the stamp has
 // a fraction of a second.
-std::string FormatRecordTime(RecordTime time);
+std::string FormatRecordTime(plugsetup::RecordTime time);

@@ -2,6 +2,8 @@
 
 #include "printable_name.h"
 
+using namespace plugsetup;
+
 bool ReadSourceDate(const char *value, std::optional<RecordTime> &time, std::string &error)
 {
     time.reset();

@@ -13,4 +13,4 @@ constexpr long long kLastSourceDate = 253402300799;
 // `value` is the variable's text, nullptr when it is unset. Unset or empty:
 // no fixed time (`time` left empty). Anything but decimal digits up to
 // kLastSourceDate is an error: a build must not fall back to the clock.
-bool ReadSourceDate(const char *value, std::optional<RecordTime> &time, std::string &error);
+bool ReadSourceDate(const char *value, std::optional<plugsetup::RecordTime> &time, std::string &error);

@@ -7,6 +7,8 @@
 #include "printable_name.h"
 #include "record_time.h"
 
+using namespace plugsetup;
+
 namespace {
 
 // Only called on an image that passed CheckMergeDataFile.

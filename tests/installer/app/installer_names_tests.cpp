@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace plugsetup;
+
 namespace {
 
 // What a folder holds as Windows names it: files, and folders with a

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace plugsetup;
+
 namespace {
 
 // KiB of the carried files, as the entry's "EstimatedSize" counts them.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 std::string GbkToUtf8(const char *gbk)

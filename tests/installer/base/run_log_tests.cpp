@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -16,6 +16,8 @@
 
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 // The update that marks a phase: the status line's text, its nth showing.

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 struct LengthCase {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 const char *const kFileNames[] = {"one.dll", "two.dll", "three.dll"};

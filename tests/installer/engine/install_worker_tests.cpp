@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <new>
 
+using namespace plugsetup;
+
 // Allocations fail on one thread once a test names it: how the worker meets
 // a system out of memory.
 std::atomic<DWORD> FailAllocationsOnThread{0};

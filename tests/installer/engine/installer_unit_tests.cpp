@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 std::string ApplicationData()

@@ -8,6 +8,8 @@
 
 #include <commctrl.h>
 
+using namespace plugsetup;
+
 namespace {
 
 constexpr char kDialogClass[] = "WorkerHarnessDialog";

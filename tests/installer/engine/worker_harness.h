@@ -51,9 +51,9 @@ public:
 
 private:
     HWND dialog_ = nullptr;
-    RunLog noLog_;
-    InstallTransaction transaction_;
-    WorkerSetup setup_ = {};
+    plugsetup::RunLog noLog_;
+    plugsetup::InstallTransaction transaction_;
+    plugsetup::WorkerSetup setup_ = {};
     HANDLE cancelEvent_ = nullptr;
     DWORD workerThreadId_ = 0;
     std::vector<ControlUpdate> updates_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 // A journal as an update run writes it, with names that would end a field

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace plugsetup;
+
 namespace {
 
 TEST(JournalText, EveryUtf16TextComesBackExactly)

@@ -24,6 +24,8 @@
 #include "merge_data_inflate.h"
 #include "scratch_folder.h"
 
+using namespace plugsetup;
+
 namespace {
 
 struct Compression {

@@ -4,6 +4,8 @@
 
 #include "file_name_rules.h"
 
+using namespace plugsetup;
+
 namespace {
 
 struct NameCase {

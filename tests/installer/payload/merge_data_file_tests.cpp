@@ -8,6 +8,8 @@
 #include "container_image.h"
 #include "merge_data_file.h"
 
+using namespace plugsetup;
+
 namespace {
 
 using Image = std::vector<unsigned char>;

@@ -10,6 +10,8 @@
 #include "merge_data_file.h"
 #include "merge_stream.h"
 
+using namespace plugsetup;
+
 namespace {
 
 using Image = std::vector<unsigned char>;

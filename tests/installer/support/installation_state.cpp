@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace plugsetup;
+
 std::string Lower(std::string text)
 {
     CharLowerBuffA(&text[0], DWORD(text.size()));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 // A tree of three levels with files at each:

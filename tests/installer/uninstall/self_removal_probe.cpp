@@ -2,6 +2,8 @@
 // installer does after a complete uninstall.
 #include "self_removal.h"
 
+using namespace plugsetup;
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     wchar_t path[MAX_PATH];

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 std::string ReadAll(const std::string &path)

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 // Characters that the A calls of a Western system hand back as a backslash

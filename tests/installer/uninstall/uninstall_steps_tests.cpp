@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace plugsetup;
+
 namespace {
 
 const char *const kPerUserFiles[] = {"QTVN\\tv\\QTVNPlayer.ocx", "safenetdrm\\licence.bin"};

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace plugsetup;
+
 namespace {
 
 // Short waits keep the refusing cases quick; the installer itself waits 100 polls.

@@ -7,14 +7,14 @@
 
 #include "merge_data_file.h"
 
-inline uint64_t Ticks(RecordTime time)
+inline uint64_t Ticks(plugsetup::RecordTime time)
 {
     return (static_cast<uint64_t>(time.high) << 32) | time.low;
 }
 
-inline FileRecord RecordOf(const std::vector<unsigned char> &image, uint32_t index)
+inline plugsetup::FileRecord RecordOf(const std::vector<unsigned char> &image, uint32_t index)
 {
-    FileRecord record;
-    memcpy(&record, image.data() + sizeof(MergeDataFile) + sizeof(FileRecord) * index, sizeof record);
+    plugsetup::FileRecord record;
+    memcpy(&record, image.data() + sizeof(plugsetup::MergeDataFile) + sizeof(plugsetup::FileRecord) * index, sizeof record);
     return record;
 }

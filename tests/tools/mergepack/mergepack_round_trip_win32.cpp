@@ -13,6 +13,8 @@
 #include "scratch_folder.h"
 #include "unpack.h"
 
+using namespace plugsetup;
+
 namespace {
 
 using Image = std::vector<unsigned char>;

@@ -21,6 +21,8 @@
 #include "source_date.h"
 #include "unpack.h"
 
+using namespace plugsetup;
+
 namespace {
 
 using Image = std::vector<unsigned char>;
