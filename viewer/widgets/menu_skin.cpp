@@ -234,6 +234,36 @@ void Draw(const DRAWITEMSTRUCT *draw, int dpi)
                   DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
 }
 
+void SetSkinMark(HMENU menu, ULONG_PTR mark)
+{
+    MENUINFO menuInfo = {};
+    menuInfo.cbSize = sizeof menuInfo;
+    menuInfo.fMask = MIM_MENUDATA;
+    menuInfo.dwMenuData = mark;
+    SetMenuInfo(menu, &menuInfo);
+}
+
+// Gives each item the type and data `rewrite` makes of it, then hands its
+// submenu to `descend`. Only the type and data change: the item's text stays
+// where it is, for screen readers and for a later unskinning.
+template <typename Rewrite>
+void RewriteItems(HMENU menu, Rewrite rewrite, void (*descend)(HMENU))
+{
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
+            continue;
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        rewrite(info, position);
+        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+        if (info.hSubMenu)
+            descend(info.hSubMenu);
+    }
+}
+
 }  // namespace
 
 }  // namespace tvdesk
@@ -242,55 +272,30 @@ void ApplyMenuSkin(HMENU menu)
 {
     if (!menu || !IsMenu(menu))
         return;
-    MENUINFO menuInfo = {};
-    menuInfo.cbSize = sizeof menuInfo;
-    menuInfo.fMask = MIM_MENUDATA;
-    menuInfo.dwMenuData = tvdesk::kSkinMark;
-    SetMenuInfo(menu, &menuInfo);
+    tvdesk::SetSkinMark(menu, tvdesk::kSkinMark);
     // Skinned again (after high contrast): the items get fresh data.
     tvdesk::AllSkinItems().erase(menu);
-
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        MENUITEMINFOW info = {};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
-        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
-            continue;
-        // Only the type changes; the item's text stays where it is.
-        info.fMask = MIIM_FTYPE | MIIM_DATA;
-        info.fType |= MFT_OWNERDRAW;
-        info.dwItemData = tvdesk::NewSkinItem(menu, tvdesk::ItemText(menu, position));
-        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
-        if (info.hSubMenu)
-            ApplyMenuSkin(info.hSubMenu);
-    }
+    tvdesk::RewriteItems(
+        menu,
+        [menu](MENUITEMINFOW &info, int position) {
+            info.fType |= MFT_OWNERDRAW;
+            info.dwItemData = tvdesk::NewSkinItem(menu, tvdesk::ItemText(menu, position));
+        },
+        ApplyMenuSkin);
 }
 
 void RemoveMenuSkin(HMENU menu)
 {
     if (!tvdesk::IsSkinned(menu))
         return;
-    MENUINFO menuInfo = {};
-    menuInfo.cbSize = sizeof menuInfo;
-    menuInfo.fMask = MIM_MENUDATA;
-    menuInfo.dwMenuData = 0;
-    SetMenuInfo(menu, &menuInfo);
-
-    const int count = GetMenuItemCount(menu);
-    for (int position = 0; position < count; ++position) {
-        MENUITEMINFOW info = {};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
-        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info))
-            continue;
-        info.fMask = MIIM_FTYPE | MIIM_DATA;
-        info.fType &= ~static_cast<UINT>(MFT_OWNERDRAW);
-        info.dwItemData = 0;
-        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
-        if (info.hSubMenu)
-            RemoveMenuSkin(info.hSubMenu);
-    }
+    tvdesk::SetSkinMark(menu, 0);
+    tvdesk::RewriteItems(
+        menu,
+        [](MENUITEMINFOW &info, int) {
+            info.fType &= ~static_cast<UINT>(MFT_OWNERDRAW);
+            info.dwItemData = 0;
+        },
+        RemoveMenuSkin);
     tvdesk::AllSkinItems().erase(menu);
 }
 

@@ -9,27 +9,23 @@
 
 #include "accessible_reader.h"
 #include "day_speech.h"
-#include "lunar_month_view.h"
-#include "test_window.h"
+#include "month_view_fixture.h"
 #include "wide_text.h"
 
 namespace {
 
 using namespace accessible_reader;
 
-const int kViewId = 101;
-
-class LunarMonthAccessibleTest : public ::testing::Test {
+class LunarMonthAccessibleTest : public MonthViewFixture {
 protected:
     static void SetUpTestSuite()
     {
         com = new ComApartment;
-        host = new TestWindow(400, 300);
+        MonthViewFixture::SetUpTestSuite();
     }
     static void TearDownTestSuite()
     {
-        delete host;
-        host = nullptr;
+        MonthViewFixture::TearDownTestSuite();
         delete com;
         com = nullptr;
     }
@@ -37,37 +33,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(com->started());
-        ASSERT_TRUE(RegisterLunarMonthView(GetModuleHandleW(nullptr)));
-        view = CreateLunarMonthView(host->get(), kViewId, 0, 0, 365, 262);
-        ASSERT_NE(nullptr, view);
-        PumpMessages();
+        MonthViewFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        if (view)
-            DestroyWindow(view);
-        PumpMessages();
-    }
-
-    void SetMonth(int year, int month)
-    {
-        ASSERT_TRUE(SendMessageW(view, LMV_SETMONTH, static_cast<WPARAM>(year), month));
-    }
-
-    int SelectedDay() const { return static_cast<int>(SendMessageW(view, LMV_GETSELDAY, 0, 0)); }
-
-    static ComApartment *com;
-    static TestWindow *host;
-    HWND view = nullptr;
+    static inline ComApartment *com = nullptr;
 };
-
-ComApartment *LunarMonthAccessibleTest::com = nullptr;
-TestWindow *LunarMonthAccessibleTest::host = nullptr;
 
 TEST_F(LunarMonthAccessibleTest, TableOfTheMonthWithOneNamedCellPerDayInItsPlace)
 {
-    SetMonth(2026, 12);
+    ASSERT_TRUE(SetMonth(2026, 12));
     auto table = ClientObject(view);
     ASSERT_TRUE(table);
     EXPECT_EQ(ROLE_SYSTEM_TABLE, Role(table));
@@ -86,7 +60,7 @@ TEST_F(LunarMonthAccessibleTest, TableOfTheMonthWithOneNamedCellPerDayInItsPlace
     }
     EXPECT_EQ(L"2026年12月14日 星期一 农历丙午年冬月初六 丙午年 庚子月 壬戌日 【马年】", Name(table, 14));
     // February of a common year: the table follows the page.
-    SetMonth(2027, 2);
+    ASSERT_TRUE(SetMonth(2027, 2));
     EXPECT_EQ(28, ChildCount(table));
     HRESULT result = S_OK;
     Name(table, 29, &result);
@@ -121,7 +95,7 @@ TEST_F(LunarMonthAccessibleTest, TodayOpensSelectedAndTheSelectedDayIsFocusedWit
 
 TEST_F(LunarMonthAccessibleTest, EachMoveOfTheSelectionRaisesFocusAndSelectionForTheNewDay)
 {
-    SetMonth(2026, 12);
+    ASSERT_TRUE(SetMonth(2026, 12));
     SetFocus(view);
     SendMessageW(view, WM_KEYDOWN, VK_HOME, 0);
     const struct {
@@ -152,7 +126,7 @@ TEST_F(LunarMonthAccessibleTest, EachMoveOfTheSelectionRaisesFocusAndSelectionFo
 
 TEST_F(LunarMonthAccessibleTest, AClickSelectsAndAnnouncesTheDay)
 {
-    SetMonth(2026, 12);
+    ASSERT_TRUE(SetMonth(2026, 12));
     SetFocus(view);
     RECT cell = {};
     ASSERT_TRUE(SendMessageW(view, LMV_GETDAYRECT, 20, reinterpret_cast<LPARAM>(&cell)));

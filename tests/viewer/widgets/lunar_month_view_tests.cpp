@@ -14,14 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "lunar_month_view.h"
-#include "test_window.h"
+#include "month_view_fixture.h"
 
 namespace {
-
-const int kViewWidth = 365;
-const int kViewHeight = 262;
-const int kViewId = 101;
 
 std::vector<std::wstring> SplitLines(const std::wstring &text)
 {
@@ -36,39 +31,8 @@ std::vector<std::wstring> SplitLines(const std::wstring &text)
     }
 }
 
-class LunarMonthViewTest : public ::testing::Test {
+class LunarMonthViewTest : public MonthViewFixture {
 protected:
-    // One host window for all: under Wine without a window manager, hiding
-    // or destroying a shown top-level window waits two seconds.
-    // Room for the view at 200 %.
-    static void SetUpTestSuite() { host = new TestWindow(760, 560); }
-    static void TearDownTestSuite()
-    {
-        delete host;
-        host = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(RegisterLunarMonthView(GetModuleHandleW(nullptr)));
-        ASSERT_NE(nullptr, host->get());
-        view = CreateLunarMonthView(host->get(), kViewId, 0, 0, kViewWidth, kViewHeight);
-        ASSERT_NE(nullptr, view);
-        PumpMessages();
-    }
-
-    void TearDown() override
-    {
-        if (view)
-            DestroyWindow(view);
-        PumpMessages();
-    }
-
-    bool SetMonth(int year, int month)
-    {
-        return SendMessageW(view, LMV_SETMONTH, static_cast<WPARAM>(year), month) == TRUE;
-    }
-
     std::pair<int, int> Month() const
     {
         const LRESULT packed = SendMessageW(view, LMV_GETMONTH, 0, 0);
@@ -123,8 +87,6 @@ protected:
         SendMessageW(view, WM_MOUSEHOVER, 0, MAKELPARAM(at.x, at.y));
     }
 
-    int SelectedDay() const { return static_cast<int>(SendMessageW(view, LMV_GETSELDAY, 0, 0)); }
-
     // A key as the view gets it, with Ctrl held or not.
     void Press(WPARAM key, bool control = false)
     {
@@ -161,12 +123,7 @@ protected:
         SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(view, WM_LBUTTONUP, 0, at);
     }
-
-    static TestWindow *host;
-    HWND view = nullptr;
 };
-
-TestWindow *LunarMonthViewTest::host = nullptr;
 
 TEST_F(LunarMonthViewTest, DayCellsShowNumberLunarTextAndFestival)
 {
