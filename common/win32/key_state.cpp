@@ -10,9 +10,4 @@ bool IsKeyDown(int key)
     return GetKeyState(key) < 0;
 }
 
-bool ModifierDown()
-{
-    return IsKeyDown(VK_CONTROL) || IsKeyDown(VK_MENU) || IsKeyDown(VK_SHIFT);
-}
-
 }  // namespace win32

@@ -5,7 +5,5 @@ namespace win32 {
 
 // Whether the virtual key `key` was down when the current message was sent.
 bool IsKeyDown(int key);
-// Whether Ctrl, Alt or Shift was down.
-bool ModifierDown();
 
 }  // namespace win32

@@ -5,6 +5,7 @@
 
 #include "browser_box.h"
 #include "browser_site.h"
+#include "key_message.h"
 #include "page_field.h"
 #include "page_keys.h"
 
@@ -33,12 +34,6 @@ bool IsDialogCommand(DWORD command)
         if (dialog == command)
             return true;
     return false;
-}
-
-// Bit 30 of a key message: the key was already down (an auto-repeat).
-bool Repeated(const MSG &message)
-{
-    return (message.lParam & (LPARAM{1} << 30)) != 0;
 }
 
 }  // namespace
@@ -80,13 +75,13 @@ STDMETHODIMP BrowserSite::TranslateAccelerator(LPMSG message, const GUID *, DWOR
         if (PageFieldHasFocus(browser_))
             return S_FALSE;
         // A held key recalls once; repeats would swap back and forth.
-        if (!Repeated(*message))
+        if (!KeyPressOf(*message).repeat)
             NotifyParent(kBrowserRecallKey);
         return S_OK;
     case PageKey::Field:
         return PageFieldHasFocus(browser_) ? S_FALSE : S_OK;
     case PageKey::Reload:
-        if (!Repeated(*message))
+        if (!KeyPressOf(*message).repeat)
             NotifyParent(kBrowserReloadKey);
         return S_OK;
     case PageKey::Swallow:

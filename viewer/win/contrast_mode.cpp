@@ -19,7 +19,7 @@ void FollowContrastSetting(MainWindowState &state)
         else
             ApplyMenuSkin(menu);
     }
-    SendMessageW(GetDlgItem(state.window, kLunarCalendar1), LMV_SETHIGHCONTRAST, on ? TRUE : FALSE, 0);
+    SendMessageW(GetDlgItem(state.window, kCalendar), LMV_SETHIGHCONTRAST, on ? TRUE : FALSE, 0);
     RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 

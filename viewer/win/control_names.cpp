@@ -23,17 +23,17 @@ struct ControlName {
 };
 
 constexpr ControlName kControlNames[] = {
-    {kDateBox1, L"关机日期", 0},
-    {kEditBox1, L"时", 0},
-    {kEditBox2, L"分", 0},
-    {kEditBox3, L"秒", 0},
-    {kEditBox4, L"第 1 位", 0},
-    {kEditBox5, L"第 2 位", 0},
-    {kEditBox6, L"第 3 位", 0},
-    {kEditBox7, L"第 4 位", 0},
-    {kEditBox8, L"第 5 位", 0},
-    {kEditBox9, L"第 6 位", 0},
-    {kEditBox10, L"第 7 位", 0},
+    {kShutdownDate, L"关机日期", 0},
+    {kShutdownHour, L"时", 0},
+    {kShutdownMinute, L"分", 0},
+    {kShutdownSecond, L"秒", 0},
+    {kLotteryDigit1, L"第 1 位", 0},
+    {kLotteryDigit2, L"第 2 位", 0},
+    {kLotteryDigit3, L"第 3 位", 0},
+    {kLotteryDigit4, L"第 4 位", 0},
+    {kLotteryDigit5, L"第 5 位", 0},
+    {kLotteryDigit6, L"第 6 位", 0},
+    {kLotteryDigit7, L"第 7 位", 0},
     {kCover, L"QTVN 网络电视 封面", ROLE_SYSTEM_GRAPHIC},
 };
 

@@ -1,6 +1,6 @@
 // Control ids of the main window's elements, named after the layout's
-// element names, and the command ids of the pop-up menus. Feature tests
-// find the elements by these ids.
+// element names and, for the code, after what they do, and the command ids
+// of the pop-up menus. Feature tests find the elements by these ids.
 #pragma once
 
 namespace tvdesk {
@@ -65,6 +65,32 @@ enum ElementId : int {
     kPointerHideTimer = 172,
     // Not an element: the wait before a failed page is loaded again.
     kPageRetryTimer = 180,
+
+    // The same elements by what they do, the names the code uses; the
+    // layout table (layout.cpp) keeps the names above as its keys.
+    kProgramLabel = kLabel1,          // the program's name over the player
+    kPlayer = kBrowserBox1,
+    kCalendar = kLunarCalendar1,
+    kExtraMenuLabel = kTransparentLabel2,  // opens "附加功能"
+    kFirstChannelButton = kButton1,
+    kRegionalMenuButton = kButton17,  // opens "地方卫视"
+    kToolsButton = kButton18,         // the player gives way to the tools panel
+    kShutdownDate = kDateBox1,
+    kShutdownHour = kEditBox1,
+    kShutdownMinute = kEditBox2,
+    kShutdownSecond = kEditBox3,
+    kLotteryDigit1 = kEditBox4,
+    kLotteryDigit2 = kEditBox5,
+    kLotteryDigit3 = kEditBox6,
+    kLotteryDigit4 = kEditBox7,
+    kLotteryDigit5 = kEditBox8,
+    kLotteryDigit6 = kEditBox9,
+    kLotteryDigit7 = kEditBox10,
+    kLotteryButton = kButton31,       // draws the seven digits
+    kCalendarHideButton = kButton27,  // uncovers the lottery picker
+    kBackToPlayerButton = kButton28,
+    kCalendarShowButton = kButton30,
+    kClockTimer = kTimer1,            // the clock, the date panel and the shutdown row, every second
 };
 
 // The warning before a timed shutdown: its own top-level window, with the

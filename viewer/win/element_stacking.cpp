@@ -69,7 +69,7 @@ void SetElementVisible(MainWindowState &state, int id, bool visible)
 
 bool PlayerShown(const MainWindowState &state)
 {
-    return Shown(GetDlgItem(state.window, kBrowserBox1));
+    return Shown(GetDlgItem(state.window, kPlayer));
 }
 
 void UpdateKeyboardReach(MainWindowState &state)

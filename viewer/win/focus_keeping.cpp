@@ -15,8 +15,8 @@ struct FocusOnShow {
 };
 
 constexpr FocusOnShow kFocusOnShow[] = {
-    {kLunarCalendar1, kLunarCalendar1},
-    {kBrowserBox1, kButton1},
+    {kCalendar, kCalendar},
+    {kPlayer, kFirstChannelButton},
 };
 
 // The element (a direct child of the window) that holds `control`, or null.
@@ -41,7 +41,7 @@ void FocusNextTabStop(MainWindowState &state, HWND from)
     if (HWND element = ElementHolding(state, from))
         if (Focus(state, GetNextDlgTabItem(state.window, element, FALSE)))
             return;
-    Focus(state, GetDlgItem(state.window, kButton1));
+    Focus(state, GetDlgItem(state.window, kFirstChannelButton));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "focus_keeping.h"
+#include "key_message.h"
 #include "layout.h"
 #include "main_window.h"
 #include "window_topmost.h"
@@ -93,7 +94,7 @@ void FollowActivation(MainWindowState &state, bool active)
 
 void WatchPictureMouse(MainWindowState &state, const MSG &message)
 {
-    if (message.hwnd != state.window && !IsChild(state.window, message.hwnd))
+    if (!ForWindow(state.window, message))
         return;
     FullScreenView &view = state.fullScreen;
     switch (message.message) {
@@ -163,7 +164,7 @@ void EnterFullScreen(MainWindowState &state)
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
         HWND element = GetDlgItem(state.window, kLayout[i].id);
         view.shown[i] = Shown(element);
-        ShowWindow(element, kLayout[i].id == kBrowserBox1 ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(element, kLayout[i].id == kPlayer ? SW_SHOWNA : SW_HIDE);
     }
     view.on = true;
     SetWindowLongPtrW(state.window, GWL_STYLE, (view.style & ~static_cast<LONG_PTR>(WS_CAPTION | WS_THICKFRAME)) | WS_POPUP);
@@ -187,7 +188,7 @@ void LeaveFullScreen(MainWindowState &state)
     SetWindowTopmost(state.window, state.alwaysOnTop);
     SetWindowPos(state.window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
-    PlaceBrowserBox(state.browser, LayoutPlace(state, kBrowserBox1));
+    PlaceBrowserBox(state.browser, LayoutPlace(state, kPlayer));
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
         // A channel chosen in full screen has taken the cover away for good.
         const bool show = view.shown[i] && !(kLayout[i].id == kCover && state.channel);

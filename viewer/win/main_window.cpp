@@ -15,15 +15,14 @@
 #include "layout_elements.h"
 #include "lunar_month_view.h"
 #include "menu_skin.h"
+#include "page_reload.h"
 #include "popup_menus.h"
 #include "resource_ids.h"
 #include "shutdown_row.h"
 #include "shutdown_warning.h"
 #include "single_instance.h"
 #include "system_menu_items.h"
-#include "view_messages.h"
-#include "window_commands.h"
-#include "window_keys.h"
+#include "window_messages.h"
 #include "window_pictures.h"
 
 namespace tvdesk {
@@ -67,7 +66,7 @@ void OnCreated(MainWindowState &state)
 
     ShowWindow(state.window, SW_SHOW);
     StartShutdownRow(state);
-    SetTimer(state.window, kTimer1, 1000, nullptr);
+    SetTimer(state.window, kClockTimer, 1000, nullptr);
 }
 
 // Labels paint their own background: a solid colour, or the picture that
@@ -186,31 +185,17 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         ComeForward(window);
         return 1;
     }
-    LRESULT viewResult = 0;
-    if (HandleViewMessage(*state, message, wParam, lParam, &viewResult))
-        return viewResult;
-
     switch (message) {
     case WM_CREATE:
         OnCreated(*state);
         return 0;
     case WM_COMMAND:
-        // Buttons, the label's click and menu entries all notify with code 0.
-        if (HIWORD(wParam) == 0 && RunWindowCommand(*state, LOWORD(wParam)))
+        if (OnWindowCommand(*state, wParam, lParam))
             return 0;
-        // The mark of a shutdown field follows its text as it is typed.
-        if (HIWORD(wParam) == EN_CHANGE)
-            InvalidateRect(reinterpret_cast<HWND>(lParam), nullptr, TRUE);
         break;
     case WM_TIMER:
-        if (wParam == kTimer1) {
-            RunClockTick(*state);
+        if (OnWindowTimer(*state, wParam))
             return 0;
-        }
-        if (wParam == kChannelNumberTimer) {
-            OnChannelNumberTimer(*state);
-            return 0;
-        }
         break;
     case WM_ACTIVATE:
         // As a dialog: the focus is remembered here and handed back when
@@ -220,8 +205,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         FollowActivation(*state, LOWORD(wParam) != WA_INACTIVE);
         break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_MINIMIZE)
-            SaveFocus(*state);
+        if (OnWindowSysCommand(*state, wParam))
+            return 0;
+        break;
+    case WM_SIZE:
+        // A retry that fell due while minimized waits for the restore.
+        if (wParam != SIZE_MINIMIZED)
+            ResumePageRetry(*state);
+        break;
+    case WM_DISPLAYCHANGE:
+        RefitFullScreen(*state);
         break;
     case WM_SETFOCUS:
         RestoreFocus(*state, reinterpret_cast<HWND>(wParam));
@@ -263,16 +256,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         break;
     }
     case WM_DESTROY:
-        KillTimer(window, kTimer1);
-        KillTimer(window, kChannelNumberTimer);
-        // The warning counts down for this window only.
-        DropShutdownWarning(*state);
-        StopPointerWait(*state);
-        DestroyBrowserBox(state->browser);
-        // The menus go with the state; the skin's data for them goes now.
-        RemoveMenuSkin(state->regionalMenu.get());
-        RemoveMenuSkin(state->extraMenu.get());
-        PostQuitMessage(0);
+        OnWindowDestroyed(*state);
         return 0;
     default:
         break;

@@ -2,9 +2,7 @@
 
 #include "focus_keeping.h"
 #include "full_screen.h"
-#include "menu_keys.h"
 #include "shutdown_warning.h"
-#include "view_keys.h"
 #include "window_keys.h"
 
 namespace tvdesk {
@@ -18,8 +16,8 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
     // The focus may have moved while the last message was handled.
     DropStaleDefaultRing(state);
     WatchPictureMouse(state, message);
-    if (RunFullScreenKey(state, message) || TranslateBrowserKey(state.browser, message) ||
-        RunMenuKey(state, message) || RunWindowKey(state, message) || RunRecallKey(state, message))
+    if (RunWindowKey(state, message, KeyStage::BeforePage) || TranslateBrowserKey(state.browser, message) ||
+        RunWindowKey(state, message, KeyStage::AfterPage))
         return true;
     const bool dialogMessage = IsDialogMessageW(state.window, &message) != FALSE;
     DropStaleDefaultRing(state);

@@ -1,11 +1,11 @@
 // The order in which the main window's messages meet the keyboard handling,
-// as an IE host needs it: the browser control's active object first while
-// the focus is inside the control, then the window's own keys (the menu
-// keys, the channel keys of window_keys.h, the recall key), then dialog
-// navigation (Tab through the controls, Space and Enter on buttons). The
-// full-screen keys come before all of them, and the shutdown warning's keys
-// before everything while it has them; the mouse over the picture is
-// watched on the way (double-click, pointer in full screen).
+// as an IE host needs it: the window's keys that work even in the page (full
+// screen), then the browser control's active object while the focus is
+// inside the control, then the window's other keys, then dialog navigation
+// (Tab through the controls, Space and Enter on buttons). The keys
+// themselves are one table (window_key_table.cpp); the shutdown warning's
+// keys come before everything while it has them, and the mouse over the
+// picture is watched on the way (double-click, pointer in full screen).
 #pragma once
 
 #include <windows.h>

@@ -19,9 +19,9 @@ struct TimeBox {
 };
 
 constexpr TimeBox kTimeBoxes[] = {
-    {kEditBox1, ShutdownField::Hour},
-    {kEditBox2, ShutdownField::Minute},
-    {kEditBox3, ShutdownField::Second},
+    {kShutdownHour, ShutdownField::Hour},
+    {kShutdownMinute, ShutdownField::Minute},
+    {kShutdownSecond, ShutdownField::Second},
 };
 
 // Two digits hold every valid value; the range is checked on the text.
@@ -77,26 +77,26 @@ SYSTEMTIME ToSystemTime(const CivilDateTime &civil)
 
 void WriteShutdownRow(HWND window, const CivilDateTime &moment)
 {
-    SetDlgItemTextW(window, kEditBox1, std::to_wstring(moment.hour).c_str());
-    SetDlgItemTextW(window, kEditBox2, std::to_wstring(moment.minute).c_str());
-    SetDlgItemTextW(window, kEditBox3, std::to_wstring(moment.second).c_str());
+    SetDlgItemTextW(window, kShutdownHour, std::to_wstring(moment.hour).c_str());
+    SetDlgItemTextW(window, kShutdownMinute, std::to_wstring(moment.minute).c_str());
+    SetDlgItemTextW(window, kShutdownSecond, std::to_wstring(moment.second).c_str());
     SYSTEMTIME date = ToSystemTime(moment);
-    SendMessageW(GetDlgItem(window, kDateBox1), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date));
+    SendMessageW(GetDlgItem(window, kShutdownDate), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date));
 }
 
 ShutdownFields ReadShutdownRow(HWND window)
 {
     ShutdownFields fields = {};
     SYSTEMTIME date = {};
-    if (SendMessageW(GetDlgItem(window, kDateBox1), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date)) ==
+    if (SendMessageW(GetDlgItem(window, kShutdownDate), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date)) ==
         GDT_VALID) {
         fields.year = date.wYear;
         fields.month = date.wMonth;
         fields.day = date.wDay;
     }
-    fields.hour = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox1)));
-    fields.minute = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox2)));
-    fields.second = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kEditBox3)));
+    fields.hour = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kShutdownHour)));
+    fields.minute = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kShutdownMinute)));
+    fields.second = win32::WideToUtf8(win32::ReadWindowText(GetDlgItem(window, kShutdownSecond)));
     return fields;
 }
 

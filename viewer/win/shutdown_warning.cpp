@@ -9,6 +9,7 @@
 #include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
+#include "key_message.h"
 #include "main_window.h"
 #include "window_text.h"
 
@@ -214,7 +215,7 @@ void DropShutdownWarning(MainWindowState &state)
 bool RouteShutdownWarningMessage(MainWindowState &state, MSG &message)
 {
     HWND warning = state.shutdownWarning.window;
-    if (!warning || (message.hwnd != warning && !IsChild(warning, message.hwnd)))
+    if (!warning || !ForWindow(warning, message))
         return false;
     return IsDialogMessageW(warning, &message) != FALSE;
 }

@@ -29,13 +29,20 @@ struct CommandRoute {
 };
 
 constexpr CommandRoute kRoutes[] = {
-    {kButton17, OpenRegionalMenu},   {kButton18, ShowToolsPanel},        {kButton28, BackToPlayer},
-    {kButton30, ShowCalendar},       {kButton27, HideCalendar},          {kButton31, PickLotteryDigits},
-    {kTransparentLabel2, OpenExtraMenu}, {kExtraClose, CloseProgram},    {kExtraMinimize, Minimize},
+    {kRegionalMenuButton, OpenRegionalMenu},
+    {kToolsButton, ShowToolsPanel},
+    {kBackToPlayerButton, BackToPlayer},
+    {kCalendarShowButton, ShowCalendar},
+    {kCalendarHideButton, HideCalendar},
+    {kLotteryButton, PickLotteryDigits},
+    {kExtraMenuLabel, OpenExtraMenu},
+    {kExtraClose, CloseProgram},
+    {kExtraMinimize, Minimize},
     {kExtraContact, ContactAuthor},
 };
 
-constexpr int kLotteryBoxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10};
+constexpr int kLotteryBoxes[] = {kLotteryDigit1, kLotteryDigit2, kLotteryDigit3, kLotteryDigit4,
+                                 kLotteryDigit5, kLotteryDigit6, kLotteryDigit7};
 
 }  // namespace
 
@@ -55,34 +62,34 @@ void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
 
 void OpenRegionalMenu(MainWindowState &state)
 {
-    PopUpForElement(state.window, state.regionalMenu.get(), GetDlgItem(state.window, kButton17));
+    PopUpForElement(state.window, state.regionalMenu.get(), GetDlgItem(state.window, kRegionalMenuButton));
 }
 
 void ShowToolsPanel(MainWindowState &state)
 {
     StopPageRetry(state);
-    SetElementVisible(state, kLabel1, false);
+    SetElementVisible(state, kProgramLabel, false);
     SetElementVisible(state, kCover, false);
-    SetElementVisible(state, kBrowserBox1, false);
+    SetElementVisible(state, kPlayer, false);
 }
 
 void BackToPlayer(MainWindowState &state)
 {
-    SetElementVisible(state, kBrowserBox1, true);
+    SetElementVisible(state, kPlayer, true);
     // Until a channel is chosen the player has nothing to show but the cover.
     if (!state.channel)
         SetElementVisible(state, kCover, true);
-    SetElementVisible(state, kLabel1, true);
+    SetElementVisible(state, kProgramLabel, true);
 }
 
 void ShowCalendar(MainWindowState &state)
 {
-    SetElementVisible(state, kLunarCalendar1, true);
+    SetElementVisible(state, kCalendar, true);
 }
 
 void HideCalendar(MainWindowState &state)
 {
-    SetElementVisible(state, kLunarCalendar1, false);
+    SetElementVisible(state, kCalendar, false);
 }
 
 void PickLotteryDigits(MainWindowState &state)
@@ -100,7 +107,7 @@ void PickLotteryDigits(MainWindowState &state)
 
 void OpenExtraMenu(MainWindowState &state)
 {
-    PopUpForElement(state.window, state.extraMenu.get(), GetDlgItem(state.window, kTransparentLabel2));
+    PopUpForElement(state.window, state.extraMenu.get(), GetDlgItem(state.window, kExtraMenuLabel));
 }
 
 void CloseProgram(MainWindowState &state)

@@ -1,48 +1,25 @@
 #include "window_keys.h"
 
+#include "channel_change.h"
 #include "channel_keys.h"
 #include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
-#include "key_state.h"
+#include "full_screen.h"
+#include "key_message.h"
 #include "window_commands.h"
+#include "window_key_table.h"
 
 namespace tvdesk {
 
 namespace {
 
-struct StepKey {
-    WPARAM key;
-    int step;
-};
-
-// Bit 30 of a key message: the key was already down (an auto-repeat).
-constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
-
-constexpr StepKey kStepKeys[] = {{VK_NEXT, 1}, {VK_DOWN, 1}, {VK_PRIOR, -1}, {VK_UP, -1}};
-
-int StepOf(WPARAM key)
-{
-    for (const StepKey &stepKey : kStepKeys)
-        if (stepKey.key == key)
-            return stepKey.step;
-    return 0;
-}
-
-// The digit of a digit key of the main block or the number pad, or 0.
+// The digit of a digit key of the main block or the number pad.
 char DigitOf(WPARAM key)
 {
-    if (key >= '0' && key <= '9')
-        return static_cast<char>(key);
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
         return static_cast<char>('0' + (key - VK_NUMPAD0));
-    return 0;
-}
-
-// What the control the key is for asks to handle itself (WM_GETDLGCODE).
-LRESULT Wants(const MSG &message)
-{
-    return SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    return static_cast<char>(key);
 }
 
 void TypeDigit(MainWindowState &state, char digit, DWORD time)
@@ -61,43 +38,58 @@ void TypeDigit(MainWindowState &state, char digit, DWORD time)
     }
 }
 
+void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &message)
+{
+    switch (command) {
+    case WindowKeyCommand::ToggleFullScreen:
+        ToggleFullScreen(state);
+        break;
+    case WindowKeyCommand::LeaveFullScreen:
+        LeaveFullScreen(state);
+        break;
+    case WindowKeyCommand::OpenExtraMenu:
+        OpenExtraMenu(state);
+        break;
+    case WindowKeyCommand::BackToPlayer:
+        BackToPlayer(state);
+        break;
+    case WindowKeyCommand::PressButton:
+        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        break;
+    case WindowKeyCommand::NextChannel:
+        SelectChannel(state, StepButtonChannel(state.channel, 1));
+        break;
+    case WindowKeyCommand::PreviousChannel:
+        SelectChannel(state, StepButtonChannel(state.channel, -1));
+        break;
+    case WindowKeyCommand::ChannelDigit:
+        TypeDigit(state, DigitOf(message.wParam), static_cast<DWORD>(message.time));
+        break;
+    case WindowKeyCommand::RecallChannel:
+        RecallPreviousChannel(state);
+        break;
+    }
+}
+
 }  // namespace
 
-bool RunWindowKey(MainWindowState &state, const MSG &message)
+bool RunWindowKey(MainWindowState &state, const MSG &message, KeyStage stage)
 {
-    if (message.message != WM_KEYDOWN || (message.hwnd != state.window && !IsChild(state.window, message.hwnd)) ||
-        win32::ModifierDown())
+    if (!IsKeyPress(message) || !ForWindow(state.window, message))
         return false;
-    const WPARAM key = message.wParam;
-    if (key == VK_ESCAPE) {
-        if (PlayerShown(state))
-            return false;
-        BackToPlayer(state);
-        return true;
-    }
-    const LRESULT wants = Wants(message);
-    if (key == VK_RETURN) {
-        // As in a dialog; the focus may have come by mouse, which marks no default button.
-        if (!(wants & DLGC_BUTTON) || !(wants & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-            return false;
-        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-        return true;
-    }
-    const int step = StepOf(key);
-    const char digit = DigitOf(key);
-    // Channel keys change what the player shows: behind the tools panel they
-    // stay with the focused control.
-    if ((!step && !digit) || !PlayerShown(state))
+    const KeyPress press = KeyPressOf(message);
+    KeySituation situation;
+    situation.fullScreen = state.fullScreen.on;
+    situation.playerShown = PlayerShown(state);
+    // Asked only for the keys a control may keep: the question goes to the
+    // control itself, the page's too.
+    if (KeyAsksControl(kWindowKeys, stage, press))
+        situation.control = ControlTraitsOf(message);
+    const WindowKey *row = FindWindowKey(kWindowKeys, stage, press, situation);
+    if (!row)
         return false;
-    if (wants & (DLGC_WANTMESSAGE | (digit ? DLGC_WANTCHARS : DLGC_WANTARROWS)))
-        return false;
-    if (digit) {
-        // A held digit repeats: it is one digit, not a number of them.
-        if (!(message.lParam & kKeyWasDown))
-            TypeDigit(state, digit, static_cast<DWORD>(message.time));
-        return true;
-    }
-    SelectChannel(state, StepButtonChannel(state.channel, step));
+    if (KeyRunsCommand(*row, press))
+        RunKeyCommand(state, row->command, message);
     return true;
 }
 

@@ -1,23 +1,21 @@
-// The main window's own keys, offered before dialog navigation:
-// PgDn/PgUp and Down/Up step to the next or previous channel button, a
-// channel number typed as one or two digits chooses that channel (the
-// number shows over the picture while it waits), both only while the
-// player shows; Enter
-// presses the focused button and Esc goes back from the tools panel to the
-// player. A key stays with the focused control when the control asks for it
-// (edit boxes and the date box keep digits and arrows, the calendar its
-// paging keys).
+// Runs the main window's keys (the table in window_key_table.cpp): the key
+// message is read once, the first row that fits takes it, and its command
+// runs through the window's own routes (full screen, the window's commands,
+// the channel changes). A channel number typed as digits waits here for its
+// second digit, and shows over the picture while it waits.
 #pragma once
 
 #include <windows.h>
 
+#include "key_table.h"
 #include "main_window.h"
 
 namespace tvdesk {
 
-// Runs the key of a WM_KEYDOWN for the main window or one of its elements;
-// false when the key is not one of the window's own (then it goes on).
-bool RunWindowKey(MainWindowState &state, const MSG &message);
+// Runs a key message for the main window or one of its controls, at the
+// stage it reaches (before the page in the browser box sees it, or after);
+// false when no key of the window takes it (then it goes on).
+bool RunWindowKey(MainWindowState &state, const MSG &message, KeyStage stage);
 // The wait for a second digit is over: chooses the channel the number names.
 void OnChannelNumberTimer(MainWindowState &state);
 // Forgets a number waiting for its second digit: another channel was chosen.

@@ -250,11 +250,11 @@ TEST(DisplayScale, TheShutdownLineFollowsTheWarningOnScreen)
     const auto status = [&] { return tvdesk.Text(tvdesk::kShutdownStatus); };
     ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Text(tvdesk::kDate).empty(); }, 5000));
     EXPECT_EQ(status(), L"未定时") << "the values written at start are not the user's";
-    tvdesk.Click(tvdesk::kButton18);
+    tvdesk.Click(tvdesk::kToolsButton);
 
     // A moment a few seconds ahead, on the day the date box holds.
     SYSTEMTIME day = {};
-    ASSERT_TRUE(tvdesk.DateBoxTime(tvdesk::kDateBox1, day));
+    ASSERT_TRUE(tvdesk.DateBoxTime(tvdesk::kShutdownDate, day));
     SYSTEMTIME now = {};
     GetLocalTime(&now);
     FILETIME file = {};
@@ -269,8 +269,8 @@ TEST(DisplayScale, TheShutdownLineFollowsTheWarningOnScreen)
     const struct {
         int id;
         WORD value;
-    } kFields[] = {{tvdesk::kEditBox1, moment.wHour}, {tvdesk::kEditBox2, moment.wMinute},
-                   {tvdesk::kEditBox3, moment.wSecond}};
+    } kFields[] = {{tvdesk::kShutdownHour, moment.wHour}, {tvdesk::kShutdownMinute, moment.wMinute},
+                   {tvdesk::kShutdownSecond, moment.wSecond}};
     for (const auto &field : kFields)
         SendMessageW(tvdesk.Element(field.id), WM_SETTEXT, 0,
                      reinterpret_cast<LPARAM>(std::to_wstring(field.value).c_str()));
@@ -294,7 +294,7 @@ TEST(DisplayScale, TheShutdownLineFollowsTheWarningOnScreen)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(warning); }, 5000));
     EXPECT_TRUE(WaitUntil([&] { return status() == L"已取消，未定时"; }, 3000)) << win32::WideToUtf8(status());
 
-    HWND calendar = tvdesk.Element(tvdesk::kLunarCalendar1);
+    HWND calendar = tvdesk.Element(tvdesk::kCalendar);
     ASSERT_TRUE(SendMessageW(calendar, LMV_SETMONTH, 2027, 10));
     RedrawWindow(tvdesk.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-october-2027-" + dpi + "dpi.bmp"));
@@ -492,7 +492,7 @@ TEST_F(MainWindowTest, DpiChangeLaysTheWindowOutAtTheNewScaleAndBack)
         CheckLayoutAt(window, other);
         CheckFontsAt(window, other);
         RECT previous = {};
-        ASSERT_TRUE(SendMessageW(GetDlgItem(window, tvdesk::kLunarCalendar1), LMV_GETPARTRECT, LMV_PART_PREVIOUS,
+        ASSERT_TRUE(SendMessageW(GetDlgItem(window, tvdesk::kCalendar), LMV_GETPARTRECT, LMV_PART_PREVIOUS,
                                  reinterpret_cast<LPARAM>(&previous)));
         EXPECT_SCALED(previous.right - previous.left, 24, other, "calendar button width");
     }
@@ -531,7 +531,7 @@ TEST_F(MainWindowTest, FullScreenAndTheChannelNameFollowTheScale)
     monitor.cbSize = sizeof(monitor);
     ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
     RECT player = {};
-    GetWindowRect(GetDlgItem(window, tvdesk::kBrowserBox1), &player);
+    GetWindowRect(GetDlgItem(window, tvdesk::kPlayer), &player);
     EXPECT_TRUE(EqualRect(&player, &monitor.rcMonitor)) << "the player keeps the whole monitor";
     tvdesk::ShowChannelName(state, *tvdesk::FindButtonChannel("按钮2"));
     ASSERT_EQ(GetObjectW(state.fullScreen.nameFont.get(), sizeof(name), &name), static_cast<int>(sizeof(name)));

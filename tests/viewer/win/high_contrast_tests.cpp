@@ -38,8 +38,8 @@ void Switch(HWND window, StandInContrast &contrast, UINT message, bool on)
 // The tools panel with the calendar on a known month, its first day selected.
 HWND ShowCalendar(HWND window)
 {
-    SendMessageW(window, WM_COMMAND, tvdesk::kButton18, 0);
-    HWND calendar = GetDlgItem(window, tvdesk::kLunarCalendar1);
+    SendMessageW(window, WM_COMMAND, tvdesk::kToolsButton, 0);
+    HWND calendar = GetDlgItem(window, tvdesk::kCalendar);
     SendMessageW(calendar, LMV_SETMONTH, 2026, 12);
     SetFocus(calendar);
     SendMessageW(calendar, WM_KEYDOWN, VK_HOME, 0);

@@ -72,7 +72,7 @@ protected:
     void TickAt(const tvdesk::CivilDateTime &now)
     {
         clock.now = now;
-        SendMessageW(window, WM_TIMER, tvdesk::kTimer1, 0);
+        SendMessageW(window, WM_TIMER, tvdesk::kClockTimer, 0);
     }
     // Ticks once a second for `seconds` seconds from `from`.
     void TickFor(const tvdesk::CivilDateTime &from, long long seconds)

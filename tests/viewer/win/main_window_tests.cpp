@@ -88,9 +88,10 @@ TEST_F(MainWindowTest, TextsHaveTheFontsAndColoursOfTheLayout)
         int id;
         int height;
     } kBoxes[] = {
-        {tvdesk::kEditBox1, 12}, {tvdesk::kEditBox2, 12}, {tvdesk::kEditBox3, 12},  {tvdesk::kEditBox4, 12},
-        {tvdesk::kEditBox5, 12}, {tvdesk::kEditBox6, 12}, {tvdesk::kEditBox7, 12},  {tvdesk::kEditBox8, 12},
-        {tvdesk::kEditBox9, 12}, {tvdesk::kEditBox10, 12}, {tvdesk::kDateBox1, 16},
+        {tvdesk::kShutdownHour, 12},  {tvdesk::kShutdownMinute, 12}, {tvdesk::kShutdownSecond, 12},
+        {tvdesk::kLotteryDigit1, 12}, {tvdesk::kLotteryDigit2, 12},  {tvdesk::kLotteryDigit3, 12},
+        {tvdesk::kLotteryDigit4, 12}, {tvdesk::kLotteryDigit5, 12},  {tvdesk::kLotteryDigit6, 12},
+        {tvdesk::kLotteryDigit7, 12}, {tvdesk::kShutdownDate, 16},
     };
     for (const auto &box : kBoxes) {
         LOGFONTW font = {};
@@ -107,13 +108,13 @@ TEST_F(MainWindowTest, TheHandCursorShowsOverTheChannelChoiceLabelOnly)
 {
     const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-    for (int id : {tvdesk::kLabel1, tvdesk::kTime, tvdesk::kButton1, tvdesk::kTransparentLabel3}) {
+    for (int id : {tvdesk::kProgramLabel, tvdesk::kTime, tvdesk::kButton1, tvdesk::kTransparentLabel3}) {
         EXPECT_FALSE(SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(Element(id)),
                                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)))
             << id;
         EXPECT_NE(GetCursor(), hand) << id;
     }
-    EXPECT_TRUE(SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(Element(tvdesk::kTransparentLabel2)),
+    EXPECT_TRUE(SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(Element(tvdesk::kExtraMenuLabel)),
                              MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), hand);
 }
@@ -126,15 +127,15 @@ TEST_F(MainWindowTest, TheHandCursorShowsOverTheChannelChoiceLabelOnly)
 TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
 {
     wchar_t text[8] = {};
-    GetWindowTextW(Element(tvdesk::kEditBox2), text, 8);
+    GetWindowTextW(Element(tvdesk::kShutdownMinute), text, 8);
     ASSERT_STREQ(text, L"27");
     TickFor({2023, 10, 29, 1, 30, 1}, 60);
     TickFor({2023, 10, 29, 1, 0, 0}, 40 * 60);
     EXPECT_EQ(Warning(), nullptr) << "the start values fired";
 
-    SetDlgItemTextW(window, tvdesk::kEditBox1, L"1");
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"45");
-    SetDlgItemTextW(window, tvdesk::kEditBox3, L"0");
+    SetDlgItemTextW(window, tvdesk::kShutdownHour, L"1");
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"45");
+    SetDlgItemTextW(window, tvdesk::kShutdownSecond, L"0");
     TickFor({2023, 10, 29, 1, 40, 0}, 5 * 60);  // up to 01:44:59
     EXPECT_EQ(Warning(), nullptr);
     TickFor({2023, 10, 29, 1, 45, 1}, 60);  // the tick of 01:45:00 is missed
@@ -150,14 +151,14 @@ TEST_F(MainWindowTest, TheTickFiresOnlyAMomentEnteredAfterTheStartAndOnlyOnce)
 TEST_F(MainWindowTest, AHalfTypedMinuteNeverSwitchesOff)
 {
     TickFor({2023, 10, 29, 1, 30, 1}, 29 * 60);
-    SetDlgItemTextW(window, tvdesk::kEditBox1, L"2");
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"");
-    SetDlgItemTextW(window, tvdesk::kEditBox3, L"40");
+    SetDlgItemTextW(window, tvdesk::kShutdownHour, L"2");
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"");
+    SetDlgItemTextW(window, tvdesk::kShutdownSecond, L"40");
     TickFor({2023, 10, 29, 1, 59, 1}, 99);  // up to 02:00:39
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"0");
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"0");
     TickAt({2023, 10, 29, 2, 0, 40});
     EXPECT_EQ(Warning(), nullptr) << "the half-typed minute fired";
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"05");
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"05");
     TickFor({2023, 10, 29, 2, 0, 41}, 299);  // up to 02:05:39
     EXPECT_EQ(Warning(), nullptr);
     TickAt({2023, 10, 29, 2, 5, 40});
@@ -248,7 +249,7 @@ TEST_F(MainWindowTest, FullScreenFillsTheMonitorAgainWhenTheDisplayChanges)
     tvdesk::PlaceBrowserBox(state.browser, RECT{0, 0, 300, 200});
     SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(monitor.rcMonitor.right, monitor.rcMonitor.bottom));
     const RECT filled = ScreenRect(window);
-    const RECT player = ScreenRect(Element(tvdesk::kBrowserBox1));
+    const RECT player = ScreenRect(Element(tvdesk::kPlayer));
     EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &filled));
     EXPECT_TRUE(EqualRect(&monitor.rcMonitor, &player));
 
@@ -287,7 +288,7 @@ protected:
     }
     // The retry timer as it comes at the test clock's time.
     void RetryTimer() { SendMessageW(window, WM_TIMER, tvdesk::kPageRetryTimer, 0); }
-    std::wstring Address() const { return win32::ReadWindowText(Element(tvdesk::kBrowserBox1)); }
+    std::wstring Address() const { return win32::ReadWindowText(Element(tvdesk::kPlayer)); }
     std::wstring ChannelAddress(const char *trigger) const
     {
         return win32::Utf8ToWide(tvdesk::ChannelAddress(*tvdesk::FindButtonChannel(trigger)));
@@ -339,7 +340,7 @@ TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEn
     EXPECT_EQ(state.pageRetry.made, 0);
     EXPECT_EQ(state.pageRetry.dueAt - ticks.now, 5000u) << "the schedule starts again";
 
-    Choose(tvdesk::kButton18);
+    Choose(tvdesk::kToolsButton);
     EXPECT_FALSE(state.pageRetry.waiting) << "the player was left";
     ticks.now += 60000;
     RetryTimer();
@@ -350,14 +351,14 @@ TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEn
         PumpMessages();
         Sleep(10);
     }
-    Choose(tvdesk::kButton28);
+    Choose(tvdesk::kBackToPlayerButton);
     PumpMessages();
     EXPECT_FALSE(state.pageRetry.waiting);
 
     Choose(tvdesk::kButton1);
     ASSERT_TRUE(FailureReported());
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kBrowserBox1, tvdesk::kBrowserPageLoaded),
-                 reinterpret_cast<LPARAM>(Element(tvdesk::kBrowserBox1)));
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kPlayer, tvdesk::kBrowserPageLoaded),
+                 reinterpret_cast<LPARAM>(Element(tvdesk::kPlayer)));
     EXPECT_FALSE(state.pageRetry.waiting) << "the page loaded";
 }
 
@@ -365,8 +366,8 @@ TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEn
 TEST_F(PageRetryTest, KeysInThePageLoadTheChannelAfreshAndRecallThePreviousOne)
 {
     const auto keyInPage = [&](WORD code) {
-        SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kBrowserBox1, code),
-                     reinterpret_cast<LPARAM>(Element(tvdesk::kBrowserBox1)));
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(tvdesk::kPlayer, code),
+                     reinterpret_cast<LPARAM>(Element(tvdesk::kPlayer)));
     };
     Choose(tvdesk::kButton3);
     ASSERT_TRUE(FailureReported());

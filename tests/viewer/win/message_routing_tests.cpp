@@ -52,14 +52,14 @@ TEST_F(MessageRouting, TheWindowsKeysComeBeforeDialogNavigation)
     EXPECT_TRUE(Route(kButton1, VK_TAB));
     EXPECT_EQ(GetFocus(), Element(kButton2));
     // Keys the window does not take reach the focused control: a digit into an edit box.
-    SendMessageW(window, WM_COMMAND, kButton18, 0);
-    SendMessageW(window, WM_COMMAND, kButton27, 0);
-    SetFocus(Element(kEditBox4));
-    ASSERT_EQ(GetFocus(), Element(kEditBox4));
-    EXPECT_TRUE(Route(kEditBox4, '7'));
+    SendMessageW(window, WM_COMMAND, kToolsButton, 0);
+    SendMessageW(window, WM_COMMAND, kCalendarHideButton, 0);
+    SetFocus(Element(kLotteryDigit1));
+    ASSERT_EQ(GetFocus(), Element(kLotteryDigit1));
+    EXPECT_TRUE(Route(kLotteryDigit1, '7'));
     PumpMessages();
     wchar_t text[8] = {};
-    GetWindowTextW(Element(kEditBox4), text, 8);
+    GetWindowTextW(Element(kLotteryDigit1), text, 8);
     EXPECT_STREQ(text, L"7");
     EXPECT_EQ(state.channel, Button("按钮1"));
 }
@@ -140,8 +140,8 @@ TEST_F(MessageRouting, ChannelKeysActOnlyWhileThePlayerShows)
 {
     SendMessageW(window, WM_COMMAND, kButton2, 0);
     SendMessageW(window, WM_COMMAND, kButton3, 0);
-    SendMessageW(window, WM_COMMAND, kButton18, 0);
-    for (int id : {static_cast<int>(kLunarCalendar1), static_cast<int>(kButton27)}) {
+    SendMessageW(window, WM_COMMAND, kToolsButton, 0);
+    for (int id : {static_cast<int>(kCalendar), static_cast<int>(kCalendarHideButton)}) {
         SetFocus(Element(id));
         ASSERT_EQ(GetFocus(), Element(id));
         for (WPARAM key : {WPARAM{'6'}, WPARAM{VK_NUMPAD1}, WPARAM{VK_BACK}, WPARAM{VK_NEXT}}) {
@@ -152,7 +152,7 @@ TEST_F(MessageRouting, ChannelKeysActOnlyWhileThePlayerShows)
         }
     }
     EXPECT_TRUE(state.channelNumber.digits.empty());
-    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    SendMessageW(window, WM_COMMAND, kBackToPlayerButton, 0);
     SetFocus(Element(kButton1));
     EXPECT_TRUE(Route(kButton1, VK_BACK));
     EXPECT_EQ(state.channel, Button("按钮2")) << "the player again: Backspace recalls";
@@ -185,24 +185,24 @@ TEST_F(MessageRouting, OnlyTheFocusedButtonCarriesTheDefaultRingAfterEveryFocusM
         }
     };
     SetForegroundWindow(window);
-    SetFocus(Element(kButton17));
-    ASSERT_TRUE(Route(kButton17, VK_TAB));
-    ASSERT_EQ(GetFocus(), Element(kButton18));
+    SetFocus(Element(kRegionalMenuButton));
+    ASSERT_TRUE(Route(kRegionalMenuButton, VK_TAB));
+    ASSERT_EQ(GetFocus(), Element(kToolsButton));
     // As dialog navigation leaves a focused push button.
-    SendMessageW(Element(kButton18), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    ASSERT_TRUE(Route(kButton18, VK_RETURN));
-    ASSERT_FALSE(IsWindowVisible(Element(kBrowserBox1)));
-    EXPECT_EQ(ringed(), std::vector<int>{kButton18}) << "the focus stayed on 〓变形〓";
+    SendMessageW(Element(kToolsButton), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ASSERT_TRUE(Route(kToolsButton, VK_RETURN));
+    ASSERT_FALSE(IsWindowVisible(Element(kPlayer)));
+    EXPECT_EQ(ringed(), std::vector<int>{kToolsButton}) << "the focus stayed on 〓变形〓";
 
     // 财富软件 uncovers 农历系统, whose click shows the calendar over it.
-    SendMessageW(window, WM_COMMAND, kButton27, 0);
-    SendMessageW(Element(kButton30), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    click(kButton30);
-    ASSERT_EQ(GetFocus(), Element(kLunarCalendar1));
+    SendMessageW(window, WM_COMMAND, kCalendarHideButton, 0);
+    SendMessageW(Element(kCalendarShowButton), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    click(kCalendarShowButton);
+    ASSERT_EQ(GetFocus(), Element(kCalendar));
     EXPECT_EQ(ringed(), std::vector<int>{}) << "the calendar has the focus";
 
-    SendMessageW(Element(kButton18), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    ASSERT_TRUE(Route(kLunarCalendar1, VK_ESCAPE));
+    SendMessageW(Element(kToolsButton), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ASSERT_TRUE(Route(kCalendar, VK_ESCAPE));
     ASSERT_EQ(GetFocus(), Element(kButton1));
     for (int id : ringed())
         EXPECT_EQ(id, kButton1) << "a ring away from the focus";
@@ -213,22 +213,22 @@ TEST_F(MessageRouting, OnlyTheFocusedButtonCarriesTheDefaultRingAfterEveryFocusM
 TEST_F(MessageRouting, TheCoverComesBackUntilAChannelIsChosen)
 {
     SetForegroundWindow(window);
-    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    SendMessageW(window, WM_COMMAND, kToolsButton, 0);
     EXPECT_FALSE(IsWindowVisible(Element(kCover)));
-    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    SendMessageW(window, WM_COMMAND, kBackToPlayerButton, 0);
     EXPECT_TRUE(IsWindowVisible(Element(kCover))) << "回到电视";
-    EXPECT_FALSE(IsWindowEnabled(Element(kBrowserBox1))) << "the covered box takes no keys";
+    EXPECT_FALSE(IsWindowEnabled(Element(kPlayer))) << "the covered box takes no keys";
 
-    SendMessageW(window, WM_COMMAND, kButton18, 0);
-    SetFocus(Element(kButton27));
-    ASSERT_TRUE(Route(kButton27, VK_ESCAPE));
+    SendMessageW(window, WM_COMMAND, kToolsButton, 0);
+    SetFocus(Element(kCalendarHideButton));
+    ASSERT_TRUE(Route(kCalendarHideButton, VK_ESCAPE));
     EXPECT_TRUE(IsWindowVisible(Element(kCover))) << "Esc";
 
-    SendMessageW(window, WM_COMMAND, kButton18, 0);
+    SendMessageW(window, WM_COMMAND, kToolsButton, 0);
     SendMessageW(window, WM_COMMAND, kButton4, 0);
-    SendMessageW(window, WM_COMMAND, kButton28, 0);
+    SendMessageW(window, WM_COMMAND, kBackToPlayerButton, 0);
     EXPECT_FALSE(IsWindowVisible(Element(kCover))) << "a channel was chosen behind the panel";
-    EXPECT_TRUE(IsWindowVisible(Element(kBrowserBox1)));
+    EXPECT_TRUE(IsWindowVisible(Element(kPlayer)));
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ protected:
         window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 500, 60, nullptr, nullptr, instance, nullptr);
         ASSERT_NE(window, nullptr);
         ASSERT_NE(CreateWindowExW(0, DATETIMEPICK_CLASSW, L"", WS_CHILD | DTS_SHORTDATEFORMAT, 104, 16, 152, 24,
-                                  window, Id(tvdesk::kDateBox1), instance, nullptr),
+                                  window, Id(tvdesk::kShutdownDate), instance, nullptr),
                   nullptr);
-        for (int id : {tvdesk::kEditBox1, tvdesk::kEditBox2, tvdesk::kEditBox3})
+        for (int id : {tvdesk::kShutdownHour, tvdesk::kShutdownMinute, tvdesk::kShutdownSecond})
             ASSERT_NE(CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 25, 24, window, Id(id), instance, nullptr),
                       nullptr);
     }
@@ -61,9 +61,9 @@ TEST_F(ShutdownRowTest, WrittenMomentReadsBackWithoutLeadingZeros)
 TEST_F(ShutdownRowTest, EditBoxesAreReadAsTheyStand)
 {
     tvdesk::WriteShutdownRow(window, CivilDateTime{2026, 12, 31, 23, 59, 59});
-    SetDlgItemTextW(window, tvdesk::kEditBox1, L" 05");
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"五");
-    SetDlgItemTextW(window, tvdesk::kEditBox3, L"");
+    SetDlgItemTextW(window, tvdesk::kShutdownHour, L" 05");
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"五");
+    SetDlgItemTextW(window, tvdesk::kShutdownSecond, L"");
     const tvdesk::ShutdownFields fields = tvdesk::ReadShutdownRow(window);
     EXPECT_EQ(fields.hour, " 05");
     EXPECT_EQ(fields.minute, "五");
@@ -74,7 +74,7 @@ TEST_F(ShutdownRowTest, OnlyTheTickOnTheScheduledSecondSwitchesOff)
 {
     const CivilDateTime moment = {2026, 8, 8, 20, 0, 0};
     tvdesk::WriteShutdownRow(window, moment);
-    SetDlgItemTextW(window, tvdesk::kEditBox2, L"00");  // a leading zero names the same minute
+    SetDlgItemTextW(window, tvdesk::kShutdownMinute, L"00");  // a leading zero names the same minute
     CountingPower power;
     const CivilDateTime start = {2026, 8, 8, 19, 0, 0};
     tvdesk::ShutdownWatch watch = tvdesk::StartShutdownWatch({2026, 8, 8, "18", "57", "0"}, start);

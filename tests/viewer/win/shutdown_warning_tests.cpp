@@ -30,9 +30,9 @@ protected:
 
     void Enter(const wchar_t *hour, const wchar_t *minute, const wchar_t *second)
     {
-        SetDlgItemTextW(window, tvdesk::kEditBox1, hour);
-        SetDlgItemTextW(window, tvdesk::kEditBox2, minute);
-        SetDlgItemTextW(window, tvdesk::kEditBox3, second);
+        SetDlgItemTextW(window, tvdesk::kShutdownHour, hour);
+        SetDlgItemTextW(window, tvdesk::kShutdownMinute, minute);
+        SetDlgItemTextW(window, tvdesk::kShutdownSecond, second);
     }
 
     // Enters 01:45:00 at 01:40:00 and lets the clock run up to the moment.
@@ -99,7 +99,7 @@ TEST_F(ShutdownWarningTest, TheRowSaysWhetherAMomentIsArmedAndWhenItActs)
         date.wYear = c.year;
         date.wMonth = c.month;
         date.wDay = c.day;
-        SendMessageW(Element(tvdesk::kDateBox1), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date));
+        SendMessageW(Element(tvdesk::kShutdownDate), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&date));
         Enter(c.hour, c.minute, c.second);
         TickAt(now);
         EXPECT_EQ(Status(), c.whileSettling);
@@ -113,7 +113,7 @@ TEST_F(ShutdownWarningTest, TheRowSaysWhetherAMomentIsArmedAndWhenItActs)
 // The boxes take digits, two at most; a value out of range is marked.
 TEST_F(ShutdownWarningTest, TheTimeBoxesTakeDigitsOnlyAndMarkAValueOutOfRange)
 {
-    const int kBoxes[] = {tvdesk::kEditBox1, tvdesk::kEditBox2, tvdesk::kEditBox3};
+    const int kBoxes[] = {tvdesk::kShutdownHour, tvdesk::kShutdownMinute, tvdesk::kShutdownSecond};
     for (int id : kBoxes) {
         HWND box = Element(id);
         EXPECT_NE(GetWindowLongW(box, GWL_STYLE) & ES_NUMBER, 0) << id;
@@ -144,11 +144,11 @@ TEST_F(ShutdownWarningTest, TheTimeBoxesTakeDigitsOnlyAndMarkAValueOutOfRange)
     };
     for (const auto &c : kCases) {
         Enter(c.hour, c.minute, c.second);
-        EXPECT_EQ(marked(tvdesk::kEditBox1), c.hourMarked) << win32::WideToUtf8(c.hour);
-        EXPECT_EQ(marked(tvdesk::kEditBox2), c.minuteMarked) << win32::WideToUtf8(c.minute);
-        EXPECT_EQ(marked(tvdesk::kEditBox3), c.secondMarked) << win32::WideToUtf8(c.second);
+        EXPECT_EQ(marked(tvdesk::kShutdownHour), c.hourMarked) << win32::WideToUtf8(c.hour);
+        EXPECT_EQ(marked(tvdesk::kShutdownMinute), c.minuteMarked) << win32::WideToUtf8(c.minute);
+        EXPECT_EQ(marked(tvdesk::kShutdownSecond), c.secondMarked) << win32::WideToUtf8(c.second);
     }
-    EXPECT_FALSE(marked(tvdesk::kEditBox4)) << "the lottery boxes are no time";
+    EXPECT_FALSE(marked(tvdesk::kLotteryDigit1)) << "the lottery boxes are no time";
 }
 
 TEST_F(ShutdownWarningTest, TheWarningComesAtTheMomentTakesTheKeyboardAndEscCancelsIt)

@@ -37,15 +37,16 @@ TEST_F(TvdeskAccessibility, EveryBoxIsReadWithItsOwnName)
         int id;
         const wchar_t *name;
     } kBoxes[] = {
-        {kDateBox1, L"关机日期"}, {kEditBox1, L"时"},      {kEditBox2, L"分"},      {kEditBox3, L"秒"},
-        {kEditBox4, L"第 1 位"},  {kEditBox5, L"第 2 位"}, {kEditBox6, L"第 3 位"}, {kEditBox7, L"第 4 位"},
-        {kEditBox8, L"第 5 位"},  {kEditBox9, L"第 6 位"}, {kEditBox10, L"第 7 位"},
+        {kShutdownDate, L"关机日期"},  {kShutdownHour, L"时"},      {kShutdownMinute, L"分"},
+        {kShutdownSecond, L"秒"},      {kLotteryDigit1, L"第 1 位"}, {kLotteryDigit2, L"第 2 位"},
+        {kLotteryDigit3, L"第 3 位"},  {kLotteryDigit4, L"第 4 位"}, {kLotteryDigit5, L"第 5 位"},
+        {kLotteryDigit6, L"第 6 位"},  {kLotteryDigit7, L"第 7 位"},
     };
     for (const auto &box : kBoxes) {
         auto object = ClientObject(tvdesk.Element(box.id));
         ASSERT_TRUE(object) << box.id;
         EXPECT_EQ(box.name, Name(object)) << box.id;
-        if (box.id != kDateBox1) {
+        if (box.id != kShutdownDate) {
             EXPECT_EQ(ROLE_SYSTEM_TEXT, Role(object)) << "a box stays a box: " << box.id;
         }
     }
@@ -57,9 +58,9 @@ TEST_F(TvdeskAccessibility, EveryBoxIsReadWithItsOwnName)
 
 TEST_F(TvdeskAccessibility, ThePlayerIsNamedForTheChannelChosen)
 {
-    EXPECT_EQ(L"播放器：", NameOf(kBrowserBox1));
+    EXPECT_EQ(L"播放器：", NameOf(kPlayer));
     tvdesk.Click(kButton3);
-    EXPECT_TRUE(WaitUntil([&] { return NameOf(kBrowserBox1) == L"播放器：QTVN-3"; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return NameOf(kPlayer) == L"播放器：QTVN-3"; }, 5000));
 }
 
 TEST_F(TvdeskAccessibility, TheDatePanelIsReadInWords)
@@ -79,9 +80,9 @@ TEST_F(TvdeskAccessibility, TheCalendarIsATableOfDaysThatSpeaksAsTheArrowsMove)
 {
     SYSTEMTIME today = {};
     GetLocalTime(&today);
-    tvdesk.Click(kButton18);
-    HWND calendar = tvdesk.Element(kLunarCalendar1);
-    ASSERT_TRUE(WaitUntil([&] { return tvdesk.Visible(kLunarCalendar1); }, 5000));
+    tvdesk.Click(kToolsButton);
+    HWND calendar = tvdesk.Element(kCalendar);
+    ASSERT_TRUE(WaitUntil([&] { return tvdesk.Visible(kCalendar); }, 5000));
     auto table = ClientObject(calendar);
     ASSERT_TRUE(table);
     EXPECT_EQ(ROLE_SYSTEM_TABLE, Role(table));

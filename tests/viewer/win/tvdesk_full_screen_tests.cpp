@@ -117,8 +117,8 @@ protected:
         const RECT monitor = MonitorOf(tvdesk.window());
         return WaitUntil(
             [&] {
-                HWND control = GetWindow(tvdesk.Element(kBrowserBox1), GW_CHILD);
-                return ScreenRect(tvdesk.Element(kBrowserBox1)) == monitor && control &&
+                HWND control = GetWindow(tvdesk.Element(kPlayer), GW_CHILD);
+                return ScreenRect(tvdesk.Element(kPlayer)) == monitor && control &&
                        ScreenRect(control) == monitor && ScreenRect(tvdesk.window()) == monitor;
             },
             5000);
@@ -126,12 +126,12 @@ protected:
 
     void ExpectFullScreen()
     {
-        ASSERT_TRUE(PlayerFillsTheMonitor()) << Describe(ScreenRect(tvdesk.Element(kBrowserBox1))) << " on "
+        ASSERT_TRUE(PlayerFillsTheMonitor()) << Describe(ScreenRect(tvdesk.Element(kPlayer))) << " on "
                                              << Describe(MonitorOf(tvdesk.window()));
         EXPECT_TRUE(Topmost(tvdesk.window()));
         EXPECT_EQ(GetWindowLongW(tvdesk.window(), GWL_STYLE) & WS_CAPTION, 0) << "no frame, no title bar";
         for (const ElementState &element : ShapeOf(tvdesk.window()).elements)
-            EXPECT_EQ(element.visible, element.id == kBrowserBox1) << "element " << element.id;
+            EXPECT_EQ(element.visible, element.id == kPlayer) << "element " << element.id;
     }
 
     // The program puts the frame back first, then the elements: waits for all of it.
@@ -199,25 +199,25 @@ TEST_F(TvdeskFullScreen, AltEnterGoesFromTheToolsPanelToThePlayerAndBack)
 {
     tvdesk.Click(kButton3);
     ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3")));
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);
     const WindowShape before = ShapeOf(tvdesk.window());
-    ASSERT_FALSE(tvdesk.Visible(kBrowserBox1));
+    ASSERT_FALSE(tvdesk.Visible(kPlayer));
 
     Keys("alt+Return");
     ExpectFullScreen();
     Keys("shift alt+Return");
     ASSERT_TRUE(BackTo(before));
     ExpectSameShape(before, ShapeOf(tvdesk.window()));
-    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
-    EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
+    EXPECT_FALSE(tvdesk.Visible(kPlayer));
+    EXPECT_FALSE(tvdesk.Visible(kCalendar));
 }
 
 // Full screen entered with the focus in the tools panel gives it back there.
 TEST_F(TvdeskFullScreen, EscapeFromFullScreenGivesTheFocusBackWhereItWas)
 {
-    tvdesk.Click(kButton18);
-    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    tvdesk.Click(kToolsButton);
+    HWND calendar = tvdesk.Element(kCalendar);
     PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     ASSERT_TRUE(WaitUntil([&] { return tvdesk.Focus() == calendar; }, 5000));
@@ -227,7 +227,7 @@ TEST_F(TvdeskFullScreen, EscapeFromFullScreenGivesTheFocusBackWhereItWas)
     EXPECT_TRUE(WaitUntil([&] { return tvdesk.Focus() == calendar; }, 5000))
         << "the focus is on " << GetDlgCtrlID(tvdesk.Focus());
     Keys("Right");
-    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(kBrowserBox1).empty() && tvdesk.Focus() == calendar; }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(kPlayer).empty() && tvdesk.Focus() == calendar; }, 2000));
 }
 
 TEST_F(TvdeskFullScreen, ChannelKeysWorkInFullScreenAndShowTheChannelsNameForAWhile)
@@ -264,7 +264,7 @@ TEST_F(TvdeskFullScreen, ChannelKeysWorkInFullScreenAndShowTheChannelsNameForAWh
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-full-screen-channel-name.bmp"));
     HWND name = NameWindow();
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(name); }, 5000)) << "the name stays";
-    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_TRUE(tvdesk.Visible(kPlayer));
 
     // Back as before, except the cover: the channel chosen in full screen took it away.
     WindowShape uncovered = before;
@@ -332,7 +332,7 @@ TEST_F(TvdeskFullScreen, BackspaceGoesBackToThePreviousChannelAndThenReturns)
     Keys("Escape BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮7")));
 
-    HWND menu = tvdesk.ClickForMenu(kButton17);
+    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
     ASSERT_NE(menu, nullptr);
     tvdesk.ChooseMenuEntry(menu, 0);
     ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
@@ -352,16 +352,17 @@ TEST_F(TvdeskFullScreen, BackspaceInAnEditBoxStaysThere)
 {
     tvdesk.Click(kButton2);
     tvdesk.Click(kButton3);
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);
-    HWND box = tvdesk.Element(kEditBox4);
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);
+    HWND box = tvdesk.Element(kLotteryDigit1);
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     PostMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     ASSERT_TRUE(WaitUntil([&] { return tvdesk.Focus() == box; }, 5000));
     Keys("1 2 BackSpace 5");
-    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(kEditBox4) == L"15"; }, 5000)) << tvdesk.Text(kEditBox4).c_str();
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), ButtonAddress("按钮3"));
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(kLotteryDigit1) == L"15"; }, 5000))
+        << tvdesk.Text(kLotteryDigit1).c_str();
+    EXPECT_EQ(tvdesk.Text(kPlayer), ButtonAddress("按钮3"));
 }
 
 }  // namespace

@@ -43,15 +43,15 @@ protected:
 
     int CalendarSelection() const
     {
-        return static_cast<int>(SendMessageW(tvdesk.Element(kLunarCalendar1), LMV_GETSELDAY, 0, 0));
+        return static_cast<int>(SendMessageW(tvdesk.Element(kCalendar), LMV_GETSELDAY, 0, 0));
     }
 
     // The player as the user left it: cover gone, browser box and title line shown.
     void ExpectPlayerWithoutCover()
     {
         EXPECT_FALSE(tvdesk.Visible(kCover));
-        EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
-        EXPECT_TRUE(tvdesk.Visible(kLabel1));
+        EXPECT_TRUE(tvdesk.Visible(kPlayer));
+        EXPECT_TRUE(tvdesk.Visible(kProgramLabel));
     }
 };
 
@@ -61,15 +61,16 @@ protected:
 // round again.
 TEST_F(TvdeskKeyboard, TabWalksTheRightColumnButtonsInOrder)
 {
-    const int order[] = {kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,  kButton9, kButton10,
-                         kButton11, kButton12, kButton13, kButton14, kButton15, kButton17, kButton18, kButton1, kButton2};
+    const int order[] = {kButton2,  kButton3,  kButton4,  kButton6,  kButton7,  kButton8,
+                         kButton9,  kButton10, kButton11, kButton12, kButton13, kButton14,
+                         kButton15, kRegionalMenuButton, kToolsButton, kButton1, kButton2};
     for (int id : order) {
         Keys("Tab");
         ASSERT_TRUE(FocusOn(id)) << "expected " << id << ", the focus is on " << GetDlgCtrlID(tvdesk.Focus());
     }
     Keys("shift+Tab shift+Tab");
-    EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes back";
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "Tab chooses nothing";
+    EXPECT_TRUE(FocusOn(kToolsButton)) << "Shift+Tab goes back";
+    EXPECT_EQ(tvdesk.Text(kPlayer), L"") << "Tab chooses nothing";
     EXPECT_TRUE(tvdesk.Visible(kCover));
 }
 
@@ -142,31 +143,31 @@ TEST_F(TvdeskKeyboard, KeysTypedIntoEditBoxesStayThere)
 {
     Keys("2");
     ASSERT_TRUE(BrowserShows(ButtonAddress("按钮2")));
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);  // the calendar covers the lottery boxes
-    for (int id : {kEditBox4, kEditBox10, kEditBox3}) {
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);  // the calendar covers the lottery boxes
+    for (int id : {kLotteryDigit1, kLotteryDigit7, kShutdownSecond}) {
         FocusEmptyEditBox(id);
         Keys("Next Up 1 Down 2 Prior");  // Up and Down move the caret of a one-line box
         EXPECT_TRUE(WaitUntil([&] { return tvdesk.Text(id) == L"12"; }, 5000))
             << "box " << id << " holds " << tvdesk.Text(id).c_str();
-        EXPECT_EQ(tvdesk.Text(kBrowserBox1), ButtonAddress("按钮2")) << "box " << id;
+        EXPECT_EQ(tvdesk.Text(kPlayer), ButtonAddress("按钮2")) << "box " << id;
     }
 }
 
 TEST_F(TvdeskKeyboard, EscapeFromTheToolsPanelGoesBackToThePlayer)
 {
-    tvdesk.Click(kButton18);
-    ASSERT_FALSE(tvdesk.Visible(kBrowserBox1));
-    tvdesk.Click(kButton27);
-    FocusEmptyEditBox(kEditBox4);
+    tvdesk.Click(kToolsButton);
+    ASSERT_FALSE(tvdesk.Visible(kPlayer));
+    tvdesk.Click(kCalendarHideButton);
+    FocusEmptyEditBox(kLotteryDigit1);
     Keys("Escape");
-    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Visible(kBrowserBox1) && tvdesk.Visible(kLabel1); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Visible(kPlayer) && tvdesk.Visible(kProgramLabel); }, 5000));
     EXPECT_TRUE(tvdesk.Visible(kCover)) << "no channel was chosen: the cover comes back";
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
+    EXPECT_EQ(tvdesk.Text(kPlayer), L"");
     // The lottery box is covered again: digits choose channels, not lottery numbers.
     Keys("3");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮3")));
-    EXPECT_EQ(tvdesk.Text(kEditBox4), L"");
+    EXPECT_EQ(tvdesk.Text(kLotteryDigit1), L"");
     // In the player Esc does nothing.
     Keys("Escape Next");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4")));
@@ -180,15 +181,15 @@ TEST_F(TvdeskKeyboard, DigitsAndBackspaceInTheToolsPanelChooseNoChannel)
     tvdesk.Click(kButton2);
     tvdesk.Click(kButton3);
     ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3")));
-    tvdesk.Click(kButton18);
-    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    tvdesk.Click(kToolsButton);
+    HWND calendar = tvdesk.Element(kCalendar);
     PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    ASSERT_TRUE(FocusOn(kLunarCalendar1));
+    ASSERT_TRUE(FocusOn(kCalendar));
     Keys("6 BackSpace 1");
     Sleep(1500);  // a number would have settled by now
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), ButtonAddress("按钮3"));
-    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_EQ(tvdesk.Text(kPlayer), ButtonAddress("按钮3"));
+    EXPECT_FALSE(tvdesk.Visible(kPlayer));
     Keys("Escape Next");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮4"))) << "a key in the tools panel changed the channel";
 }
@@ -198,19 +199,20 @@ TEST_F(TvdeskKeyboard, DigitsAndBackspaceInTheToolsPanelChooseNoChannel)
 TEST_F(TvdeskKeyboard, NoButtonKeepsTheDefaultRingWhenTheFocusLeavesIt)
 {
     Keys("shift+Tab shift+Tab");
-    ASSERT_TRUE(FocusOn(kButton17));
+    ASSERT_TRUE(FocusOn(kRegionalMenuButton));
     Keys("Return");
     ASSERT_NE(tvdesk.ShownMenu(), nullptr);
     Keys("Escape Tab");
-    ASSERT_TRUE(FocusOn(kButton18));
+    ASSERT_TRUE(FocusOn(kToolsButton));
     Keys("Return");
-    ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Visible(kBrowserBox1); }, 5000));
-    HWND calendar = tvdesk.Element(kLunarCalendar1);
+    ASSERT_TRUE(WaitUntil([&] { return !tvdesk.Visible(kPlayer); }, 5000));
+    HWND calendar = tvdesk.Element(kCalendar);
     PostMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(calendar, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    ASSERT_TRUE(FocusOn(kLunarCalendar1));
+    ASSERT_TRUE(FocusOn(kCalendar));
     const auto ringed = [&] {
-        for (int id : {kButton1, kButton17, kButton18, kButton27, kButton28, kButton30, kButton31})
+        for (int id : {kButton1, kRegionalMenuButton, kToolsButton, kCalendarHideButton, kBackToPlayerButton,
+                       kCalendarShowButton, kLotteryButton})
             if ((GetWindowLongW(tvdesk.Element(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
                 return id;
         return 0;
@@ -223,13 +225,13 @@ TEST_F(TvdeskKeyboard, NoButtonKeepsTheDefaultRingWhenTheFocusLeavesIt)
 // Keys then go where the user sees the focus, never to the bare window.
 TEST_F(TvdeskKeyboard, TheFocusMovesToWhatThePanelButtonsShow)
 {
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);  // the calendar goes: 农历系统 is uncovered
-    ASSERT_TRUE(FocusOn(kButton27));
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);  // the calendar goes: 农历系统 is uncovered
+    ASSERT_TRUE(FocusOn(kCalendarHideButton));
     Keys("Tab Tab");
-    ASSERT_TRUE(FocusOn(kButton30));
+    ASSERT_TRUE(FocusOn(kCalendarShowButton));
     Keys("Return");
-    ASSERT_TRUE(FocusOn(kLunarCalendar1)) << "the calendar covers 农历系统 and takes its focus";
+    ASSERT_TRUE(FocusOn(kCalendar)) << "the calendar covers 农历系统 and takes its focus";
 
     // The calendar takes its keys; no channel changes behind the tools panel.
     Keys("Home");
@@ -242,18 +244,18 @@ TEST_F(TvdeskKeyboard, TheFocusMovesToWhatThePanelButtonsShow)
     GetLocalTime(&today);
     Keys("t");
     EXPECT_TRUE(WaitUntil([&] { return CalendarSelection() == today.wDay; }, 5000)) << "T selects today";
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"");
+    EXPECT_EQ(tvdesk.Text(kPlayer), L"");
 
     Keys("Escape");
     ASSERT_TRUE(FocusOn(kButton1)) << "Esc brings the player back over the focused calendar";
     Keys("Return");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮1")));
 
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);
-    ASSERT_TRUE(FocusOn(kButton27));
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);
+    ASSERT_TRUE(FocusOn(kCalendarHideButton));
     Keys("Tab");
-    ASSERT_TRUE(FocusOn(kButton28));
+    ASSERT_TRUE(FocusOn(kBackToPlayerButton));
     Keys("space");
     ASSERT_TRUE(FocusOn(kButton1)) << "Space on 回到电视";
     Keys("Tab Return");
@@ -266,7 +268,7 @@ TEST_F(TvdeskKeyboard, TheFocusComesBackWhenTheWindowIsActivatedAgain)
 {
     Keys("Tab Tab");
     ASSERT_TRUE(FocusOn(kButton3));
-    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    HWND menu = tvdesk.PressForMenu(kExtraMenuLabel);
     ASSERT_NE(menu, nullptr);
     tvdesk.ChooseMenuEntry(menu, 1);
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
@@ -284,12 +286,12 @@ TEST_F(TvdeskKeyboard, MenusOpenAtTheirElementFromTheKeyboard)
     // Away from both elements, as a mouse left elsewhere.
     SetCursorPos(0, 0);
     Keys("shift+Tab shift+Tab");
-    ASSERT_TRUE(FocusOn(kButton17));
+    ASSERT_TRUE(FocusOn(kRegionalMenuButton));
     Keys("Return");
     HWND menu = tvdesk.ShownMenu();
     ASSERT_NE(menu, nullptr) << "Enter on ↓更多↑ opened no menu";
     RECT button = {}, place = {};
-    GetWindowRect(tvdesk.Element(kButton17), &button);
+    GetWindowRect(tvdesk.Element(kRegionalMenuButton), &button);
     GetWindowRect(menu, &place);
     // Below the button, or moved up as far as the long menu needs to fit on the screen.
     EXPECT_NEAR(place.left, button.left, 2);
@@ -302,7 +304,7 @@ TEST_F(TvdeskKeyboard, MenusOpenAtTheirElementFromTheKeyboard)
     menu = tvdesk.ShownMenu();
     ASSERT_NE(menu, nullptr) << "the menu key opened no menu";
     RECT label = {};
-    GetWindowRect(tvdesk.Element(kTransparentLabel2), &label);
+    GetWindowRect(tvdesk.Element(kExtraMenuLabel), &label);
     GetWindowRect(menu, &place);
     EXPECT_NEAR(place.left, label.left, 2);
     EXPECT_NEAR(place.top, label.bottom, 2);
@@ -316,7 +318,7 @@ TEST_F(TvdeskKeyboard, TabReachesTheBrowserBoxOnceTheCoverIsGone)
 {
     const auto inBrowser = [&] {
         HWND focus = tvdesk.Focus();
-        HWND box = tvdesk.Element(kBrowserBox1);
+        HWND box = tvdesk.Element(kPlayer);
         return focus && (focus == box || IsChild(box, focus));
     };
     Keys("Return");
@@ -326,7 +328,7 @@ TEST_F(TvdeskKeyboard, TabReachesTheBrowserBoxOnceTheCoverIsGone)
     Keys("Tab");
     EXPECT_TRUE(FocusOn(kButton1));
     Keys("shift+Tab shift+Tab");
-    EXPECT_TRUE(FocusOn(kButton18)) << "Shift+Tab goes out of the page backwards";
+    EXPECT_TRUE(FocusOn(kToolsButton)) << "Shift+Tab goes out of the page backwards";
     Keys("Tab");
     EXPECT_TRUE(WaitUntil(inBrowser, 5000));
 }

@@ -13,7 +13,7 @@ void TvdeskWindow::SetUp()
 
 bool TvdeskWindow::BrowserShows(const std::wstring &address)
 {
-    return WaitUntil([&] { return tvdesk.Text(tvdesk::kBrowserBox1) == address; }, 5000);
+    return WaitUntil([&] { return tvdesk.Text(tvdesk::kPlayer) == address; }, 5000);
 }
 
 void TvdeskWindow::Keys(const char *keys, int delayMs)

@@ -125,9 +125,9 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
             EXPECT_EQ(tvdesk.Text(place.id), place.text) << place.name;
         }
     }
-    EXPECT_FALSE(tvdesk.Text(kLabel1).empty());
+    EXPECT_FALSE(tvdesk.Text(kProgramLabel).empty());
     // The WebBrowser control sits in place inside its host.
-    HWND control = GetWindow(tvdesk.Element(kBrowserBox1), GW_CHILD);
+    HWND control = GetWindow(tvdesk.Element(kPlayer), GW_CHILD);
     ASSERT_NE(control, nullptr) << "the browser control was not activated in its host";
     wchar_t className[64] = {};
     GetClassNameW(control, className, 64);
@@ -139,13 +139,13 @@ TEST_F(TvdeskWindow, ShowsEveryElementInPlaceAndStacksThePlayerAreaOverTheToolsP
 TEST_F(TvdeskWindow, Qtvn3LoadsChannelC3WithKeywordQtvn3AndTakesTheCoverAway)
 {
     tvdesk.Click(kButton3);
-    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3"))) << tvdesk.Text(kBrowserBox1).c_str();
-    const std::wstring address = tvdesk.Text(kBrowserBox1);
+    ASSERT_TRUE(BrowserShows(ButtonAddress("按钮3"))) << tvdesk.Text(kPlayer).c_str();
+    const std::wstring address = tvdesk.Text(kPlayer);
     EXPECT_NE(address.find(L"?channel=qtvn_p2p_c3&&width=480&height=384&ad_local="), std::wstring::npos) << address;
     EXPECT_NE(address.find(L"/aamsz=live_ads/keyword=qtvn3&logo=f&wrating="), std::wstring::npos) << address;
     EXPECT_FALSE(tvdesk.Visible(kCover));
-    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
-    EXPECT_TRUE(tvdesk.Visible(kLabel1));
+    EXPECT_TRUE(tvdesk.Visible(kPlayer));
+    EXPECT_TRUE(tvdesk.Visible(kProgramLabel));
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-channel.bmp"));
 }
 
@@ -179,7 +179,7 @@ TEST_F(TvdeskWindow, TitleLineKeepsNoStripOfTheCoverOnceTheCoverIsGone)
     ASSERT_FALSE(tvdesk.Visible(kCover));
     LetPaint(tvdesk.window());
     const std::vector<BYTE> afterChoice = ScreenPixels(tvdesk.window(), title);
-    RedrawWindow(tvdesk.Element(kLabel1), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawWindow(tvdesk.Element(kProgramLabel), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     LetPaint(tvdesk.window());
     const std::vector<BYTE> repainted = ScreenPixels(tvdesk.window(), title);
     ASSERT_FALSE(repainted.empty()) << "the screen could not be read";
@@ -221,7 +221,7 @@ TEST_F(TvdeskWindow, TheCurrentChannelsButtonIsMarked)
     EXPECT_EQ(MarkPixels(tvdesk, kButton3), 0u);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-current-channel.bmp"));
 
-    HWND menu = tvdesk.ClickForMenu(kButton17);
+    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
     ASSERT_NE(menu, nullptr);
     tvdesk.ChooseMenuEntry(menu, 0);
     ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
@@ -252,15 +252,15 @@ TEST_F(TvdeskWindow, RegionalMenuOffersTheThirtyOneChannelsInOrder)
 {
     for (size_t i = 0; i < kRegionalChannelCount; ++i) {
         SCOPED_TRACE(kRegionalChannels[i].caption);
-        HWND menu = tvdesk.ClickForMenu(kButton17);
+        HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
         ASSERT_NE(menu, nullptr) << "no pop-up menu";
         tvdesk.ChooseMenuEntry(menu, static_cast<int>(i));
-        EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[i])))) << tvdesk.Text(kBrowserBox1).size();
+        EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[i])))) << tvdesk.Text(kPlayer).size();
     }
     EXPECT_FALSE(tvdesk.Visible(kCover));
 
     tvdesk.Click(kButton1);
-    HWND menu = tvdesk.ClickForMenu(kButton17);
+    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
     ASSERT_NE(menu, nullptr);
     tvdesk.ChooseMenuEntry(menu, static_cast<int>(kRegionalChannelCount));
     EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
@@ -278,7 +278,7 @@ TEST_F(TvdeskWindow, TheTitleNamesTheChannelChosenByAButtonOrTheRegionalMenu)
     EXPECT_EQ(title(), L"QTVN 网络电视");
     tvdesk.Click(kButton13);
     EXPECT_TRUE(WaitUntil([&] { return title() == L"QTVN 网络电视 - QTVN-新闻"; }, 5000)) << title().size();
-    HWND menu = tvdesk.ClickForMenu(kButton17);
+    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
     ASSERT_NE(menu, nullptr);
     RECT place = {};
     GetWindowRect(menu, &place);
@@ -370,74 +370,75 @@ TEST_F(TvdeskWindow, ASecondStartBringsTheFirstWindowForwardAndEnds)
 
 TEST_F(TvdeskWindow, XinjiangFromTheMenuLoadsFormC)
 {
-    HWND menu = tvdesk.ClickForMenu(kButton17);
+    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(SaveWindowPicture(menu, "tvdesk-regional-menu.bmp"));
     tvdesk.ChooseMenuEntry(menu, 28);
     ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[28]))));
-    const std::wstring address = tvdesk.Text(kBrowserBox1);
+    const std::wstring address = tvdesk.Text(kPlayer);
     EXPECT_NE(address.find(L"?channel=qtvn_p2p_hdxinjiang&width=480&height=384&ad_local="), std::wstring::npos);
     EXPECT_EQ(address.substr(address.size() - 24), L"/keyword=xinjiang&logo=f");
 }
 
 TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheCoverAgain)
 {
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton18);
-    EXPECT_FALSE(tvdesk.Visible(kLabel1));
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kToolsButton);
+    EXPECT_FALSE(tvdesk.Visible(kProgramLabel));
     EXPECT_FALSE(tvdesk.Visible(kCover));
-    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
-    for (int id : {kLunarCalendar1, kDateBox1, kEditBox1, kButton31, kButton27, kButton28})
+    EXPECT_FALSE(tvdesk.Visible(kPlayer));
+    for (int id : {kCalendar, kShutdownDate, kShutdownHour, kLotteryButton, kCalendarHideButton, kBackToPlayerButton})
         EXPECT_TRUE(tvdesk.Visible(id)) << id;
     WaitUntil([&] { return !tvdesk.Text(kDate).empty(); }, 3000);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-tools-panel.bmp"));
 
-    tvdesk.Click(kButton28);
-    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
-    EXPECT_TRUE(tvdesk.Visible(kLabel1));
+    tvdesk.Click(kBackToPlayerButton);
+    EXPECT_TRUE(tvdesk.Visible(kPlayer));
+    EXPECT_TRUE(tvdesk.Visible(kProgramLabel));
     EXPECT_TRUE(tvdesk.Visible(kCover)) << "no channel was chosen: the cover comes back";
-    EXPECT_EQ(tvdesk.Text(kBrowserBox1), L"") << "no page was chosen";
+    EXPECT_EQ(tvdesk.Text(kPlayer), L"") << "no page was chosen";
 }
 
 TEST_F(TvdeskWindow, ChannelChosenBehindTheToolsPanelShowsOnlyAfterBackToTv)
 {
-    tvdesk.Click(kButton18);
+    tvdesk.Click(kToolsButton);
     tvdesk.Click(kButton13);
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮13")));
-    EXPECT_FALSE(tvdesk.Visible(kBrowserBox1));
+    EXPECT_FALSE(tvdesk.Visible(kPlayer));
     EXPECT_FALSE(tvdesk.Visible(kCover));
-    tvdesk.Click(kButton28);
-    EXPECT_TRUE(tvdesk.Visible(kBrowserBox1));
+    tvdesk.Click(kBackToPlayerButton);
+    EXPECT_TRUE(tvdesk.Visible(kPlayer));
 }
 
 TEST_F(TvdeskWindow, CalendarButtonsHideAndShowTheCalendar)
 {
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);
-    EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
-    EXPECT_TRUE(tvdesk.Visible(kButton30));
-    tvdesk.Click(kButton31);
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);
+    EXPECT_FALSE(tvdesk.Visible(kCalendar));
+    EXPECT_TRUE(tvdesk.Visible(kCalendarShowButton));
+    tvdesk.Click(kLotteryButton);
     EXPECT_TRUE(SaveWindowPicture(tvdesk.window(), "tvdesk-lottery.bmp"));
-    tvdesk.Click(kButton30);
-    EXPECT_TRUE(tvdesk.Visible(kLunarCalendar1));
-    tvdesk.Click(kButton27);
-    tvdesk.Click(kButton27);
-    EXPECT_FALSE(tvdesk.Visible(kLunarCalendar1));
+    tvdesk.Click(kCalendarShowButton);
+    EXPECT_TRUE(tvdesk.Visible(kCalendar));
+    tvdesk.Click(kCalendarHideButton);
+    tvdesk.Click(kCalendarHideButton);
+    EXPECT_FALSE(tvdesk.Visible(kCalendar));
 }
 
 // Each box holds a letter before each press, so a box the press left alone
 // shows.
 TEST_F(TvdeskWindow, LotteryWritesOneDigitIntoEachOfTheSevenBoxesAtEveryPress)
 {
-    tvdesk.Click(kButton18);
-    tvdesk.Click(kButton27);  // the calendar covers the picker
-    const int boxes[] = {kEditBox4, kEditBox5, kEditBox6, kEditBox7, kEditBox8, kEditBox9, kEditBox10};
+    tvdesk.Click(kToolsButton);
+    tvdesk.Click(kCalendarHideButton);  // the calendar covers the picker
+    const int boxes[] = {kLotteryDigit1, kLotteryDigit2, kLotteryDigit3, kLotteryDigit4,
+                         kLotteryDigit5, kLotteryDigit6, kLotteryDigit7};
     for (int press = 0; press < 3; ++press) {
         for (int id : boxes) {
             SendMessageW(tvdesk.Element(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x"));
             ASSERT_EQ(tvdesk.Text(id), L"x");
         }
-        tvdesk.Click(kButton31);
+        tvdesk.Click(kLotteryButton);
         for (int id : boxes) {
             const std::wstring text = tvdesk.Text(id);
             ASSERT_EQ(text.size(), 1u) << "box " << id << " press " << press;
@@ -490,8 +491,8 @@ TEST_F(TvdeskWindow, ShutdownRowStartsThreeMinutesInThePastWithoutLeadingZeros)
     SYSTEMTIME now;
     GetLocalTime(&now);
     SYSTEMTIME moment = {};
-    ASSERT_TRUE(tvdesk.DateBoxTime(kDateBox1, moment));
-    const int fields[] = {kEditBox1, kEditBox2, kEditBox3};
+    ASSERT_TRUE(tvdesk.DateBoxTime(kShutdownDate, moment));
+    const int fields[] = {kShutdownHour, kShutdownMinute, kShutdownSecond};
     WORD values[3];
     for (int i = 0; i < 3; ++i) {
         const std::wstring text = tvdesk.Text(fields[i]);
@@ -512,7 +513,7 @@ TEST_F(TvdeskWindow, ShutdownRowStartsThreeMinutesInThePastWithoutLeadingZeros)
 
 TEST_F(TvdeskWindow, ExtraMenuMinimizesTheWindow)
 {
-    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    HWND menu = tvdesk.PressForMenu(kExtraMenuLabel);
     ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
     tvdesk.ChooseMenuEntry(menu, 1);
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(tvdesk.window()) != FALSE; }, 5000));
@@ -521,7 +522,7 @@ TEST_F(TvdeskWindow, ExtraMenuMinimizesTheWindow)
 // No messenger is registered under Wine: the program goes on without a word.
 TEST_F(TvdeskWindow, ContactTheAuthorReportsNothingAndTheWindowGoesOn)
 {
-    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    HWND menu = tvdesk.PressForMenu(kExtraMenuLabel);
     ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
     EXPECT_TRUE(SaveWindowPicture(menu, "tvdesk-extra-menu.bmp"));
     tvdesk.ChooseMenuEntry(menu, 2);
@@ -536,7 +537,7 @@ TEST_F(TvdeskWindow, ContactTheAuthorReportsNothingAndTheWindowGoesOn)
 
 TEST_F(TvdeskWindow, ExtraMenuClosesTheProgramWithExitCodeZero)
 {
-    HWND menu = tvdesk.PressForMenu(kTransparentLabel2);
+    HWND menu = tvdesk.PressForMenu(kExtraMenuLabel);
     ASSERT_NE(menu, nullptr) << "频道选择 opened no menu";
     tvdesk.ChooseMenuEntry(menu, 0);
     EXPECT_EQ(tvdesk.WaitForExit(10000), 0);

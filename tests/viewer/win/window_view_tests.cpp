@@ -44,7 +44,7 @@ protected:
     // The innermost window of the picture, where the mouse lands on it.
     HWND Picture() const
     {
-        HWND inner = Element(kBrowserBox1);
+        HWND inner = Element(kPlayer);
         while (HWND child = GetWindow(inner, GW_CHILD))
             inner = child;
         return inner;
@@ -173,7 +173,7 @@ TEST_F(WindowViewTest, ADoubleClickOnThePictureTogglesFullScreen)
     PumpMessages();
     HWND picture = Picture();
     RECT place = {};
-    GetWindowRect(Element(kBrowserBox1), &place);
+    GetWindowRect(Element(kPlayer), &place);
     const POINT at = {place.left + 100, place.top + 100};
     const DWORD gap = GetDoubleClickTime();
     DWORD time = GetTickCount();
