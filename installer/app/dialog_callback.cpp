@@ -1,23 +1,41 @@
 #include "dialog_callback.h"
 
-#include "component_registration.h"
-#include "dialog_ids.h"
+#include "dialog_controls.h"
 #include "gbk_message.h"
-#include "install_worker.h"
 #include "message_catalogue.h"
+#include "progress_controls.h"
+#include "registration_report.h"
 #include "uninstall_messages.h"
-#include "worker_controls.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
-#include <strsafe.h>
+
+#include <string>
 
 namespace plugsetup {
 
+namespace {
+
+constexpr DWORD kCancelCheckMs = 100;
+
+// The copy prompt (always Chinese) with the record's name in place of its
+// one "%s".
+std::wstring CopyPrompt(const wchar_t *fileName)
+{
+    std::wstring prompt = win32::WideFrom(kCopyPromptFormat, 936);
+    size_t slot = prompt.find(L"%s");
+    if (slot != std::wstring::npos)
+        prompt.replace(slot, 2, fileName);
+    return prompt;
+}
+
+}  // namespace
+
 void DialogCallback::StartProgress()
 {
-    SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
-    SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(dialog_, IDC_PERCENT, "");
+    SendDlgItemMessageW(dialog_, IDC_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(1, 100));
+    SendDlgItemMessageW(dialog_, IDC_PROGRESS, PBM_SETPOS, 0, 0);
+    SetDlgItemTextW(dialog_, IDC_PERCENT, L"");
     UpdateWindow(GetDlgItem(dialog_, IDC_PROGRESS));
 }
 
@@ -31,47 +49,40 @@ void DialogCallback::SetBar(int position)
     plugsetup::SetBar(dialog_, position);
 }
 
-void DialogCallback::SetStatus(const char *text)
+void DialogCallback::SetStatus(const wchar_t *text)
 {
     plugsetup::SetStatus(dialog_, text);
 }
 
-void DialogCallback::SetStatusWide(const wchar_t *text)
-{
-    plugsetup::SetStatusWide(dialog_, text);
-}
-
+// A failed wait counts as no cancellation.
 bool DialogCallback::CancelRequested()
 {
-    return plugsetup::CancelRequested();
+    return WaitForSingleObject(cancel_, kCancelCheckMs) == WAIT_OBJECT_0;
 }
 
 void DialogCallback::WorkerEnded(bool uninstallSwitch, bool twiceSwitch)
 {
-    SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETPOS, 0, 0);
-    SetDlgItemTextA(dialog_, IDC_PERCENT, "");
+    SendDlgItemMessageW(dialog_, IDC_PROGRESS, PBM_SETPOS, 0, 0);
+    SetDlgItemTextW(dialog_, IDC_PERCENT, L"");
     UpdateWindow(dialog_);
     if (uninstallSwitch) {
         CheckDlgButton(dialog_, IDC_INSTALL, BST_UNCHECKED);
         CheckDlgButton(dialog_, IDC_UNINSTALL, BST_CHECKED);
     }
     if (twiceSwitch)
-        PostMessageA(dialog_, WM_COMMAND, IDC_OK, 0);
-    PostMessageA(dialog_, WM_COMMAND, IDC_OK, 0);
+        PostMessageW(dialog_, WM_COMMAND, IDC_OK, 0);
+    PostMessageW(dialog_, WM_COMMAND, IDC_OK, 0);
 }
 
-void DialogCallback::ReportError(const char *text)
+void DialogCallback::ReportError(const wchar_t *text)
 {
     ShowError(dialog_, text);
 }
 
-CopyAnswer DialogCallback::AskAfterFailedCopy(const char *fileName, int)
+CopyAnswer DialogCallback::AskAfterFailedCopy(const wchar_t *fileName, int)
 {
-    char prompt[kCopyPromptCapacity];
-    // Cannot fail for a checked container's name; never show a cut prompt.
-    if (FAILED(StringCchPrintfA(prompt, sizeof prompt, kCopyPromptFormat, fileName)))
-        return CopyAnswer::Ignore;
-    switch (GbkMessageBox(dialog_, prompt, kCopyPromptCaption, MB_ABORTRETRYIGNORE)) {
+    std::wstring caption = win32::WideFrom(kCopyPromptCaption, 936);
+    switch (MessageBoxW(dialog_, CopyPrompt(fileName).c_str(), caption.c_str(), MB_ABORTRETRYIGNORE)) {
     case IDRETRY:
         return CopyAnswer::Retry;
     case IDABORT:
@@ -83,7 +94,7 @@ CopyAnswer DialogCallback::AskAfterFailedCopy(const char *fileName, int)
 
 bool DialogCallback::GoOnAfterRegistrationFailure(HRESULT result)
 {
-    ReportRegistrationError(dialog_, result);
+    ReportRegistrationError(dialog_, resources_, result);
     return false;
 }
 
@@ -97,9 +108,9 @@ void DialogCallback::ReportUninstallOutcome(bool complete)
 
 DWORD WINAPI InstallWorker(LPVOID setup)
 {
-    const WorkerSetup &given = *static_cast<const WorkerSetup *>(setup);
-    DialogCallback callback(given.dialog);
-    RunInstallWorker(callback, *given.log, given.transaction);
+    WorkerSetup &given = *static_cast<WorkerSetup *>(setup);
+    DialogCallback callback(given.dialog, given.cancel, given.resources);
+    RunInstallWorker(given.input, callback, *given.log, given.transaction, given.outcome);
     return 0;
 }
 

@@ -3,17 +3,17 @@
 #include <oleacc.h>
 
 #include "accessible_names.h"
-#include "component_registration.h"
-#include "dialog_ids.h"
+#include "carried_payload.h"
+#include "dialog_controls.h"
 #include "first_argument.h"
 #include "install_finishing.h"
-#include "install_worker.h"
-#include "installer_state.h"
 #include "installer_texts.h"
+#include "progress_controls.h"
+#include "resource_ids.h"
+#include "run_state.h"
 #include "target_folder.h"
 #include "translate_text.h"
 #include "uninstall_finishing.h"
-#include "worker_controls.h"
 
 namespace plugsetup {
 
@@ -50,30 +50,35 @@ DialogRun &RunOf(HWND dialog)
 void InitialiseDialog(HWND dialog, DialogRun &run)
 {
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&run));
-    // An uninstall run's copies are removed right after: nothing to record.
-    run.worker = {dialog, run.log, FirstArgumentIs('u') ? nullptr : run.transaction};
-    Installer.dialog = dialog;
     SetWindowTextA(dialog, kInstallerCaption);
-    Installer.bigIcon = LoadIconA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER));
-    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Installer.bigIcon));
+    Program.bigIcon.Reset(LoadIconA(Program.instance, MAKEINTRESOURCEA(IDI_INSTALLER)));
+    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Program.bigIcon.get()));
     // The title bar's icon drawn for its own size at the display's scale, not
     // shrunk from the big one; shared, so the system releases it.
     SendMessageA(dialog, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(LoadImageA(Installer.instance, MAKEINTRESOURCEA(IDI_INSTALLER), IMAGE_ICON,
+                 reinterpret_cast<LPARAM>(LoadImageA(Program.instance, MAKEINTRESOURCEA(IDI_INSTALLER), IMAGE_ICON,
                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                      LR_SHARED)));
 
-    if (PrepareTargetFolder() > 0) {
-        Installer.CancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        if (Installer.CancelEvent)
-            Installer.workerThread =
-                CreateThread(nullptr, 0, InstallWorker, &run.worker, 0, &Installer.workerThreadId);
+    std::wstring target = TargetFolder();
+    if (!target.empty()) {
+        Program.cancelEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        // An uninstall run's copies are removed right after: nothing to record.
+        run.worker = {dialog,
+                      Program.cancelEvent.get(),
+                      Program.instance,
+                      run.log,
+                      FirstArgumentIs('u') ? nullptr : run.transaction,
+                      {target, FindCarriedPayload(Program.instance)},
+                      {}};
+        if (Program.cancelEvent)
+            Program.workerThread.Reset(CreateThread(nullptr, 0, InstallWorker, &run.worker, 0, nullptr));
     } else {
         PostMessageA(dialog, kTargetFolderTooLong, 0, 0);
     }
     CheckDlgButton(dialog, IDC_INSTALL, BST_CHECKED);
     for (const ControlText &text : kInitialTexts)
-        SetDlgItemTextA(dialog, text.id, TranslateText(text.english));
+        SetDlgItemTextW(dialog, text.id, TranslateText(text.english).c_str());
     // Screen readers read the bar by the status line above it, as it changes.
     win32::SetAccessibleNameFrom(GetDlgItem(dialog, IDC_PROGRESS), GetDlgItem(dialog, IDC_STATUS),
                                  ROLE_SYSTEM_PROGRESSBAR);
@@ -84,7 +89,7 @@ void InitialiseDialog(HWND dialog, DialogRun &run)
 void ReportTargetFolderTooLong(HWND dialog)
 {
     SetBar(dialog, 0);
-    SetPercentText(dialog, "");
+    SetPercentText(dialog, L"");
     ShowError(dialog, kCreateDataFileFailed);
     PostMessageA(dialog, WM_COMMAND, IDC_OK, 0);
 }
@@ -106,36 +111,31 @@ void WaitForWorkerEnd(HANDLE worker)
 
 void HandleClose(HWND dialog)
 {
-    if (Installer.bigIcon) {
-        DestroyIcon(Installer.bigIcon);
-        Installer.bigIcon = nullptr;
-    }
+    Program.bigIcon.Close();
+    HANDLE worker = Program.workerThread.get();
     DWORD exitCode = 0;
-    if (Installer.workerThread && GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode == STILL_ACTIVE) {
-        if (Installer.CancelEvent)
-            SetEvent(Installer.CancelEvent);
+    if (Program.workerThread && GetExitCodeThread(worker, &exitCode) && exitCode == STILL_ACTIVE) {
+        if (Program.cancelEvent)
+            SetEvent(Program.cancelEvent.get());
         // The process ends soon after: the worker's rollback and clean-up
         // must have run by then, or its temporary files would stay.
-        WaitForWorkerEnd(Installer.workerThread);
+        WaitForWorkerEnd(worker);
     }
     // Closed between the worker's end and OK: what the install changed goes
     // back. A worker still running is left to the next run's recovery.
-    if (!Installer.workerThread ||
-        (GetExitCodeThread(Installer.workerThread, &exitCode) && exitCode != STILL_ACTIVE))
+    if (!Program.workerThread || (GetExitCodeThread(worker, &exitCode) && exitCode != STILL_ACTIVE))
         RunOf(dialog).transaction->RollBack();
-    if (Installer.CancelEvent) {
-        CloseHandle(Installer.CancelEvent);
-        Installer.CancelEvent = nullptr;
-    }
+    Program.cancelEvent.Close();
     PostQuitMessage(kQuitCode);
 }
 
 void HandleOk(HWND dialog)
 {
     InstallTransaction &transaction = *RunOf(dialog).transaction;
-    if (ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
-        DialogCallback callback(dialog);
-        if (FinishInstall(dialog, callback, *RunOf(dialog).log, &transaction)) {
+    const InstallResult &installed = RunOf(dialog).worker.outcome.installed;
+    DialogCallback callback(dialog, Program.cancelEvent.get(), Program.instance);
+    if (installed.ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
+        if (FinishInstall(installed, callback, *RunOf(dialog).log, &transaction)) {
             if (transaction.Commit()) {
                 ReplaceKeptInstaller(*RunOf(dialog).log);
                 RemoveOldPlayerControl(*RunOf(dialog).log);
@@ -147,11 +147,13 @@ void HandleOk(HWND dialog)
         // The copies stay for the uninstall, or they are the whole install
         // of a payload without a main component.
         bool committed = transaction.Commit();
-        if (ComponentsReady()) {
+        if (installed.ComponentsReady()) {
             if (committed)
                 RemoveOldPlayerControl(*RunOf(dialog).log);
-            DialogCallback callback(dialog);
-            FinishUninstall(dialog, callback, *RunOf(dialog).log);
+            // Nothing more to confirm while the uninstall runs.
+            EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
+            if (FinishUninstall(installed, callback, *RunOf(dialog).log))
+                Program.selfRemovalRequested = true;
         }
     }
     PostMessageA(dialog, WM_DESTROY, 0, 0);

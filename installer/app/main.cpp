@@ -2,15 +2,17 @@
 // /S the whole run without any window. Every run first finishes the rollback
 // of a run that was killed or crashed.
 #include "command_switches.h"
-#include "dialog_ids.h"
 #include "exit_codes.h"
 #include "install_transaction.h"
 #include "journal_replay.h"
+#include "carried_payload.h"
 #include "installer_dialog.h"
-#include "installer_state.h"
 #include "installer_texts.h"
 #include "run_lock.h"
+#include "running_program.h"
+#include "resource_ids.h"
 #include "run_log.h"
+#include "run_state.h"
 #include "self_removal.h"
 #include "silent_run.h"
 #include "switch_help.h"
@@ -56,14 +58,12 @@ int RunWithDialog(HINSTANCE instance, int show, RunLog &log, InstallTransaction 
 
 void RemoveOwnFile(HINSTANCE instance, RunLog &log)
 {
-    wchar_t path[MAX_PATH];
-    DWORD length = GetModuleFileNameW(instance, path, MAX_PATH);
-    const wchar_t *file = Installer.SelfRemovalPath[0] ? Installer.SelfRemovalPath : path;
-    if (file == path && (length == 0 || length >= MAX_PATH)) {
+    std::wstring file = ProgramFileNow();
+    if (file.empty()) {
         log.Line(L"self-removal skipped: the installer's path does not fit");
         return;
     }
-    StartSelfRemoval(instance, file, log);
+    StartSelfRemoval(instance, IDR_PURGIX, file.c_str(), log);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     // Before anything can load a library: a DLL planted beside a downloaded
     // installer must never be picked up.
     RestrictLibrarySearch();
-    Installer.instance = instance;
+    Program.instance = instance;
 
     CommandSwitches switches = ParseCommandSwitches(GetCommandLineW());
     RunLock lock;
@@ -95,7 +95,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 
     int exitCode = 0;
     if (switches.silent) {
-        exitCode = RunSilently(switches, log, logOpened);
+        exitCode = RunSilently(switches, FindCarriedPayload(instance), log, logOpened, Program.selfRemovalRequested);
     } else if (switches.help) {
         MessageBoxW(nullptr, SwitchHelpText().c_str(), kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
         return 0;
@@ -109,7 +109,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         exitCode = RunWithDialog(instance, show, log, transaction);
         log.Line(L"run ended, exit code 0");
     }
-    if (Installer.SelfRemovalRequested)
+    if (Program.selfRemovalRequested)
         RemoveOwnFile(instance, log);
     return exitCode;
 }

@@ -2,7 +2,7 @@
 
 namespace plugsetup {
 
-CopyAnswer SilentCallback::AskAfterFailedCopy(const char *, int retries)
+CopyAnswer SilentCallback::AskAfterFailedCopy(const wchar_t *, int retries)
 {
     if (retries >= kSilentCopyRetries)
         return CopyAnswer::Abort;

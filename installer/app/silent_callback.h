@@ -15,12 +15,11 @@ public:
     void StartProgress() override {}
     void ShowPercent(long) override {}
     void SetBar(int) override {}
-    void SetStatus(const char *) override {}
-    void SetStatusWide(const wchar_t *) override {}
+    void SetStatus(const wchar_t *) override {}
     bool CancelRequested() override { return false; }
     void WorkerEnded(bool, bool) override {}
-    void ReportError(const char *) override {}
-    CopyAnswer AskAfterFailedCopy(const char *fileName, int retries) override;
+    void ReportError(const wchar_t *) override {}
+    CopyAnswer AskAfterFailedCopy(const wchar_t *fileName, int retries) override;
     bool GoOnAfterRegistrationFailure(HRESULT) override { return false; }
     void ReportUninstallOutcome(bool) override {}
 };

@@ -1,11 +1,9 @@
 #include "silent_run.h"
 
-#include "component_registration.h"
 #include "exit_codes.h"
 #include "install_finishing.h"
 #include "install_transaction.h"
 #include "install_worker.h"
-#include "installer_state.h"
 #include "installer_texts.h"
 #include "silent_callback.h"
 #include "target_folder.h"
@@ -24,29 +22,32 @@ std::wstring MeaningOf(int code)
     return std::wstring();
 }
 
-int Uninstall(RunLog &log)
+int Uninstall(const WorkerInput &input, RunLog &log, bool &selfRemoval)
 {
     SilentCallback callback;
     // Its copies never stop an uninstall; only a payload it cannot read does.
-    WorkerOutcome worker = RunInstallWorker(callback, log, nullptr);
+    WorkerOutcome worker;
+    RunInstallWorker(input, callback, log, nullptr, worker);
     if (worker.result == WorkerResult::Refused)
         return kExitPayloadRefused;
-    if (worker.result != WorkerResult::Done || !ComponentsReady())
+    if (worker.result != WorkerResult::Done || !worker.installed.ComponentsReady())
         return kExitUninstallIncomplete;
-    return FinishUninstall(nullptr, callback, log) ? kExitSuccess : kExitUninstallIncomplete;
+    selfRemoval = FinishUninstall(worker.installed, callback, log);
+    return selfRemoval ? kExitSuccess : kExitUninstallIncomplete;
 }
 
 // Every change is recorded first; any failure puts the previous
 // installation back exactly as it was.
-int Install(const CommandSwitches &switches, RunLog &log)
+int Install(const CommandSwitches &switches, const WorkerInput &input, RunLog &log)
 {
     SilentCallback callback;
     InstallTransaction transaction(QtvnFolder(), log);
-    WorkerOutcome worker = RunInstallWorker(callback, log, &transaction);
+    WorkerOutcome worker;
+    RunInstallWorker(input, callback, log, &transaction, worker);
     if (worker.result != WorkerResult::Done)
         return worker.result == WorkerResult::Refused ? kExitPayloadRefused : kExitInstallFailed;
-    for (int pass = 0; ComponentsReady() && pass < (switches.twice ? 2 : 1); ++pass) {
-        if (!FinishInstall(nullptr, callback, log, &transaction)) {
+    for (int pass = 0; worker.installed.ComponentsReady() && pass < (switches.twice ? 2 : 1); ++pass) {
+        if (!FinishInstall(worker.installed, callback, log, &transaction)) {
             transaction.RollBack();
             return kExitInstallFailed;
         }
@@ -58,24 +59,27 @@ int Install(const CommandSwitches &switches, RunLog &log)
     return kExitSuccess;
 }
 
-int InstallOrUninstall(const CommandSwitches &switches, RunLog &log)
+int InstallOrUninstall(const CommandSwitches &switches, const CarriedPayload &payload, RunLog &log,
+                       bool &selfRemoval)
 {
-    if (PrepareTargetFolder() == 0 || QtvnFolder().empty()) {
-        log.AnsiLine(L"error: ", kCreateDataFileFailed);
+    WorkerInput input = {TargetFolder(), payload};
+    if (input.targetFolder.empty() || QtvnFolder().empty()) {
+        log.Line(std::wstring(L"error: ") + kCreateDataFileFailed);
         return switches.uninstall ? kExitUninstallIncomplete : kExitInstallFailed;
     }
-    log.Line(L"install folder " + std::wstring(Installer.TargetFolder));
-    return switches.uninstall ? Uninstall(log) : Install(switches, log);
+    log.Line(L"install folder " + input.targetFolder);
+    return switches.uninstall ? Uninstall(input, log, selfRemoval) : Install(switches, input, log);
 }
 
 }  // namespace
 
-int RunSilently(const CommandSwitches &switches, RunLog &log, bool logOpened)
+int RunSilently(const CommandSwitches &switches, const CarriedPayload &payload, RunLog &log, bool logOpened,
+                bool &selfRemoval)
 {
     if (switches.bad || switches.help || !logOpened)
         return kExitBadCommandLine;
     log.Line(std::wstring(switches.uninstall ? L"silent uninstall: " : L"silent install: ") + GetCommandLineW());
-    int code = InstallOrUninstall(switches, log);
+    int code = InstallOrUninstall(switches, payload, log, selfRemoval);
     log.Line(L"outcome: " + MeaningOf(code) + L", exit code " + std::to_wstring(code));
     return code;
 }

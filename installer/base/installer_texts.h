@@ -6,7 +6,7 @@ namespace plugsetup {
 inline constexpr char kInstallerCaption[] = "QTVN Player Installer V1.0";
 // The worker's message for a path that cannot be made, also shown when the
 // target folder itself does not fit a path buffer.
-inline constexpr char kCreateDataFileFailed[] = "Fail to create data file, extracting process aborted!";
+inline constexpr wchar_t kCreateDataFileFailed[] = L"Fail to create data file, extracting process aborted!";
 inline constexpr wchar_t kInstallerCaptionWide[] = L"QTVN Player Installer V1.0";
 // An ordinary run goes on without its log.
 inline constexpr wchar_t kLogNotCreated[] = L"The log file cannot be created; the run goes on without it.";

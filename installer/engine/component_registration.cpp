@@ -1,14 +1,9 @@
 #include "component_registration.h"
 
-#include "dialog_ids.h"
-#include "installer_state.h"
-#include "installer_texts.h"
-#include "local_memory.h"
 #include "system_handles.h"
 #include "system_library.h"
 
 #include <objbase.h>
-#include <strsafe.h>
 
 namespace plugsetup {
 
@@ -40,17 +35,6 @@ private:
     bool overridden_ = false;
 };
 
-void WriteToStandardOutput(const char *text, DWORD length)
-{
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (output == nullptr || output == INVALID_HANDLE_VALUE)
-        return;
-    // An echo for a caller that watches the console: one that cannot take it
-    // loses only the echo, never the registration's outcome.
-    DWORD written = 0;
-    WriteFile(output, text, length, &written, nullptr);
-}
-
 }  // namespace
 
 HRESULT ToHResult(DWORD code)
@@ -60,7 +44,7 @@ HRESULT ToHResult(DWORD code)
     return HRESULT((code & 0xFFFF) | 0x80070000u);
 }
 
-HRESULT RegisterComponent(HWND, const wchar_t *path, BOOL unregister)
+HRESULT RegisterComponent(const wchar_t *path, BOOL unregister)
 {
     const char *entryName = (unregister & 0xFF) ? "DllUnregisterServer" : "DllRegisterServer";
     CoInitialize(nullptr);
@@ -78,29 +62,6 @@ HRESULT RegisterComponent(HWND, const wchar_t *path, BOOL unregister)
     }
     CoUninitialize();
     return result;
-}
-
-void ReportRegistrationError(HWND owner, HRESULT result)
-{
-    char buffer[64];
-    int length = LoadStringA(Installer.instance, IDS_REGISTER_ERROR, buffer, sizeof buffer);
-    if (length > 0)
-        WriteToStandardOutput(buffer, DWORD(length));
-
-    char *systemText = nullptr;
-    DWORD textLength = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        DWORD(result), 0, reinterpret_cast<char *>(&systemText), 0, nullptr);
-    const win32::UniqueHandle<win32::LocalMemoryTraits> systemTextOwner(systemText);
-    if (systemText && textLength > 0) {
-        WriteToStandardOutput(systemText, textLength);
-        MessageBoxA(owner, systemText, kInstallerCaption, MB_OK | MB_ICONINFORMATION);
-    } else {
-        // "0x" and at most eight digits always fit the 64-byte buffer.
-        StringCchPrintfA(buffer, sizeof buffer, "RegDll Error 0x%x ", unsigned(result));
-        MessageBoxA(owner, buffer, kInstallerCaption, MB_OK | MB_ICONERROR);
-        WriteToStandardOutput(buffer, DWORD(lstrlenA(buffer)));
-    }
 }
 
 }  // namespace plugsetup

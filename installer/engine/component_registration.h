@@ -9,7 +9,6 @@ namespace plugsetup {
 HRESULT ToHResult(DWORD code);
 // Loads the library by its full path and calls DllRegisterServer, or
 // DllUnregisterServer when the low byte of `unregister` is set.
-HRESULT RegisterComponent(HWND owner, const wchar_t *path, BOOL unregister);
-void ReportRegistrationError(HWND owner, HRESULT result);
+HRESULT RegisterComponent(const wchar_t *path, BOOL unregister);
 
 }  // namespace plugsetup

@@ -2,14 +2,11 @@
 
 #include "carried_names.h"
 #include "compressed_file_codec.h"
-#include "dialog_ids.h"
 #include "inflated_length.h"
 #include "install_finishing.h"
-#include "installer_state.h"
 #include "merge_data_inflate.h"
 #include "path_text.h"
 #include "translate_text.h"
-#include "worker_controls.h"
 #include "writable_folder.h"
 
 #include <strsafe.h>
@@ -63,13 +60,11 @@ bool NameTemporaryFiles(WorkerRun &run)
     return true;
 }
 
-// Writes the carried "SETUP" resource unchanged to the payload path.
+// Writes the carried container unchanged to the payload path.
 Next WritePayloadFile(WorkerRun &run)
 {
-    HRSRC found = FindResourceA(Installer.instance, MAKEINTRESOURCEA(IDR_SETUP), "SETUP");
-    DWORD size = found ? SizeofResource(Installer.instance, found) : 0;
-    HGLOBAL loaded = found ? LoadResource(Installer.instance, found) : nullptr;
-    const void *bytes = loaded ? LockResource(loaded) : nullptr;
+    const void *bytes = run.input->payload.bytes;
+    DWORD size = run.input->payload.size;
     if (!bytes || size == 0) {
         Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
@@ -107,18 +102,18 @@ Next ReadContainer(WorkerRun &run)
     run.openFile.Reset(
         CreateFileW(run.containerPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!run.openFile.valid()) {
-        Fail(run, "Fail to read temporary data file, updating extracting aborted!");
+        Fail(run, UntranslatedText("Fail to read temporary data file, updating extracting aborted!"));
         return Next::CleanUp;
     }
     run.imageLength = GetFileSize(run.openFile.get(), nullptr);
     if (run.imageLength == 0) {
-        Refuse(run, "No data in the decompressed data file, extracting process aborted!");
+        Refuse(run, UntranslatedText("No data in the decompressed data file, extracting process aborted!"));
         return Next::CleanUp;
     }
     uint32_t badRecord = 0;
     MergeCheck sized = CheckInflatedLength(run.openFile.get(), badRecord);
     if (sized != MergeCheck::Ok) {
-        Refuse(run, MergeCheckMessage(sized));
+        Refuse(run, UntranslatedText(MergeCheckMessage(sized)));
         return Next::Rollback;
     }
     if (run.imageLength == INVALID_FILE_SIZE || !run.image.Allocate(run.imageLength))
@@ -126,7 +121,7 @@ Next ReadContainer(WorkerRun &run)
     DWORD read = 0;
     if (!ReadFile(run.openFile.get(), run.image.bytes(), run.imageLength, &read, nullptr) ||
         read != run.imageLength) {
-        FailWithError(run, "Fail to read temporary data file, updating extracting aborted!", GetLastError());
+        FailWithError(run, UntranslatedText("Fail to read temporary data file, updating extracting aborted!"), GetLastError());
         return Next::Rollback;
     }
     run.openFile.Close();
@@ -137,16 +132,16 @@ Next ReadContainer(WorkerRun &run)
         Refuse(run, TranslateText("No file require to extract, process aborted!"));
         return Next::CleanUp;
     }
-    size_t folderLength = std::max(size_t(lstrlenW(run.tempFolder)), size_t(lstrlenW(Installer.TargetFolder)));
+    size_t folderLength = std::max(size_t(lstrlenW(run.tempFolder)), run.input->targetFolder.size());
     MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
     // An empty record is reported by the extraction when it reaches it.
     if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
-        Refuse(run, MergeCheckMessage(check));
+        Refuse(run, UntranslatedText(MergeCheckMessage(check)));
         return Next::Rollback;
     }
     check = WidenNames(run);
     if (check != MergeCheck::Ok) {
-        Refuse(run, MergeCheckMessage(check));
+        Refuse(run, UntranslatedText(MergeCheckMessage(check)));
         return Next::Rollback;
     }
     // The check has kept the table inside the image, so the size cannot wrap.
@@ -167,7 +162,7 @@ Next Prepare(WorkerRun &run)
 {
     RunCallback &callback = *run.callback;
     callback.StartProgress();
-    callback.SetStatus(TranslateText("Preparing data file..."));
+    callback.SetStatus(TranslateText("Preparing data file...").c_str());
     if (Cancelled(run) || Cancelled(run))
         return Next::CleanUp;
     callback.ShowPercent(25);
@@ -179,23 +174,23 @@ Next Prepare(WorkerRun &run)
     if (Cancelled(run))
         return Next::CleanUp;
     callback.ShowPercent(50);
-    callback.SetStatus(TranslateText("Extracting file information..."));
+    callback.SetStatus(TranslateText("Extracting file information...").c_str());
     if (WritePayloadFile(run) != Next::Go)
         return Next::CleanUp;
     if (Cancelled(run))
         return Next::CleanUp;
 
     callback.ShowPercent(75);
-    callback.SetStatus(TranslateText("Decompress merge data file..."));
+    callback.SetStatus(TranslateText("Decompress merge data file...").c_str());
     MergeInflation inflation = InflateMergeDataFile(run.payloadPath, run.containerPath);
     if (inflation.result == kInflateRefused) {
-        Refuse(run, MergeCheckMessage(inflation.refusal));
+        Refuse(run, UntranslatedText(MergeCheckMessage(inflation.refusal)));
         return Next::CleanUp;
     }
     if (inflation.result != 0) {
         // A container file that cannot be written is this machine's fault,
         // anything else the stream's.
-        const char *text = TranslateText("Fail to decompress the data, extracting process aborted!");
+        std::wstring text = TranslateText("Fail to decompress the data, extracting process aborted!");
         if (IsMachineFault(inflation.result))
             FailWithError(run, text, DWORD(inflation.systemError));
         else
@@ -204,16 +199,16 @@ Next Prepare(WorkerRun &run)
     }
     DeleteFileW(run.payloadPath);
     callback.ShowPercent(100);
-    callback.SetStatus("");
+    callback.SetStatus(L"");
     if (Cancelled(run))
         return Next::CleanUp;
 
     callback.ShowPercent(0);
-    callback.SetStatus(TranslateText("Initialize file information..."));
+    callback.SetStatus(TranslateText("Initialize file information...").c_str());
     Next next = ReadContainer(run);
     if (next != Next::Go)
         return next;
-    callback.SetStatus(TranslateText("Extracting file information..."));
+    callback.SetStatus(TranslateText("Extracting file information...").c_str());
     return Next::Go;
 }
 

@@ -4,9 +4,9 @@
 
 #include "component_registration.h"
 #include "file_identity.h"
-#include "installer_state.h"
 #include "output_file.h"
 #include "path_text.h"
+#include "running_program.h"
 #include "target_folder.h"
 #include "uninstall_entry.h"
 
@@ -56,20 +56,15 @@ bool KeepInstaller(InstallTransaction *transaction, RunLog &log, std::wstring &k
 
 }  // namespace
 
-std::wstring RunningProgramPath()
+bool FinishInstall(const InstallResult &installed, RunCallback &callback, RunLog &log,
+                   InstallTransaction *transaction)
 {
-    wchar_t program[MAX_PATH];
-    DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? program : L"";
-}
-
-bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction)
-{
-    for (const wchar_t *path : {Installer.PlayerControlPath, Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
+    for (const std::wstring *component : {&installed.playerControl, &installed.helperLibrary, &installed.updateHelper}) {
+        const wchar_t *path = component->c_str();
         if (transaction && !transaction->WillRegister(path))
             return false;
-        RegisterComponent(dialog, path, TRUE);
-        HRESULT result = RegisterComponent(dialog, path, FALSE);
+        RegisterComponent(path, TRUE);
+        HRESULT result = RegisterComponent(path, FALSE);
         log.Line(L"registered " + std::wstring(path) + L": " + HResultText(result));
         if (result != S_OK && !callback.GoOnAfterRegistrationFailure(result))
             return false;
@@ -77,7 +72,7 @@ bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTrans
     std::wstring kept;
     if (!KeepInstaller(transaction, log, kept) || (transaction && !transaction->WillWriteEntry()))
         return false;
-    bool written = WriteUninstallEntry(Installer.TargetFolder, Installer.CarriedKiB, kept.c_str());
+    bool written = WriteUninstallEntry(installed.targetFolder.c_str(), installed.carriedKiB, kept.c_str());
     log.Line((written ? L"uninstall entry written: " : L"uninstall entry could not be written: ") +
              (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
     return written;

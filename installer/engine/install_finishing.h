@@ -3,12 +3,9 @@
 #pragma once
 
 #include "install_transaction.h"
+#include "install_worker.h"
 #include "run_callback.h"
 #include "run_log.h"
-
-#include <windows.h>
-
-#include <string>
 
 namespace plugsetup {
 
@@ -16,7 +13,8 @@ namespace plugsetup {
 // installation and writes the uninstall entry naming it, each step recorded
 // in `transaction` first; false when a registration failure ended it (the
 // callback's choice) or a step failed. The caller commits or rolls back.
-bool FinishInstall(HWND dialog, RunCallback &callback, RunLog &log, InstallTransaction *transaction);
+bool FinishInstall(const InstallResult &installed, RunCallback &callback, RunLog &log,
+                   InstallTransaction *transaction);
 // After the commit: the kept installer, when it is another program than
 // this one, is replaced by this one; a failure is logged and leaves the
 // previous copy, which uninstalls as well.
@@ -26,8 +24,5 @@ void ReplaceKeptInstaller(RunLog &log);
 // folders: removed (and logged) only once a payload has been accepted, by an
 // install after its commit, so that a failed or refused run leaves it.
 void RemoveOldPlayerControl(RunLog &log);
-
-// The running program's full path; empty when it does not fit a path buffer.
-std::wstring RunningProgramPath();
 
 }  // namespace plugsetup

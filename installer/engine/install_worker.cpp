@@ -1,14 +1,10 @@
 #include "install_worker.h"
 
 #include "first_argument.h"
-#include "installer_state.h"
 #include "installer_texts.h"
 #include "path_text.h"
 #include "translate_text.h"
-#include "worker_controls.h"
 #include "worker_run.h"
-
-#include <strsafe.h>
 
 namespace plugsetup {
 
@@ -20,22 +16,23 @@ void RecordComponents(WorkerRun &run)
 {
     if (run.mainName.empty())
         return;
+    const wchar_t *folder = run.input->targetFolder.c_str();
     wchar_t player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
-    if (!ComposePath(player, Installer.TargetFolder, run.mainName.c_str()) ||
-        !ComposePath(support, Installer.TargetFolder, kSupportLibraryName) ||
-        !ComposePath(update, Installer.TargetFolder, kUpdateLibraryName)) {
+    if (!ComposePath(player, folder, run.mainName.c_str()) || !ComposePath(support, folder, kSupportLibraryName) ||
+        !ComposePath(update, folder, kUpdateLibraryName)) {
         Fail(run, kCreateDataFileFailed);
         return;
     }
-    // Same sizes: the copies cannot fail.
-    StringCchCopyW(Installer.HelperLibraryPath, MAX_PATH, support);
-    StringCchCopyW(Installer.UpdateHelperPath, MAX_PATH, update);
-    StringCchCopyW(Installer.PlayerControlPath, MAX_PATH, player);
-    OutputDebugStringW(Installer.PlayerControlPath);
+    InstallResult &installed = run.outcome->installed;
+    installed.targetFolder = run.input->targetFolder;
+    installed.helperLibrary = support;
+    installed.updateHelper = update;
+    installed.playerControl = player;
+    OutputDebugStringW(player);
     ULONGLONG carried = 0;
     for (uint32_t i = 0; i < run.header.fileCount; ++i)
         carried += run.Record(i).sizeLow;
-    Installer.CarriedKiB = DWORD((carried + 1023) / 1024);
+    installed.carriedKiB = DWORD((carried + 1023) / 1024);
 }
 
 Next Complete(WorkerRun &run)
@@ -46,9 +43,9 @@ Next Complete(WorkerRun &run)
     if (Cancelled(run))
         return Next::CleanUp;
     run.callback->ShowPercent(100);
-    run.callback->SetStatus(TranslateText("Update completed."));
-    run.callback->SetStatus(TranslateText("All files successfully ready."));
-    run.outcome.result = WorkerResult::Done;
+    run.callback->SetStatus(TranslateText("Update completed.").c_str());
+    run.callback->SetStatus(TranslateText("All files successfully ready.").c_str());
+    run.outcome->result = WorkerResult::Done;
     RecordComponents(run);
     return Next::CleanUp;
 }
@@ -57,7 +54,7 @@ Next Complete(WorkerRun &run)
 // reached yet, then from the current record down, the bar following.
 void Rollback(WorkerRun &run)
 {
-    run.callback->SetStatus(TranslateText("Rollback the updated file..."));
+    run.callback->SetStatus(run.rollbackStatus.c_str());
     run.outputFile.Close();
     if (!run.table.bytes())
         return;
@@ -90,6 +87,7 @@ Next RunPhases(WorkerRun &run)
 {
     run.uninstallSwitch = FirstArgumentIs('u');
     run.twiceSwitch = FirstArgumentIs('a');
+    run.rollbackStatus = TranslateText("Rollback the updated file...");
     Next next = Prepare(run);
     if (next == Next::Go)
         next = Extract(run);
@@ -103,10 +101,14 @@ Next RunPhases(WorkerRun &run)
 }  // namespace
 }  // namespace worker
 
-WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransaction *transaction)
+void RunInstallWorker(const WorkerInput &input, RunCallback &callback, RunLog &log, InstallTransaction *transaction,
+                      WorkerOutcome &outcome)
 {
     using namespace worker;
+    outcome = WorkerOutcome();
     WorkerRun run;
+    run.input = &input;
+    run.outcome = &outcome;
     run.callback = &callback;
     run.log = &log;
     run.transaction = transaction;
@@ -129,12 +131,11 @@ WorkerOutcome RunInstallWorker(RunCallback &callback, RunLog &log, InstallTransa
     // Without memory even for that, the journal (closed first thing) stays
     // for the next run.
     try {
-        if (run.outcome.result != WorkerResult::Done && transaction)
+        if (run.outcome->result != WorkerResult::Done && transaction)
             transaction->RollBack();
     } catch (...) {
     }
     CleanUp(run);
-    return run.outcome;
 }
 
 }  // namespace plugsetup

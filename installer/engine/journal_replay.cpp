@@ -3,12 +3,11 @@
 #include "component_registration.h"
 #include "entry_snapshot.h"
 #include "file_identity.h"
-#include "install_finishing.h"
-#include "installer_state.h"
 #include "journal_file.h"
 #include "journal_places.h"
 #include "journal_steps.h"
 #include "output_file.h"
+#include "running_program.h"
 #include "system_handles.h"
 #include "wide_text.h"
 
@@ -113,7 +112,7 @@ public:
     {
         for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
             if (step->kind == RecordKind::Register && Exists(step->path)) {
-                HRESULT result = RegisterComponent(nullptr, step->path.c_str(), TRUE);
+                HRESULT result = RegisterComponent(step->path.c_str(), TRUE);
                 Say(L"unregistered " + step->path + L": " + HResultText(result));
             }
         }
@@ -125,7 +124,7 @@ public:
         for (const JournalStep &step : steps_) {
             if (step.kind == RecordKind::Register && HadPreviousFile(step.path) && !Contains(again, step.path)) {
                 again.push_back(step.path);
-                HRESULT result = RegisterComponent(nullptr, step.path.c_str(), FALSE);
+                HRESULT result = RegisterComponent(step.path.c_str(), FALSE);
                 Say(L"registered the previous " + step.path + L" again: " + HResultText(result));
                 complete_ = complete_ && result == S_OK;
             }
@@ -253,8 +252,7 @@ private:
             return true;
         }
         Say(L"the running installer moved out of the installation to " + moved);
-        if (moved.size() < MAX_PATH)
-            lstrcpynW(Installer.SelfRemovalPath, moved.c_str(), MAX_PATH);
+        NoteProgramMoved(moved);
         return true;
     }
 

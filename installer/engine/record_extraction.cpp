@@ -3,7 +3,6 @@
 #include "installer_texts.h"
 #include "path_text.h"
 #include "translate_text.h"
-#include "worker_controls.h"
 
 namespace plugsetup {
 
@@ -18,7 +17,7 @@ Next CreateTemporaryCopy(WorkerRun &run)
     bool created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_NEW);
     if (!created && GetLastError() == ERROR_FILE_EXISTS) {
         if (ReachesAnEarlierFile(run.extractedFiles, run.extractedPath)) {
-            Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
+            Refuse(run, UntranslatedText(MergeCheckMessage(MergeCheck::DuplicateName)));
             return Next::Rollback;
         }
         created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_ALWAYS);
@@ -50,7 +49,7 @@ Next Extract(WorkerRun &run)
             return Next::Rollback;
         run.extracted = i + 1;
         if (record.sizeLow == 0) {
-            Refuse(run, "Invalid data file size, extracting process aborted!");
+            Refuse(run, UntranslatedText("Invalid data file size, extracting process aborted!"));
             return Next::Rollback;
         }
         if (!run.outputFile.Write(image + bodyOffset, record.sizeLow)) {

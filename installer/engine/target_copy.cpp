@@ -1,11 +1,8 @@
 #include "worker_run.h"
 
-#include "installer_state.h"
 #include "installer_texts.h"
 #include "path_text.h"
 #include "translate_text.h"
-#include "wide_text.h"
-#include "worker_controls.h"
 #include "writable_folder.h"
 
 namespace plugsetup {
@@ -38,7 +35,7 @@ bool JournaledCopy(WorkerRun &run, DWORD &error, bool &journalFailed)
     return copied;
 }
 
-// Copies one extracted file over the one in TargetFolder, asking what to do
+// Copies one extracted file over the one in the target folder, asking what to do
 // while that one cannot be replaced; false when the run is to be given up.
 // An uninstall run never stops here: what it copies is removed right after.
 bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &name)
@@ -67,7 +64,7 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             run.log->Line(L"kept the " + name + L" in use");
             return true;
         }
-        switch (run.callback->AskAfterFailedCopy(record.fileName, retries)) {
+        switch (run.callback->AskAfterFailedCopy(name.c_str(), retries)) {
         case CopyAnswer::Retry:
             break;
         case CopyAnswer::Ignore:
@@ -85,22 +82,22 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
 bool MakeTargetFolder(WorkerRun &run)
 {
     if (run.transaction)
-        return run.transaction->MakeFolder(Installer.TargetFolder);
-    CreateFolderLevels(Installer.TargetFolder);
+        return run.transaction->MakeFolder(run.input->targetFolder);
+    CreateFolderLevels(run.input->targetFolder.c_str());
     return true;
 }
 
 }  // namespace
 
-// Copies every extracted file into TargetFolder, replacing what is there.
+// Copies every extracted file into the target folder, replacing what is there.
 Next CopyToTarget(WorkerRun &run)
 {
     // Every record has its temporary copy now: the rollback deletes them all.
     if (Cancelled(run))
         return Next::Rollback;
     run.callback->ShowPercent(0);
-    run.callback->SetStatus("");
-    std::wstring copying = win32::WideFrom(TranslateText("Copying ..."), CP_ACP);
+    run.callback->SetStatus(L"");
+    std::wstring copying = TranslateText("Copying ...");
     if (!MakeTargetFolder(run)) {
         FailWithError(run, kCreateDataFileFailed, GetLastError());
         return Next::Rollback;
@@ -111,16 +108,16 @@ Next CopyToTarget(WorkerRun &run)
         run.callback->ShowPercent(PercentOf(i + 1, run.header.fileCount));
         const std::wstring &name = run.names[i];
         // The name as the file system has it, whatever the ANSI code page.
-        run.callback->SetStatusWide((copying + L"\\" + name).c_str());
+        run.callback->SetStatus((copying + L"\\" + name).c_str());
         if (!ComposePath(run.extractedPath, run.tempFolder, name.c_str()) ||
-            !ComposePath(run.targetPath, Installer.TargetFolder, name.c_str())) {
+            !ComposePath(run.targetPath, run.input->targetFolder.c_str(), name.c_str())) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
         // Short names are made per folder, so an alias the temporary folder
         // did not show can still show here.
         if (ReachesAnEarlierFile(run.copiedFiles, run.targetPath)) {
-            Refuse(run, MergeCheckMessage(MergeCheck::DuplicateName));
+            Refuse(run, UntranslatedText(MergeCheckMessage(MergeCheck::DuplicateName)));
             return Next::Rollback;
         }
         if (!CopyRecord(run, record, name))

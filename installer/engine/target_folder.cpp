@@ -1,18 +1,15 @@
 #include "target_folder.h"
 
-#include "installer_state.h"
 #include "path_text.h"
 #include "writable_folder.h"
 
 namespace plugsetup {
 
-int PrepareTargetFolder()
+std::wstring TargetFolder()
 {
-    Installer.TargetFolder[0] = L'\0';
+    wchar_t folder[MAX_PATH];
     std::wstring base = GetWritableBaseFolderWide();
-    if (!ComposeFolder(Installer.TargetFolder, base.c_str(), L"QTVN\\tv\\"))
-        return 0;
-    return lstrlenW(Installer.TargetFolder);
+    return ComposeFolder(folder, base.c_str(), L"QTVN\\tv\\") ? folder : L"";
 }
 
 std::wstring QtvnFolder()

@@ -8,11 +8,11 @@
 
 namespace plugsetup {
 
-// Fills TargetFolder and returns its length; 0 (TargetFolder empty) when the
-// folder would not fit a path buffer. Nothing is created: the run that
-// writes there makes the folder, so that a failed first install can take
-// it away again.
-int PrepareTargetFolder();
+// "QTVN\tv\" below the writable base folder, where the carried files go;
+// empty when it would not fit a path buffer. Nothing is created: the run
+// that writes there makes the folder, so that a failed first install can
+// take it away again.
+std::wstring TargetFolder();
 // "QTVN\" below the writable base folder, ending in a backslash; empty when
 // it would not fit a path buffer.
 std::wstring QtvnFolder();

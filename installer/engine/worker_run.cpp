@@ -24,16 +24,18 @@ bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD dispos
     return file.Open(path, disposition, FILE_SHARE_WRITE);
 }
 
-void Fail(WorkerRun &run, const char *text)
+void Fail(WorkerRun &run, const std::wstring &text)
 {
-    run.log->AnsiLine(L"error: ", text);
-    run.callback->ReportError(text);
+    run.outcome->failure = {text, ERROR_SUCCESS, L""};
+    run.log->Line(L"error: " + text);
+    run.callback->ReportError(text.c_str());
 }
 
-void FailWithError(WorkerRun &run, const char *text, DWORD error)
+void FailWithError(WorkerRun &run, const std::wstring &text, DWORD error)
 {
-    run.log->AnsiLine(L"error (system error " + std::to_wstring(error) + L"): ", text);
-    run.callback->ReportError(text);
+    run.outcome->failure = {text, error, L""};
+    run.log->Line(L"error (system error " + std::to_wstring(error) + L"): " + text);
+    run.callback->ReportError(text.c_str());
 }
 
 bool Cancelled(WorkerRun &run)
@@ -46,11 +48,12 @@ bool Cancelled(WorkerRun &run)
     return true;
 }
 
-void Refuse(WorkerRun &run, const char *text)
+void Refuse(WorkerRun &run, const std::wstring &text)
 {
-    run.outcome.result = WorkerResult::Refused;
-    run.log->AnsiLine(L"payload refused: ", text);
-    run.callback->ReportError(text);
+    run.outcome->result = WorkerResult::Refused;
+    run.outcome->failure = {text, ERROR_SUCCESS, L""};
+    run.log->Line(L"payload refused: " + text);
+    run.callback->ReportError(text.c_str());
 }
 
 bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_t *path)

@@ -3,7 +3,7 @@
 // and how a phase reports an error. Each phase lives in a file of its own:
 // container_image (the carried stream to a checked image in memory),
 // record_extraction (each record to a temporary copy), target_copy (each
-// copy into TargetFolder, recorded by the transaction first).
+// copy into the target folder, recorded by the transaction first).
 #pragma once
 
 #include "file_identity.h"
@@ -39,9 +39,10 @@ inline constexpr wchar_t kSupportLibraryName[] = L"Vaso_QTVN.dll";
 inline constexpr char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
 struct WorkerRun {
+    const WorkerInput *input = nullptr;
     wchar_t tempFolder[MAX_PATH] = {};
     // The carried "SETUP" stream, the container inflated from it, the
-    // temporary copy of the record at hand, and its place in TargetFolder.
+    // temporary copy of the record at hand, and its place in the target folder.
     wchar_t payloadPath[MAX_PATH] = {};
     wchar_t containerPath[MAX_PATH] = {};
     wchar_t extractedPath[MAX_PATH] = {};
@@ -54,7 +55,7 @@ struct WorkerRun {
     // form in which a name reaches a file call.
     std::vector<std::wstring> names;
     std::wstring mainName;
-    // The files this run's temporary copies and copies in TargetFolder are,
+    // The files this run's temporary copies and copies in the target folder are,
     // so that no record can reach the file of another under an alias.
     std::vector<FileIdentity> extractedFiles;
     std::vector<FileIdentity> copiedFiles;
@@ -64,16 +65,19 @@ struct WorkerRun {
     // The container while it is read; the file being written.
     win32::KernelHandle openFile;
     win32::OutputFile outputFile;
-    // The first argument's switches, read before anything else: the clean-up
-    // must not need memory.
+    // The first argument's switches and the rollback's status text, read
+    // before anything else: the rollback and the clean-up must not need
+    // memory.
     bool uninstallSwitch = false;
     bool twiceSwitch = false;
+    std::wstring rollbackStatus;
     RunCallback *callback = nullptr;
     RunLog *log = nullptr;
     // Null in an uninstall run, whose copies are removed right after.
     InstallTransaction *transaction = nullptr;
     bool cancelLogged = false;
-    WorkerOutcome outcome;
+    // The caller's, filled as the run goes.
+    WorkerOutcome *outcome = nullptr;
 
     const FileRecord &Record(uint32_t i) const
     {
@@ -83,14 +87,15 @@ struct WorkerRun {
 
 void DeleteIfExists(const wchar_t *path);
 bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition);
-// An error that ends the run, logged and told to whoever answers the run.
-void Fail(WorkerRun &run, const char *text);
+// An error that ends the run, kept in the outcome, logged and told to
+// whoever answers the run.
+void Fail(WorkerRun &run, const std::wstring &text);
 // The same, naming the system's error code in the log.
-void FailWithError(WorkerRun &run, const char *text, DWORD error);
+void FailWithError(WorkerRun &run, const std::wstring &text, DWORD error);
 // The run's cancellation check; the log tells where the run was stopped.
 bool Cancelled(WorkerRun &run);
 // A payload that fails a check: nothing of it is installed.
-void Refuse(WorkerRun &run, const char *text);
+void Refuse(WorkerRun &run, const std::wstring &text);
 // A name that reaches a file this run has made (its 8.3 short form, say)
 // would overwrite it: the container is refused.
 bool ReachesAnEarlierFile(const std::vector<FileIdentity> &earlier, const wchar_t *path);

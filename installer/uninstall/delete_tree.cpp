@@ -2,6 +2,8 @@
 #include "uninstall_paths.h"
 #include "uninstaller.h"
 
+#include <utility>
+
 namespace plugsetup {
 
 namespace {
@@ -46,29 +48,38 @@ void ClearReadOnly(const wchar_t *path, DWORD attributes)
     SetFileInformationByHandle(entry.get(), FileBasicInfo, &basic, sizeof basic);
 }
 
-// A link is removed as the kind of entry it is; what it points to stays.
-bool RemoveLink(const wchar_t *path, DWORD attributes)
+RunFailure Failure(const wchar_t *what, const wchar_t *path, DWORD error)
 {
-    ClearReadOnly(path, attributes);
-    return IsFolder(attributes) ? RemoveDirectoryW(path) != FALSE : DeleteFileW(path) != FALSE;
+    return RunFailure{what, error, path};
 }
 
-bool DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
+// A link is removed as the kind of entry it is; what it points to stays.
+RunFailure RemoveLink(const wchar_t *path, DWORD attributes)
+{
+    ClearReadOnly(path, attributes);
+    if (IsFolder(attributes) ? RemoveDirectoryW(path) : DeleteFileW(path))
+        return Succeeded();
+    return Failure(L"could not remove the link", path, GetLastError());
+}
+
+RunFailure DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
 {
     // Covers "." and "..", and leaves every other dot-named folder alone.
     if (IsFolder(entry.dwFileAttributes) && entry.cFileName[0] == L'.')
-        return true;
+        return Succeeded();
     wchar_t path[MAX_PATH];
     if (!JoinPath(path, MAX_PATH, folder, entry.cFileName))
-        return false;
+        return Failure(L"the path does not fit:", folder, ERROR_FILENAME_EXCED_RANGE);
     switch (KindOfTreeEntry(entry.dwFileAttributes)) {
     case TreeEntryKind::Link:
         return RemoveLink(path, entry.dwFileAttributes);
     case TreeEntryKind::Folder:
-        return DeleteTree(path) != 0;
+        return DeleteTree(path);
     default:
         ClearReadOnly(path, entry.dwFileAttributes);
-        return DeleteFileW(path) != FALSE;
+        if (DeleteFileW(path))
+            return Succeeded();
+        return Failure(L"could not remove", path, GetLastError());
     }
 }
 
@@ -81,29 +92,36 @@ TreeEntryKind KindOfTreeEntry(DWORD attributes)
     return IsFolder(attributes) ? TreeEntryKind::Folder : TreeEntryKind::File;
 }
 
-int DeleteTree(const wchar_t *path)
+RunFailure DeleteTree(const wchar_t *path)
 {
     DWORD attributes = GetFileAttributesW(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && KindOfTreeEntry(attributes) == TreeEntryKind::Link)
-        return RemoveLink(path, attributes) ? 1 : 0;
+        return RemoveLink(path, attributes);
     // Before the entries: a read-only folder may refuse their removal too.
     if (attributes != INVALID_FILE_ATTRIBUTES && IsFolder(attributes))
         ClearReadOnly(path, attributes);
 
     wchar_t pattern[MAX_PATH];
     if (!JoinPath(pattern, MAX_PATH, path, L"*.*"))
-        return 0;
-    bool result = true;
+        return Failure(L"the path does not fit:", path, ERROR_FILENAME_EXCED_RANGE);
+    // The first entry that stayed; the walk goes on past it.
+    RunFailure first;
     {
         WIN32_FIND_DATAW entry;
         win32::FindHandle find(FindFirstFileW(pattern, &entry));
-        if (!find.valid())
-            return MeansGone(GetLastError()) ? 1 : 0;
+        if (!find.valid()) {
+            DWORD error = GetLastError();
+            return MeansGone(error) ? Succeeded() : Failure(L"could not list", path, error);
+        }
         do {
-            result = DeleteEntry(path, entry) && result;
+            RunFailure failure = DeleteEntry(path, entry);
+            if (failure.failed() && !first.failed())
+                first = std::move(failure);
         } while (FindNextFileW(find.get(), &entry));
     }
-    return RemoveDirectoryW(path) && result ? 1 : 0;
+    if (!RemoveDirectoryW(path) && !first.failed())
+        return Failure(L"could not remove the folder", path, GetLastError());
+    return first;
 }
 
 }  // namespace plugsetup

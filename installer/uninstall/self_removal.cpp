@@ -1,6 +1,5 @@
 #include "self_removal.h"
 
-#include "dialog_ids.h"
 #include "output_file.h"
 #include "system_handles.h"
 #include "uninstall_paths.h"
@@ -94,7 +93,7 @@ bool SurvivesAnsiCodePage(const wchar_t *path)
            lstrcmpW(back.data(), path) == 0;
 }
 
-void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &log)
+void StartSelfRemoval(HINSTANCE instance, int libraryResource, const wchar_t *installerPath, RunLog &log)
 {
     // The temporary folder rather than the current one: an uninstall is often
     // started in a folder the user cannot write to. The host starts in that
@@ -119,7 +118,7 @@ void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &
     }
 
     // A partly written library would only make the host complain.
-    if (!WriteResourceToFile(instance, IDR_PURGIX, libraryPath)) {
+    if (!WriteResourceToFile(instance, libraryResource, libraryPath)) {
         DeleteFileW(libraryPath);
         return;
     }

@@ -29,10 +29,11 @@ bool BuildSelfRemovalCommandLine(wchar_t *out, size_t capacity, const wchar_t *h
 // only ever name this file and no look-alike of it.
 bool SurvivesAnsiCodePage(const wchar_t *path);
 
-// Writes purgix.dll (a resource of `instance`) to the user's temporary
+// Writes purgix.dll (the "RC_BINARYTYPE" resource `libraryResource` of
+// `instance`) to the user's temporary
 // folder and starts the rundll32 host there, naming `installerPath` as the
 // file to delete. Nothing is started for a file whose path the ANSI code
 // page cannot carry; the log says so.
-void StartSelfRemoval(HINSTANCE instance, const wchar_t *installerPath, RunLog &log);
+void StartSelfRemoval(HINSTANCE instance, int libraryResource, const wchar_t *installerPath, RunLog &log);
 
 }  // namespace plugsetup

@@ -4,8 +4,7 @@
 
 #include "component_registration.h"
 #include "file_identity.h"
-#include "install_finishing.h"
-#include "installer_state.h"
+#include "running_program.h"
 #include "target_folder.h"
 #include "uninstall_entry.h"
 #include "uninstaller.h"
@@ -36,7 +35,7 @@ void LeaveTheTree(RunLog &log)
     for (const std::wstring &folder : folders) {
         std::wstring moved = folder + name;
         if (!folder.empty() && moved.size() < MAX_PATH && MoveFileExW(program.c_str(), moved.c_str(), 0)) {
-            lstrcpynW(Installer.SelfRemovalPath, moved.c_str(), MAX_PATH);
+            NoteProgramMoved(moved);
             log.Line(L"the running uninstaller moved out of the installation to " + moved);
             return;
         }
@@ -47,15 +46,16 @@ void LeaveTheTree(RunLog &log)
 
 }  // namespace
 
-bool FinishUninstall(HWND dialog, RunCallback &callback, RunLog &log)
+bool FinishUninstall(const InstallResult &installed, RunCallback &callback, RunLog &log)
 {
-    for (const wchar_t *path : {Installer.HelperLibraryPath, Installer.UpdateHelperPath}) {
-        HRESULT result = RegisterComponent(dialog, path, TRUE);
+    for (const std::wstring *component : {&installed.helperLibrary, &installed.updateHelper}) {
+        const wchar_t *path = component->c_str();
+        HRESULT result = RegisterComponent(path, TRUE);
         log.Line(L"unregistered " + std::wstring(path) + L": " + HResultText(result));
         log.Line((DeleteFileW(path) ? L"removed " : L"could not remove ") + std::wstring(path));
     }
     LeaveTheTree(log);
-    bool complete = RunUninstall(callback, log);
+    bool complete = RunUninstall(installed.playerControl, callback, log);
     bool deleted = DeleteUninstallEntry();
     log.Line((deleted ? L"uninstall entry removed: " : L"no uninstall entry to remove: ") + (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
     return complete;

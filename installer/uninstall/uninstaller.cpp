@@ -1,8 +1,6 @@
 #include "uninstaller.h"
 
 #include "component_registration.h"
-#include "dialog_ids.h"
-#include "installer_state.h"
 #include "removal_log.h"
 #include "uninstall_paths.h"
 #include "uninstall_progress.h"
@@ -10,7 +8,6 @@
 #include "writable_folder.h"
 
 #include <windows.h>
-#include <commctrl.h>
 #include <shlobj.h>
 
 #include <string>
@@ -32,18 +29,19 @@ constexpr ClientItem kClientItems[] = {
     {L"default.kss", false}, {L"FlashPlayer.exe", false}, {L"dxva_sig.txt", false}, {L"update", true}, {L"data", true},
 };
 
+// The uninstall's steps on the callback's bar.
 class ProgressBar {
 public:
-    explicit ProgressBar(HWND dialog) : dialog_(dialog) {}
+    explicit ProgressBar(RunCallback &callback) : callback_(callback) {}
     void Step()
     {
         ++steps_;
-        Set(BarPosition(steps_));
+        callback_.SetBar(BarPosition(steps_));
     }
-    void Set(int position) { SendDlgItemMessageA(dialog_, IDC_PROGRESS, PBM_SETPOS, position, 0); }
+    void End() { callback_.SetBar(kBarEnd); }
 
 private:
-    HWND dialog_;
+    RunCallback &callback_;
     int steps_ = 0;
 };
 
@@ -52,7 +50,7 @@ private:
 bool RemoveLogged(RunLog &log, const wchar_t *path, bool tree)
 {
     RemovalWatch watch(log, path);
-    bool removed = tree ? DeleteTree(path) != 0 : DeleteFileW(path) != FALSE;
+    bool removed = tree ? !DeleteTree(path).failed() : DeleteFileW(path) != FALSE;
     watch.LogOutcome();
     return removed;
 }
@@ -75,13 +73,14 @@ bool RemoveQtvnFolder(const std::wstring &base, RunLog &log)
     if (!JoinPath(folder, MAX_PATH, base.c_str(), L"QTVN"))
         return false;
     RemovalWatch watch(log, folder);
-    bool removed = DeleteTree(folder) != 0;
-    for (int retry = 0; !removed && retry < kRemovalRetries; ++retry) {
+    RunFailure failure = DeleteTree(folder);
+    for (int retry = 0; failure.failed() && retry < kRemovalRetries; ++retry) {
         Sleep(kRetryPauseMs);
-        removed = DeleteTree(folder) != 0;
+        failure = DeleteTree(folder);
     }
+    // The watch logs every entry that stayed.
     watch.LogOutcome();
-    return removed;
+    return !failure.failed();
 }
 
 bool RemoveDrmFolder(const std::wstring &base, RunLog &log)
@@ -123,13 +122,13 @@ void LogUnclosedWindow(RunLog &log, bool closed, const wchar_t *title)
 
 }  // namespace
 
-bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log)
+bool UninstallSteps(const std::wstring &playerControl, const std::wstring &baseFolder, RunCallback &callback,
+                    RunLog &log)
 {
-    ProgressBar bar(dialog);
-    EnableWindow(GetDlgItem(dialog, IDC_OK), FALSE);
+    ProgressBar bar(callback);
 
-    HRESULT unregistered = RegisterComponent(nullptr, Installer.PlayerControlPath, TRUE);
-    log.Line(L"unregistered " + std::wstring(Installer.PlayerControlPath) + L": " + HResultText(unregistered));
+    HRESULT unregistered = RegisterComponent(playerControl.c_str(), TRUE);
+    log.Line(L"unregistered " + playerControl + L": " + HResultText(unregistered));
     bar.Step();
     bar.Step();
 
@@ -171,18 +170,16 @@ bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log)
         ClientItem program = {kClientProgram, false};
         RemoveClientItem(layout.clientFolder, program, log);
     }
-    bar.Set(kBarEnd);
+    bar.End();
     return true;
 }
 
-bool RunUninstall(RunCallback &callback, RunLog &log)
+bool RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log)
 {
     // Called from the dialog procedure: nothing may escape into the system's
     // dispatch. A failure part-way ends the run without a message.
     try {
-        bool complete = UninstallSteps(Installer.dialog, GetWritableBaseFolderWide(), log);
-        if (complete)
-            Installer.SelfRemovalRequested = true;
+        bool complete = UninstallSteps(playerControl, GetWritableBaseFolderWide(), callback, log);
         callback.ReportUninstallOutcome(complete);
         return complete;
     } catch (...) {

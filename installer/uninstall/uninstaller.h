@@ -2,6 +2,7 @@
 #pragma once
 
 #include "run_callback.h"
+#include "run_failure.h"
 #include "run_log.h"
 
 #include <windows.h>
@@ -10,25 +11,27 @@
 
 namespace plugsetup {
 
-// True when the uninstall was complete. The outcome reaches the user through
-// the callback and the entry point through Installer.SelfRemovalRequested.
-bool RunUninstall(RunCallback &callback, RunLog &log);
+// True when the uninstall was complete; the outcome reaches the user through
+// the callback.
+bool RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log);
 // Every step of the uninstall but the outcome message, with the per-user
-// folders below `baseFolder`; true when the uninstall is complete. An empty
-// base folder removes nothing relative to the current folder and makes the
-// uninstall incomplete.
-bool UninstallSteps(HWND dialog, const std::wstring &baseFolder, RunLog &log);
+// folders below `baseFolder`, each step moving the callback's bar; true when
+// the uninstall is complete. An empty base folder removes nothing relative
+// to the current folder and makes the uninstall incomplete.
+bool UninstallSteps(const std::wstring &playerControl, const std::wstring &baseFolder, RunCallback &callback,
+                    RunLog &log);
 
 // How the tree removal treats what it meets. A link is known by the reparse
 // bit alone: a link that points to a folder need not carry the folder bit.
 enum class TreeEntryKind { Link, Folder, File };
 TreeEntryKind KindOfTreeEntry(DWORD attributes);
-// 1 when the folder (no trailing backslash) is gone or never existed and
-// everything inside it could be deleted; a folder that is there but cannot be
-// listed is not gone. Read-only files and folders of the tree lose the
+// Succeeded when the folder (no trailing backslash) is gone or never existed
+// and everything inside it could be deleted; a folder that is there but
+// cannot be listed is not gone. A failure names the first entry that stayed
+// and the system's error for it. Read-only files and folders of the tree lose the
 // attribute and go. Links (junctions, symbolic links) are removed themselves
 // and never followed: what they point to keeps its contents and attributes.
 // Every name is walked in its wide form, as it stands on the disk.
-int DeleteTree(const wchar_t *path);
+RunFailure DeleteTree(const wchar_t *path);
 
 }  // namespace plugsetup

@@ -5,7 +5,7 @@
 // nothing at all where nothing was installed. And the uninstall entry keeps
 // working once the downloaded installer is gone.
 #include "accessible_reader.h"
-#include "dialog_ids.h"
+#include "dialog_controls.h"
 #include "run_fixture.h"
 #include "system_handles.h"
 

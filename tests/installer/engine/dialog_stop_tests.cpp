@@ -4,11 +4,12 @@
 // control updates are synchronous, so each stop comes at an exact point of
 // the run. Once the loop ends the program ends: by then the worker must have
 // rolled back and ended, or what it had not yet removed would stay.
-#include "dialog_ids.h"
+#include "dialog_controls.h"
 #include "installation_state.h"
 #include "installer_dialog.h"
 #include "installer_driver.h"
-#include "installer_state.h"
+#include "resource_ids.h"
+#include "run_state.h"
 #include "target_folder.h"
 #include "wine_paths.h"
 
@@ -121,8 +122,8 @@ TEST(InstallerDialog, CloseBoxAndCancelLetTheWorkerRollBackBeforeTheEnd)
             RemoveInstallation({});
             const std::vector<std::string> tempBefore = FilesIn(TempFolder());
 
-            Installer = InstallerState{};
-            Installer.instance = program;
+            Program = RunState{};
+            Program.instance = program;
             Watch watch = {nullptr, &phase, &stop, 0, false};
             Watched = &watch;
             // The worker starts inside the creation; it can show nothing
@@ -134,7 +135,7 @@ TEST(InstallerDialog, CloseBoxAndCancelLetTheWorkerRollBackBeforeTheEnd)
                                              reinterpret_cast<LPARAM>(&run));
             ASSERT_NE(dialog, nullptr);
             watch.dialog = dialog;
-            HANDLE worker = Installer.workerThread;
+            HANDLE worker = Program.workerThread.get();
             ASSERT_NE(worker, nullptr);
 
             RunMessageLoop(dialog);
@@ -143,13 +144,12 @@ TEST(InstallerDialog, CloseBoxAndCancelLetTheWorkerRollBackBeforeTheEnd)
 
             DrainWorker(worker);
             Watched = nullptr;
-            CloseHandle(worker);
             // The dialog's close handling runs once more and asks to quit.
             DestroyWindow(dialog);
             MSG left;
             while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE))
                 ;
-            Installer = InstallerState{};
+            Program = RunState{};
             RemoveInstallation({});
 
             EXPECT_TRUE(watch.stopped);

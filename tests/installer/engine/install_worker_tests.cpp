@@ -4,11 +4,11 @@
 // clean-up: the bar goes back to 0, no temporary copy is left, every file of
 // the install folder holds again what it held before, and OK is pressed
 // once with no component recorded.
-#include "dialog_ids.h"
+#include "carried_payload.h"
+#include "dialog_controls.h"
 #include "import_patch.h"
 #include "installation_state.h"
 #include "installer_driver.h"
-#include "installer_state.h"
 #include "journal_replay.h"
 #include "run_log.h"
 #include "silent_callback.h"
@@ -76,11 +76,12 @@ std::string CopyingStatus(const Payload &payload, size_t index)
 
 // At the first copy: the copy fails on the locked file, and the box that
 // would ask the user needs memory.
-bool LockFirstTarget(const ControlUpdate &update, const Payload &payload, HANDLE &locked)
+bool LockFirstTarget(const ControlUpdate &update, const Payload &payload, const WorkerHarness &harness,
+                     HANDLE &locked)
 {
     if (update.id != IDC_STATUS || update.text != CopyingStatus(payload, 0))
         return false;
-    std::string target = Narrow(Installer.TargetFolder) + payload.files[0].name;
+    std::string target = Narrow(harness.targetFolder()) + payload.files[0].name;
     locked = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     return true;
 }
@@ -105,7 +106,7 @@ const StopCase kStops[] = {
      false},
     {"out of memory when asking about a file in use",
      [](const ControlUpdate &update, const Payload &payload, WorkerHarness &harness, HANDLE &locked) {
-         if (!LockFirstTarget(update, payload, locked))
+         if (!LockFirstTarget(update, payload, harness, locked))
              return false;
          FailAllocationsOnThread = harness.workerThreadId();
          return true;
@@ -151,7 +152,7 @@ TEST(InstallWorker, StopsEndThroughTheRollbackAndTheCleanUp)
         ASSERT_TRUE(acted);
 
         EXPECT_EQ(harness.okPressed(), 1);
-        EXPECT_FALSE(ComponentsReady());
+        EXPECT_FALSE(harness.outcome().installed.ComponentsReady());
         std::vector<std::string> statuses = StatusTexts(harness.updates());
         EXPECT_EQ(statuses.back(), "Rollback the updated file...");
         // After the stop the bar only goes down, ends at 0, and the percentage is emptied.
@@ -210,9 +211,7 @@ int RunOnAFillingDisk(const Payload &payload, const std::string &folder, int fai
     EXPECT_TRUE(CreateDirectoryA(tv.c_str(), nullptr));
     for (const CarriedFile &file : payload.files)
         EXPECT_TRUE(WriteWholeFile(tv + file.name, kOldContent));
-    Installer = InstallerState{};
-    Installer.instance = GetModuleHandleA(nullptr);
-    lstrcpynW(Installer.TargetFolder, Widen(tv).c_str(), MAX_PATH);
+    const WorkerInput input = {Widen(tv), FindCarriedPayload(GetModuleHandleW(nullptr))};
     RunLog log;
     SilentCallback callback;
     int left = 0;
@@ -221,13 +220,12 @@ int RunOnAFillingDisk(const Payload &payload, const std::string &folder, int fai
         WritesBeforeFullDisk = failing;
         ImportPatch patch("KERNEL32.dll", "WriteFile", reinterpret_cast<void *>(&WriteFileOnAFillingDisk));
         EXPECT_TRUE(patch.active());
-        outcome = RunInstallWorker(callback, log, &transaction);
+        RunInstallWorker(input, callback, log, &transaction, outcome);
         left = WritesBeforeFullDisk;
         WritesBeforeFullDisk = 0;
         if (left > 0)
             transaction.Commit();
     }
-    Installer = InstallerState{};
     EXPECT_NE(RecoverInterruptedRun(Widen(target.path()), log), Settled::Incomplete);
     EXPECT_EQ(GetFileAttributesA((target.path() + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
     if (left <= 0) {

@@ -16,7 +16,6 @@
 
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace plugsetup;
@@ -180,13 +179,13 @@ TEST(Registration, Win32CodesBecomeResults)
 
 TEST(Registration, MissingFileOrEntryGivesTheSystemCode)
 {
-    EXPECT_EQ(RegisterComponent(nullptr, L"C:\\no-such-folder\\QTVNPlayer.ocx", FALSE), HRESULT(0x8007007E));
+    EXPECT_EQ(RegisterComponent(L"C:\\no-such-folder\\QTVNPlayer.ocx", FALSE), HRESULT(0x8007007E));
     wchar_t system[MAX_PATH];
     GetSystemDirectoryW(system, MAX_PATH);
     std::wstring withoutEntry = std::wstring(system) + L"\\version.dll";
-    EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), FALSE), HRESULT(0x8007007F));
+    EXPECT_EQ(RegisterComponent(withoutEntry.c_str(), FALSE), HRESULT(0x8007007F));
     // Only the flag's low byte counts: 0x100 asks for registration.
-    EXPECT_EQ(RegisterComponent(nullptr, withoutEntry.c_str(), 0x100), HRESULT(0x8007007F));
+    EXPECT_EQ(RegisterComponent(withoutEntry.c_str(), 0x100), HRESULT(0x8007007F));
 }
 
 // A component takes what it imports from its own folder or the system's,
@@ -211,43 +210,14 @@ TEST(Registration, ComponentImportsComeFromItsOwnFolderOnly)
     GetCurrentDirectoryA(MAX_PATH, before);
     ASSERT_TRUE(SetCurrentDirectoryA(current.path().c_str()));
 
-    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), FALSE), HRESULT(0x8007007E));
+    EXPECT_EQ(RegisterComponent(wideControl.c_str(), FALSE), HRESULT(0x8007007E));
     ASSERT_TRUE(CopyFileA(core.c_str(), (folder + coreName).c_str(), FALSE));
-    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), FALSE), S_OK);
-    EXPECT_EQ(RegisterComponent(nullptr, wideControl.c_str(), TRUE), S_OK);
+    EXPECT_EQ(RegisterComponent(wideControl.c_str(), FALSE), S_OK);
+    EXPECT_EQ(RegisterComponent(wideControl.c_str(), TRUE), S_OK);
 
     SetCurrentDirectoryA(before);
     DeleteFileA(planted.c_str());
     RemoveTree(folder);
-}
-
-struct ReportCase {
-    HRESULT result;
-    bool systemText;
-};
-
-TEST(Registration, ErrorsAreReportedWithTheSystemTextOrTheCode)
-{
-    const ReportCase cases[] = {{HRESULT(0x8007007E), true}, {HRESULT(0x8004DEAD), false}};
-    for (const ReportCase &report : cases) {
-        SCOPED_TRACE(report.result);
-        std::thread reporter(ReportRegistrationError, nullptr, report.result);
-        HWND box = WaitForMessageBox(GetCurrentProcessId(), 10000);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
-        std::string text = Narrow(MessageBoxText(box));
-        PressButton(box, IDOK);
-        reporter.join();
-        if (report.systemText) {
-            char expected[512] = "";
-            FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, DWORD(report.result), 0,
-                           expected, sizeof expected, nullptr);
-            EXPECT_EQ(text, expected);
-            EXPECT_NE(text, "");
-        } else {
-            EXPECT_EQ(text, "RegDll Error 0x8004dead ");
-        }
-    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "installer_driver.h"
 
-#include "dialog_ids.h"
+#include "carried_payload.h"
+#include "dialog_controls.h"
 #include "install_worker.h"
-#include "installer_state.h"
 
 #include <commctrl.h>
 
@@ -56,7 +56,9 @@ void HandlePendingMessages()
 
 }  // namespace
 
-WorkerHarness::WorkerHarness(const std::string &qtvnFolder) : transaction_(Widen(qtvnFolder), noLog_)
+WorkerHarness::WorkerHarness(const std::string &qtvnFolder)
+    : targetFolder_(Widen(qtvnFolder + "tv\\")), transaction_(Widen(qtvnFolder), noLog_),
+      cancelEvent_(CreateEventW(nullptr, TRUE, FALSE, nullptr))
 {
     RegisterClasses();
     dialog_ = CreateWindowA(kDialogClass, "QTVN Player Installer V1.0", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
@@ -64,22 +66,13 @@ WorkerHarness::WorkerHarness(const std::string &qtvnFolder) : transaction_(Widen
     for (int id : kControls)
         CreateWindowA(kControlClass, "", WS_CHILD, 0, 0, 10, 10, dialog_, HMENU(INT_PTR(id)), GetModuleHandleA(nullptr),
                       nullptr);
-    cancelEvent_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-
-    Installer = InstallerState{};
-    Installer.instance = GetModuleHandleA(nullptr);
-    Installer.dialog = dialog_;
-    Installer.CancelEvent = cancelEvent_;
-    lstrcpynW(Installer.TargetFolder, Widen(qtvnFolder + "tv\\").c_str(), MAX_PATH);
     Active = this;
 }
 
 WorkerHarness::~WorkerHarness()
 {
     Active = nullptr;
-    Installer = InstallerState{};
     DestroyWindow(dialog_);
-    CloseHandle(cancelEvent_);
 }
 
 void WorkerHarness::Record(const ControlUpdate &update)
@@ -91,7 +84,9 @@ void WorkerHarness::Record(const ControlUpdate &update)
 
 bool WorkerHarness::Run(DWORD timeoutMs)
 {
-    setup_ = {dialog_, &noLog_, &transaction_};
+    HMODULE program = GetModuleHandleW(nullptr);
+    setup_ = {dialog_, cancelEvent_.get(), program, &noLog_, &transaction_, {targetFolder_, FindCarriedPayload(program)},
+              {}};
     HANDLE worker = CreateThread(nullptr, 0, InstallWorker, &setup_, CREATE_SUSPENDED, &workerThreadId_);
     if (!worker)
         return false;

@@ -6,6 +6,7 @@
 #include "dialog_callback.h"
 #include "install_worker.h"
 #include "run_log.h"
+#include "system_handles.h"
 
 #include <windows.h>
 
@@ -39,11 +40,15 @@ public:
     // false when it did not end within the time.
     bool Run(DWORD timeoutMs);
 
-    void Cancel() const { SetEvent(cancelEvent_); }
+    void Cancel() const { SetEvent(cancelEvent_.get()); }
     DWORD workerThreadId() const { return workerThreadId_; }
     const std::vector<ControlUpdate> &updates() const { return updates_; }
     // How many times the worker pressed OK.
     int okPressed() const { return okPressed_; }
+    // Where the worker copies to, ending in a backslash.
+    const std::wstring &targetFolder() const { return targetFolder_; }
+    // What the worker left for the dialog to read.
+    const plugsetup::WorkerOutcome &outcome() const { return setup_.outcome; }
 
     // Called by the stand-in dialog.
     void Record(const ControlUpdate &update);
@@ -51,10 +56,11 @@ public:
 
 private:
     HWND dialog_ = nullptr;
+    std::wstring targetFolder_;
     plugsetup::RunLog noLog_;
     plugsetup::InstallTransaction transaction_;
+    win32::KernelHandle cancelEvent_;
     plugsetup::WorkerSetup setup_ = {};
-    HANDLE cancelEvent_ = nullptr;
     DWORD workerThreadId_ = 0;
     std::vector<ControlUpdate> updates_;
     int okPressed_ = 0;

@@ -1,5 +1,6 @@
 // Recursive folder removal: what goes, what stays and what the result says.
 #include "import_patch.h"
+#include "installer_driver.h"
 #include "test_files.h"
 #include "uninstaller.h"
 
@@ -36,13 +37,13 @@ protected:
 
 TEST_F(DeleteTreeTest, RemovesAWholeTree)
 {
-    EXPECT_EQ(DeleteTree(Widen(root).c_str()), 1);
+    EXPECT_FALSE(DeleteTree(Widen(root).c_str()).failed());
     EXPECT_FALSE(Exists(root));
 }
 
 TEST_F(DeleteTreeTest, MissingFolderCountsAsRemoved)
 {
-    EXPECT_EQ(DeleteTree(Widen(root + "\\never there").c_str()), 1);
+    EXPECT_FALSE(DeleteTree(Widen(root + "\\never there").c_str()).failed());
 }
 
 // Each obstacle stays with the folders that hold it, everything else goes,
@@ -53,19 +54,25 @@ TEST_F(DeleteTreeTest, ObstaclesStayAndFailTheResult)
         const char *name;
         void (*place)(const std::string &root);
         std::vector<std::string> staying;
+        // The first entry that stayed, as the failure names it.
+        const char *failing;
+        DWORD error;
     } obstacles[] = {
         {"dot-named folder",
          [](const std::string &r) {
              MakeFolder(r + "\\sub\\.cache");
              MakeFile(r + "\\sub\\.cache\\kept.bin");
          },
-         {"sub\\.cache\\kept.bin"}},
+         {"sub\\.cache\\kept.bin"}, "sub", ERROR_DIR_NOT_EMPTY},
     };
     for (const Obstacle &obstacle : obstacles) {
         SCOPED_TRACE(obstacle.name);
         SetUp();
         obstacle.place(root);
-        EXPECT_EQ(DeleteTree(Widen(root).c_str()), 0);
+        RunFailure failure = DeleteTree(Widen(root).c_str());
+        EXPECT_TRUE(failure.failed());
+        EXPECT_EQ(Narrow(failure.path), root + "\\" + obstacle.failing);
+        EXPECT_EQ(failure.error, obstacle.error);
         for (const std::string &kept : obstacle.staying)
             EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
         for (const char *gone : {"a.txt", ".profile", "sub\\b.txt", "empty"})
@@ -104,7 +111,7 @@ TEST_F(DeleteTreeTest, ReadOnlyFilesAndFoldersAreRemoved)
         if (!MakeReadOnly(folder))
             std::printf("no read-only folder here: %s\n", folder.c_str());
 
-    EXPECT_EQ(DeleteTree(Widen(root).c_str()), 1);
+    EXPECT_FALSE(DeleteTree(Widen(root).c_str()).failed());
     EXPECT_FALSE(Exists(root));
 }
 
@@ -115,9 +122,11 @@ TEST_F(DeleteTreeTest, FolderThatCannotBeListedIsNotGone)
 {
     HANDLE held = CreateFileA(root.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    int result = DeleteTree(Widen(root).c_str());
+    RunFailure result = DeleteTree(Widen(root).c_str());
     CloseHandle(held);
-    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(result.failed());
+    EXPECT_EQ(Narrow(result.path), root);
+    EXPECT_NE(result.error, DWORD(ERROR_SUCCESS));
     EXPECT_TRUE(Exists(root + "\\sub\\deeper\\c.txt"));
 }
 
@@ -134,12 +143,15 @@ TEST_F(DeleteTreeTest, EntryBeyondThePathLimitIsRefusedNotCut)
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
 
-    EXPECT_EQ(DeleteTree(Widen(root).c_str()), 0);
+    RunFailure failure = DeleteTree(Widen(root).c_str());
+    EXPECT_TRUE(failure.failed());
+    EXPECT_EQ(Narrow(failure.path), deep);
+    EXPECT_EQ(failure.error, DWORD(ERROR_FILENAME_EXCED_RANGE));
     EXPECT_NE(GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(Exists(root + "\\a.txt"));
     DeleteFileW(wide.c_str());
 
-    EXPECT_EQ(DeleteTree(Widen(std::string(300, 'p')).c_str()), 0);
+    EXPECT_TRUE(DeleteTree(Widen(std::string(300, 'p')).c_str()).failed());
 }
 
 // The top of the tree and every entry in it are sorted the same way: the
@@ -181,14 +193,14 @@ DWORD WINAPI AttributesWithAFileLink(LPCWSTR path)
 TEST_F(DeleteTreeTest, ATopWithTheReparseBitAloneIsNeverListed)
 {
     FileLinkPath = Widen(root);
-    int result;
+    RunFailure result;
     {
         ImportPatch patch("KERNEL32.dll", "GetFileAttributesW", reinterpret_cast<void *>(&AttributesWithAFileLink));
         ASSERT_TRUE(patch.active());
         result = DeleteTree(FileLinkPath.c_str());
     }
     // A folder deleted as a file stays: that failure is the result.
-    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(result.failed());
     for (const char *kept : {"a.txt", ".profile", "sub\\b.txt", "sub\\deeper\\c.txt", "empty"})
         EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
 }
@@ -270,9 +282,9 @@ TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
     std::string fileLink = root + "\\file link";
     bool withFileLink = CreateSymbolicLinkA(fileLink.c_str(), (target + "\\keep.txt").c_str(), 0) && IsLink(fileLink);
 
-    int result = DeleteTree(Widen(root).c_str());
+    RunFailure result = DeleteTree(Widen(root).c_str());
     ExpectTargetWhole();
-    EXPECT_EQ(result == 1, !Exists(folderLink));
+    EXPECT_EQ(!result.failed(), !Exists(folderLink));
     EXPECT_FALSE(Exists(root + "\\sub\\deeper"));
     if (withFileLink) {
         EXPECT_FALSE(Exists(fileLink));
@@ -310,9 +322,9 @@ TEST_F(DeleteTreeLinkTest, ALinkGivenAsTheFolderIsNotFollowed)
     if (!MakeFolderLink(link, target))
         GTEST_SKIP() << "no way to make a symbolic link here";
 
-    int result = DeleteTree(Widen(link).c_str());
+    RunFailure result = DeleteTree(Widen(link).c_str());
     ExpectTargetWhole();
-    EXPECT_EQ(result == 1, !Exists(link));
+    EXPECT_EQ(!result.failed(), !Exists(link));
 }
 
 // A link made without the folder flag carries no folder bit even when it
@@ -324,7 +336,7 @@ TEST_F(DeleteTreeLinkTest, AFileLinkToAFolderGivenAsTheFolderIsRemovedItself)
     if (!CreateSymbolicLinkA(link.c_str(), target.c_str(), 0) || !IsLink(link))
         GTEST_SKIP() << "no way to make a file link here";
 
-    EXPECT_EQ(DeleteTree(Widen(link).c_str()), 1);
+    EXPECT_FALSE(DeleteTree(Widen(link).c_str()).failed());
     ExpectTargetWhole();
     EXPECT_FALSE(Exists(link));
 }

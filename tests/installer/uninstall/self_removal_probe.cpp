@@ -4,6 +4,13 @@
 
 using namespace plugsetup;
 
+namespace {
+
+// The library's resource id in this program, as its resource script has it.
+constexpr int kPurgixResource = 221;
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     wchar_t path[MAX_PATH];
@@ -11,6 +18,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (length == 0 || length >= MAX_PATH)
         return 1;
     RunLog log;
-    StartSelfRemoval(instance, path, log);
+    StartSelfRemoval(instance, kPurgixResource, path, log);
     return 0;
 }

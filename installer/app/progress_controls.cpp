@@ -1,17 +1,14 @@
-#include "worker_controls.h"
+#include "progress_controls.h"
 
-#include "dialog_ids.h"
-#include "installer_state.h"
+#include "dialog_controls.h"
 #include "installer_texts.h"
 
 #include <commctrl.h>
-#include <strsafe.h>
+#include <string>
 
 namespace plugsetup {
 
 namespace {
-
-constexpr DWORD kCancelCheckMs = 100;
 
 void Repaint(HWND dialog, int id)
 {
@@ -34,47 +31,28 @@ void SetBar(HWND dialog, int position)
     Repaint(dialog, IDC_PROGRESS);
 }
 
-void SetPercentText(HWND dialog, const char *text)
+void SetPercentText(HWND dialog, const wchar_t *text)
 {
-    SetDlgItemTextA(dialog, IDC_PERCENT, text);
+    SetDlgItemTextW(dialog, IDC_PERCENT, text);
     Repaint(dialog, IDC_PERCENT);
 }
 
 void ShowPercent(HWND dialog, long percent)
 {
     SetBar(dialog, int(percent));
-    char text[MAX_PATH];
-    if (SUCCEEDED(StringCchPrintfA(text, MAX_PATH, "%ld%%", percent)))
-        SetPercentText(dialog, text);
+    SetPercentText(dialog, (std::to_wstring(percent) + L"%").c_str());
 }
 
-long PercentOf(unsigned done, unsigned total)
-{
-    return long(double(done) / double(total) * 100.0);
-}
-
-void SetStatus(HWND dialog, const char *text)
-{
-    SetDlgItemTextA(dialog, IDC_STATUS, text);
-    Repaint(dialog, IDC_STATUS);
-    AnnounceStatus(dialog);
-}
-
-void SetStatusWide(HWND dialog, const wchar_t *text)
+void SetStatus(HWND dialog, const wchar_t *text)
 {
     SetDlgItemTextW(dialog, IDC_STATUS, text);
     Repaint(dialog, IDC_STATUS);
     AnnounceStatus(dialog);
 }
 
-void ShowError(HWND dialog, const char *text)
+void ShowError(HWND dialog, const wchar_t *text)
 {
-    MessageBoxA(dialog, text, kInstallerCaption, MB_OK | MB_ICONERROR);
-}
-
-bool CancelRequested()
-{
-    return WaitForSingleObject(Installer.CancelEvent, kCancelCheckMs) == WAIT_OBJECT_0;
+    MessageBoxW(dialog, text, kInstallerCaptionWide, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace plugsetup

@@ -1,0 +1,7 @@
+#include "run_state.h"
+
+namespace plugsetup {
+
+RunState Program;
+
+}  // namespace plugsetup

@@ -1,7 +1,0 @@
-#include "installer_state.h"
-
-namespace plugsetup {
-
-InstallerState Installer;
-
-}  // namespace plugsetup
