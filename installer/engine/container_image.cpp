@@ -24,10 +24,10 @@ namespace worker {
 namespace {
 
 // A codec result that tells of this machine (files, memory), not of the stream.
-bool IsMachineFault(int result)
+bool IsMachineFault(CodecResult result)
 {
-    return result == kCodecWriteError || result == kCodecReadError || result == kCodecOpenError ||
-           result == kCodecOutOfMemory || result == kCodecStopped;
+    return result == CodecResult::WriteError || result == CodecResult::ReadError ||
+           result == CodecResult::OpenError || result == CodecResult::OutOfMemory || result == CodecResult::Stopped;
 }
 
 bool ChooseTemporaryFolder(WorkerRun &run)
@@ -188,11 +188,11 @@ Next Prepare(WorkerRun &run)
     callback.ShowPercent(75);
     callback.SetStatus(TranslateText("Decompress merge data file..."));
     MergeInflation inflation = InflateMergeDataFile(run.payloadPath, run.containerPath);
-    if (inflation.result == kInflateRefused) {
+    if (inflation.result == CodecResult::Refused) {
         Refuse(run, MergeCheckMessage(inflation.refusal));
         return Next::CleanUp;
     }
-    if (inflation.result != 0) {
+    if (inflation.result != CodecResult::Ok) {
         // A container file that cannot be written is this machine's fault,
         // anything else the stream's.
         const char *text = TranslateText("Fail to decompress the data, extracting process aborted!");
