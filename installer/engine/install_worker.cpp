@@ -20,17 +20,17 @@ void RecordComponents(WorkerRun &run)
 {
     if (run.mainName.empty())
         return;
-    wchar_t player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
-    if (!ComposePath(player, Installer.TargetFolder, run.mainName.c_str()) ||
-        !ComposePath(support, Installer.TargetFolder, kSupportLibraryName) ||
-        !ComposePath(update, Installer.TargetFolder, kUpdateLibraryName)) {
+    std::wstring player, support, update;
+    if (!JoinPath(player, Installer.TargetFolder, run.mainName) ||
+        !JoinPath(support, Installer.TargetFolder, kSupportLibraryName) ||
+        !JoinPath(update, Installer.TargetFolder, kUpdateLibraryName)) {
         Fail(run, kCreateDataFileFailed);
         return;
     }
-    // Same sizes: the copies cannot fail.
-    StringCchCopyW(Installer.HelperLibraryPath, MAX_PATH, support);
-    StringCchCopyW(Installer.UpdateHelperPath, MAX_PATH, update);
-    StringCchCopyW(Installer.PlayerControlPath, MAX_PATH, player);
+    // Each path fits MAX_PATH, as the fields hold it: the copies cannot fail.
+    StringCchCopyW(Installer.HelperLibraryPath, MAX_PATH, support.c_str());
+    StringCchCopyW(Installer.UpdateHelperPath, MAX_PATH, update.c_str());
+    StringCchCopyW(Installer.PlayerControlPath, MAX_PATH, player.c_str());
     OutputDebugStringW(Installer.PlayerControlPath);
     ULONGLONG carried = 0;
     for (uint32_t i = 0; i < run.header.fileCount; ++i)
@@ -61,15 +61,15 @@ void Rollback(WorkerRun &run)
     run.outputFile.Close();
     if (!run.table.bytes())
         return;
-    wchar_t copy[MAX_PATH];
+    std::wstring &copy = run.rollbackPath;
     for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
-        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(copy);
+        if (JoinPath(copy, run.tempFolder, run.names[j]))
+            DeleteFileW(copy.c_str());
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
         run.callback->SetBar(int(PercentOf(j, run.header.fileCount)));
-        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(copy);
+        if (JoinPath(copy, run.tempFolder, run.names[j]))
+            DeleteFileW(copy.c_str());
     }
 }
 
@@ -79,15 +79,16 @@ void CleanUp(WorkerRun &run)
     run.outputFile.Close();
     run.table.Free();
     run.image.Free();
-    for (const wchar_t *path : {run.payloadPath, run.containerPath, run.extractedPath}) {
-        if (path[0])
-            DeleteFileW(path);
+    for (const std::wstring *path : {&run.payloadPath, &run.containerPath, &run.extractedPath}) {
+        if (!path->empty())
+            DeleteFileW(path->c_str());
     }
     run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
 }
 
 Next RunPhases(WorkerRun &run)
 {
+    ReservePaths(run);
     run.uninstallSwitch = FirstArgumentIs('u');
     run.twiceSwitch = FirstArgumentIs('a');
     Next next = Prepare(run);

@@ -4,36 +4,42 @@
 #include "path_text.h"
 #include "writable_folder.h"
 
+#include <strsafe.h>
+
 namespace plugsetup {
 
 int PrepareTargetFolder()
 {
     Installer.TargetFolder[0] = L'\0';
-    std::wstring base = GetWritableBaseFolderWide();
-    if (!ComposeFolder(Installer.TargetFolder, base.c_str(), L"QTVN\\tv\\"))
+    std::wstring folder;
+    // A folder that fits MAX_PATH fits the field: the copy cannot fail.
+    if (!JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\tv\\") ||
+        FAILED(StringCchCopyW(Installer.TargetFolder, MAX_PATH, folder.c_str())))
         return 0;
-    return lstrlenW(Installer.TargetFolder);
+    return int(folder.size());
 }
 
 std::wstring QtvnFolder()
 {
-    wchar_t folder[MAX_PATH];
-    std::wstring base = GetWritableBaseFolderWide();
-    return ComposeFolder(folder, base.c_str(), L"QTVN\\") ? folder : L"";
+    std::wstring folder;
+    JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\");
+    return folder;
 }
 
 std::wstring KeptInstallerFolder()
 {
-    wchar_t folder[MAX_PATH];
-    std::wstring base = GetWritableBaseFolderWide();
-    return ComposeFolder(folder, base.c_str(), L"QTVN\\setup\\") ? folder : L"";
+    std::wstring folder;
+    JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\setup\\");
+    return folder;
 }
 
 std::wstring KeptInstallerPath()
 {
-    wchar_t path[MAX_PATH];
     std::wstring folder = KeptInstallerFolder();
-    return !folder.empty() && ComposePath(path, folder.c_str(), L"plugsetup.exe") ? path : L"";
+    std::wstring path;
+    if (!folder.empty())
+        JoinPath(path, folder, L"plugsetup.exe");
+    return path;
 }
 
 }  // namespace plugsetup

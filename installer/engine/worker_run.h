@@ -39,13 +39,17 @@ inline constexpr wchar_t kSupportLibraryName[] = L"Vaso_QTVN.dll";
 inline constexpr char kCreateTemporaryFailed[] = "Fail to create temporary data file, extracting process aborted!";
 
 struct WorkerRun {
-    wchar_t tempFolder[MAX_PATH] = {};
+    // Each path is reserved for MAX_PATH characters before the run (see
+    // ReservePaths), so that joining into one needs no memory later.
+    std::wstring tempFolder;
     // The carried "SETUP" stream, the container inflated from it, the
     // temporary copy of the record at hand, and its place in TargetFolder.
-    wchar_t payloadPath[MAX_PATH] = {};
-    wchar_t containerPath[MAX_PATH] = {};
-    wchar_t extractedPath[MAX_PATH] = {};
-    wchar_t targetPath[MAX_PATH] = {};
+    std::wstring payloadPath;
+    std::wstring containerPath;
+    std::wstring extractedPath;
+    std::wstring targetPath;
+    // The rollback's: each temporary copy it removes.
+    std::wstring rollbackPath;
     win32::LocalMemory image;
     DWORD imageLength = 0;
     MergeDataFile header = {};
@@ -81,6 +85,9 @@ struct WorkerRun {
     }
 };
 
+// The first step of a run: the rollback and the clean-up then need no memory
+// for a path.
+void ReservePaths(WorkerRun &run);
 void DeleteIfExists(const wchar_t *path);
 bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition);
 // An error that ends the run, logged and told to whoever answers the run.

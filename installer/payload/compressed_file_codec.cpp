@@ -37,10 +37,9 @@ CodecResult FromZlib(int result)
     }
 }
 
-constexpr const char *kResultNames[] = {
-    "ok",          "data error",   "stream cut short", "stream error", "out of memory",
-    "open error",  "read error",   "write error",      "stopped",      "refused",
-};
+// In the order of CodecResult.
+constexpr const char *kResultNames[] = {"ok",         "data error", "stream cut short", "stream error", "out of memory",
+                                        "open error", "read error", "write error",      "stopped",      "refused"};
 static_assert(std::size(kResultNames) == static_cast<size_t>(CodecResult::Refused) + 1,
               "one name for each outcome");
 

@@ -17,15 +17,15 @@ namespace plugsetup {
 enum class CodecResult {
     Ok,
     // zlib's verdicts on the stream.
-    DataError,    // not a zlib stream, or one whose data or check is wrong
-    StreamCutShort, // the input ended before the stream did (an empty one too)
-    StreamError,  // a stream zlib cannot go on with (a preset dictionary)
+    DataError,       // not a zlib stream, or one whose data or check is wrong
+    StreamCutShort,  // the input ended before the stream did (an empty one too)
+    StreamError,     // a stream zlib cannot go on with (a preset dictionary)
     // This machine's: the files, memory, or the caller.
-    OutOfMemory,  // zlib's state, or the codec object itself
-    OpenError,    // either file could not be opened
-    ReadError,    // reading the input failed: unreadable, not damaged
-    WriteError,   // writing or closing the output failed
-    Stopped,      // stopRequested was set
+    OutOfMemory,     // zlib's state, or the codec object itself
+    OpenError,       // either file could not be opened
+    ReadError,       // reading the input failed: unreadable, not damaged
+    WriteError,      // writing or closing the output failed
+    Stopped,         // stopRequested was set
     // Only the container's inflation: its layout was refused on the way.
     Refused,
 };

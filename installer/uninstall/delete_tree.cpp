@@ -1,5 +1,5 @@
+#include "path_text.h"
 #include "system_handles.h"
-#include "uninstall_paths.h"
 #include "uninstaller.h"
 
 namespace plugsetup {
@@ -58,17 +58,17 @@ bool DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
     // Covers "." and "..", and leaves every other dot-named folder alone.
     if (IsFolder(entry.dwFileAttributes) && entry.cFileName[0] == L'.')
         return true;
-    wchar_t path[MAX_PATH];
-    if (!JoinPath(path, MAX_PATH, folder, entry.cFileName))
+    std::wstring path;
+    if (!JoinPath(path, folder, entry.cFileName))
         return false;
     switch (KindOfTreeEntry(entry.dwFileAttributes)) {
     case TreeEntryKind::Link:
-        return RemoveLink(path, entry.dwFileAttributes);
+        return RemoveLink(path.c_str(), entry.dwFileAttributes);
     case TreeEntryKind::Folder:
-        return DeleteTree(path) != 0;
+        return DeleteTree(path.c_str()) != 0;
     default:
-        ClearReadOnly(path, entry.dwFileAttributes);
-        return DeleteFileW(path) != FALSE;
+        ClearReadOnly(path.c_str(), entry.dwFileAttributes);
+        return DeleteFileW(path.c_str()) != FALSE;
     }
 }
 
@@ -90,13 +90,13 @@ int DeleteTree(const wchar_t *path)
     if (attributes != INVALID_FILE_ATTRIBUTES && IsFolder(attributes))
         ClearReadOnly(path, attributes);
 
-    wchar_t pattern[MAX_PATH];
-    if (!JoinPath(pattern, MAX_PATH, path, L"*.*"))
+    std::wstring pattern;
+    if (!JoinPath(pattern, path, L"*.*"))
         return 0;
     bool result = true;
     {
         WIN32_FIND_DATAW entry;
-        win32::FindHandle find(FindFirstFileW(pattern, &entry));
+        win32::FindHandle find(FindFirstFileW(pattern.c_str(), &entry));
         if (!find.valid())
             return MeansGone(GetLastError()) ? 1 : 0;
         do {
