@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The codec is over 8 KiB: on the heap, as InflateFile makes it.
     const std::unique_ptr<DigestCodec> plain = std::make_unique<DigestCodec>();
     plain->prefix = watchedBytes.size();
-    const int plainResult = plain->DecompressFile(input.c_str(), "/dev/null");
+    const CodecResult plainResult = plain->DecompressFile(input.c_str(), "/dev/null");
 
     // Whatever stopped it, the watched output is the plain one's start.
     Require(watchedBytes.size() <= plain->length);
     Require(crc32(crc32(0, Z_NULL, 0), watchedBytes.data(), static_cast<uInt>(watchedBytes.size())) ==
             plain->prefixCrc);
-    if (inflation.result == kInflateRefused) {
+    if (inflation.result == CodecResult::Refused) {
         Require(inflation.refusal != MergeCheck::Ok);
         MergeStream stream;
         Require(!FeedMergeStream(stream, watchedBytes.data(), watchedBytes.size()));

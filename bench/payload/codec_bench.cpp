@@ -251,10 +251,11 @@ void MeasureMemory(const Scratch &scratch, size_t payloadBytes)
     auto *codec = new MeasuringCodec;
     codec->heapBase = mallinfo2().uordblks;
     codec->heapPeak = codec->heapBase;
-    const int result = codec->DecompressFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
-    printf("%4zu MB payload: result %d, codec object %zu bytes, zlib peak %zu bytes, heap growth during the run "
+    const CodecResult result =
+        codec->DecompressFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+    printf("%4zu MB payload: result %s, codec object %zu bytes, zlib peak %zu bytes, heap growth during the run "
            "%zu bytes\n",
-           payloadBytes / kMegabyte, result, sizeof(CompressedFileCodec), codec->zlibPeak,
+           payloadBytes / kMegabyte, CodecResultName(result), sizeof(CompressedFileCodec), codec->zlibPeak,
            codec->heapPeak - codec->heapBase);
     delete codec;
 }
@@ -280,12 +281,17 @@ int main()
     printf("payload: %zu bytes, stream: %zu bytes (%.1f %%)\n", data.size(), stream.size(),
            100.0 * static_cast<double>(stream.size()) / static_cast<double>(data.size()));
 
-    int inflateResult = 0;
+    // The first outcome other than Ok, or Ok.
+    CodecResult inflateResult = CodecResult::Ok;
+    const auto keep = [&](CodecResult result) {
+        if (inflateResult == CodecResult::Ok)
+            inflateResult = result;
+    };
     int plainLoopResult = 0;
     Timing codecTiming;
     Timing plainTiming;
     BestInTurns(
-        [&] { inflateResult |= InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()); },
+        [&] { keep(InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str())); },
         [&] {
             plainLoopResult |=
                 PlainLoopInflate(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
@@ -299,8 +305,8 @@ int main()
         uncompressResult = uncompress(out.data(), &size, stream.data(), static_cast<uLong>(stream.size()));
     });
     const double mb = static_cast<double>(data.size()) / kMegabyte;
-    printf("InflateFile, file to file:       %.3f s (%.0f MB/s), result %d\n", fileToFile, mb / fileToFile,
-           inflateResult);
+    printf("InflateFile, file to file:       %.3f s (%.0f MB/s), result %s\n", fileToFile, mb / fileToFile,
+           CodecResultName(inflateResult));
     printf("plain 4 KiB loop, file to file:  %.3f s (%.0f MB/s), result %d\n", plainTiming.wall,
            mb / plainTiming.wall, plainLoopResult);
     printf("ratio InflateFile / plain loop:  %.3f wall clock, %.3f processor time (%.3f s / %.3f s)\n",
@@ -314,14 +320,13 @@ int main()
     if (!WritePayload(scratch, Compress(ContainerOf(data))))
         return 1;
     const double plain = BestSeconds([&] {
-        inflateResult |= InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str());
+        keep(InflateFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()));
     });
     const double watched = BestSeconds([&] {
-        inflateResult |=
-            InflateMergeDataFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()).result;
+        keep(InflateMergeDataFile(scratch.File("payload.z").c_str(), scratch.File("payload.out").c_str()).result);
     });
-    printf("container: InflateFile %.3f s, InflateMergeDataFile %.3f s (ratio %.3f), result %d\n", plain, watched,
-           watched / plain, inflateResult);
+    printf("container: InflateFile %.3f s, InflateMergeDataFile %.3f s (ratio %.3f), result %s\n", plain, watched,
+           watched / plain, CodecResultName(inflateResult));
 
     if (!WritePayload(scratch, stream))
         return 1;
@@ -330,5 +335,5 @@ int main()
     if (!WritePayload(scratch, Compress(small)))
         return 1;
     MeasureMemory(scratch, small.size());
-    return inflateResult == 0 && plainLoopResult == 0 && uncompressResult == Z_OK ? 0 : 1;
+    return inflateResult == CodecResult::Ok && plainLoopResult == 0 && uncompressResult == Z_OK ? 0 : 1;
 }

@@ -1,50 +1,37 @@
 #include "path_text.h"
 
-#include <strsafe.h>
-
 namespace plugsetup {
 
-bool EndsInBackslash(const wchar_t *text)
+namespace {
+
+bool EndsInBackslash(std::wstring_view text)
 {
-    size_t length = lstrlenW(text);
-    return length > 0 && text[length - 1] == L'\\';
+    return !text.empty() && text.back() == L'\\';
 }
 
-bool ComposeFolder(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *tail)
-{
-    bool fits = SUCCEEDED(StringCchCopyW(out, MAX_PATH, folder));
-    if (fits && out[0] && !EndsInBackslash(out))
-        fits = SUCCEEDED(StringCchCatW(out, MAX_PATH, L"\\"));
-    if (fits)
-        fits = SUCCEEDED(StringCchCatW(out, MAX_PATH, tail));
-    if (!fits)
-        out[0] = L'\0';
-    return fits;
-}
+}  // namespace
 
-bool ComposePath(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *name)
+bool JoinPath(std::wstring &out, std::wstring_view folder, std::wstring_view name)
 {
-    if (FAILED(StringCchPrintfW(out, MAX_PATH, L"%ls%ls", folder, name))) {
-        out[0] = L'\0';
+    // Look-alikes of the backslash (U+FF3C, U+2216) are characters of a name.
+    const bool separator = !folder.empty() && !EndsInBackslash(folder);
+    if (folder.size() + (separator ? 1 : 0) + name.size() >= MAX_PATH) {
+        out.clear();
         return false;
     }
+    out.assign(folder);
+    if (separator)
+        out.push_back(L'\\');
+    out.append(name);
     return true;
 }
 
-void CreateFolderLevels(const wchar_t *folder)
+void CreateFolderLevels(const std::wstring &folder)
 {
-    wchar_t level[MAX_PATH];
     // Each backslash after the first character closes one level; the drive
     // or share at the root already exists, and creating it again just fails.
-    if (folder[0] == L'\0')
-        return;
-    for (const wchar_t *p = folder + 1; *p != L'\0'; ++p) {
-        if (*p != L'\\')
-            continue;
-        if (FAILED(StringCchCopyNW(level, MAX_PATH, folder, size_t(p - folder))))
-            return;
-        CreateDirectoryW(level, nullptr);
-    }
+    for (size_t end = folder.find(L'\\', 1); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
+        CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
 }
 
 }  // namespace plugsetup

@@ -1,20 +1,22 @@
-// Paths built by concatenation in fixed MAX_PATH buffers of wide text, the
-// form every file call of the installer takes. Each function answers false,
-// leaving an empty text, when the result would not fit: a path is never
-// silently cut short.
+// Paths as the installer names them: wide text in std::wstring, the form
+// every file call of the installer takes. A path that would not fit MAX_PATH
+// is refused rather than cut short.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
 namespace plugsetup {
 
-// `folder`, a backslash when it is not empty and lacks one, then `tail`.
-bool ComposeFolder(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *tail);
-// `folder` (already ending in a backslash, or empty) followed by `name`.
-bool ComposePath(wchar_t (&out)[MAX_PATH], const wchar_t *folder, const wchar_t *name);
-bool EndsInBackslash(const wchar_t *text);
+// `folder`, a backslash unless the folder is empty or already ends in one,
+// then `name`, into `out`. False, with `out` emptied, when the result would
+// not fit MAX_PATH. A result that fits is written into `out`'s own storage:
+// an `out` reserved for MAX_PATH characters needs no memory.
+bool JoinPath(std::wstring &out, std::wstring_view folder, std::wstring_view name);
 // Creates every missing folder along `folder` (ending in a backslash). What
 // cannot be made is reported by the file operations that follow.
-void CreateFolderLevels(const wchar_t *folder);
+void CreateFolderLevels(const std::wstring &folder);
 
 }  // namespace plugsetup

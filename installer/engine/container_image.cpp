@@ -21,10 +21,10 @@ namespace worker {
 namespace {
 
 // A codec result that tells of this machine (files, memory), not of the stream.
-bool IsMachineFault(int result)
+bool IsMachineFault(CodecResult result)
 {
-    return result == kCodecWriteError || result == kCodecReadError || result == kCodecOpenError ||
-           result == kCodecOutOfMemory || result == kCodecStopped;
+    return result == CodecResult::WriteError || result == CodecResult::ReadError ||
+           result == CodecResult::OpenError || result == CodecResult::OutOfMemory || result == CodecResult::Stopped;
 }
 
 bool ChooseTemporaryFolder(WorkerRun &run)
@@ -33,30 +33,42 @@ bool ChooseTemporaryFolder(WorkerRun &run)
     if (RunningInProtectedMode()) {
         wchar_t base[MAX_PATH] = {};
         CopyWritableBaseFolder(MAX_PATH, base);
-        fits = ComposeFolder(run.tempFolder, base, L"QTVN\\temp\\");
+        fits = JoinPath(run.tempFolder, base, L"QTVN\\temp\\");
         if (fits)
             CreateFolderLevels(run.tempFolder);
     } else {
-        DWORD length = GetTempPathW(MAX_PATH, run.tempFolder);
+        // The call fills a MAX_PATH buffer; a longer answer does not fit.
+        wchar_t temp[MAX_PATH];
+        DWORD length = GetTempPathW(MAX_PATH, temp);
         fits = length > 0 && length < MAX_PATH;
+        if (fits)
+            run.tempFolder.assign(temp, length);
     }
     if (!fits)
-        run.tempFolder[0] = L'\0';
-    OutputDebugStringW(run.tempFolder);
+        run.tempFolder.clear();
+    OutputDebugStringW(run.tempFolder.c_str());
     return fits;
+}
+
+// Eight hexadecimal digits, a temporary file's name.
+std::wstring HexName(DWORD value)
+{
+    wchar_t name[9];
+    return SUCCEEDED(StringCchPrintfW(name, 9, L"%08X", unsigned(value))) ? name : L"";
 }
 
 bool NameTemporaryFiles(WorkerRun &run)
 {
     DWORD first = GetTickCount();
     DWORD second = GetTickCount() * 12345u / 8725u;
-    if (FAILED(StringCchPrintfW(run.payloadPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(first))) ||
-        FAILED(StringCchPrintfW(run.containerPath, MAX_PATH, L"%ls%08X", run.tempFolder, unsigned(second)))) {
-        run.payloadPath[0] = run.containerPath[0] = L'\0';
+    if (!JoinPath(run.payloadPath, run.tempFolder, HexName(first)) ||
+        !JoinPath(run.containerPath, run.tempFolder, HexName(second))) {
+        run.payloadPath.clear();
+        run.containerPath.clear();
         return false;
     }
-    DeleteIfExists(run.payloadPath);
-    DeleteIfExists(run.containerPath);
+    DeleteIfExists(run.payloadPath.c_str());
+    DeleteIfExists(run.containerPath.c_str());
     return true;
 }
 
@@ -69,7 +81,7 @@ Next WritePayloadFile(WorkerRun &run)
         Refuse(run, TranslateText("Fail to extract the data, extracting process aborted!"));
         return Next::CleanUp;
     }
-    if (!CreateForWriting(run.outputFile, run.payloadPath, CREATE_ALWAYS)) {
+    if (!CreateForWriting(run.outputFile, run.payloadPath.c_str(), CREATE_ALWAYS)) {
         Fail(run, TranslateText(kCreateTemporaryFailed));
         return Next::CleanUp;
     }
@@ -100,7 +112,8 @@ MergeCheck WidenNames(WorkerRun &run)
 Next ReadContainer(WorkerRun &run)
 {
     run.openFile.Reset(
-        CreateFileW(run.containerPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateFileW(run.containerPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!run.openFile.valid()) {
         Fail(run, UntranslatedText("Fail to read temporary data file, updating extracting aborted!"));
         return Next::CleanUp;
@@ -125,14 +138,14 @@ Next ReadContainer(WorkerRun &run)
         return Next::Rollback;
     }
     run.openFile.Close();
-    DeleteFileW(run.containerPath);
+    DeleteFileW(run.containerPath.c_str());
 
     std::memcpy(&run.header, run.image.bytes(), std::min<size_t>(run.imageLength, sizeof run.header));
     if (run.header.fileCount == 0) {
         Refuse(run, TranslateText("No file require to extract, process aborted!"));
         return Next::CleanUp;
     }
-    size_t folderLength = std::max(size_t(lstrlenW(run.tempFolder)), run.input->targetFolder.size());
+    size_t folderLength = std::max(run.tempFolder.size(), run.input->targetFolder.size());
     MergeCheck check = CheckMergeDataFile(run.image.bytes(), run.imageLength, folderLength, &badRecord);
     // An empty record is reported by the extraction when it reaches it.
     if (check != MergeCheck::Ok && check != MergeCheck::EmptyFile) {
@@ -182,12 +195,12 @@ Next Prepare(WorkerRun &run)
 
     callback.ShowPercent(75);
     callback.SetStatus(TranslateText("Decompress merge data file...").c_str());
-    MergeInflation inflation = InflateMergeDataFile(run.payloadPath, run.containerPath);
-    if (inflation.result == kInflateRefused) {
+    MergeInflation inflation = InflateMergeDataFile(run.payloadPath.c_str(), run.containerPath.c_str());
+    if (inflation.result == CodecResult::Refused) {
         Refuse(run, UntranslatedText(MergeCheckMessage(inflation.refusal)));
         return Next::CleanUp;
     }
-    if (inflation.result != 0) {
+    if (inflation.result != CodecResult::Ok) {
         // A container file that cannot be written is this machine's fault,
         // anything else the stream's.
         std::wstring text = TranslateText("Fail to decompress the data, extracting process aborted!");
@@ -197,7 +210,7 @@ Next Prepare(WorkerRun &run)
             Refuse(run, text);
         return Next::CleanUp;
     }
-    DeleteFileW(run.payloadPath);
+    DeleteFileW(run.payloadPath.c_str());
     callback.ShowPercent(100);
     callback.SetStatus(L"");
     if (Cancelled(run))

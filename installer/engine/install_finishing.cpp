@@ -106,16 +106,17 @@ void RemoveOldPlayerControl(RunLog &log)
 {
     using FolderQuery = UINT(WINAPI *)(LPWSTR, UINT);
     for (FolderQuery query : {FolderQuery(GetSystemDirectoryW), FolderQuery(GetWindowsDirectoryW)}) {
+        // The calls fill a MAX_PATH buffer; a longer answer is not a folder.
         wchar_t folder[MAX_PATH];
         UINT length = query(folder, MAX_PATH);
-        wchar_t path[MAX_PATH];
-        if (length == 0 || length >= MAX_PATH || !ComposeFolder(path, folder, kOldPlayerControl) ||
-            GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+        std::wstring path;
+        if (length == 0 || length >= MAX_PATH || !JoinPath(path, folder, kOldPlayerControl) ||
+            GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
             continue;
-        if (DeleteFileW(path))
-            log.Line(L"removed the older player control " + std::wstring(path));
+        if (DeleteFileW(path.c_str()))
+            log.Line(L"removed the older player control " + path);
         else
-            log.Line(L"could not remove the older player control " + std::wstring(path) + L" (error " +
+            log.Line(L"could not remove the older player control " + path + L" (error " +
                      std::to_wstring(GetLastError()) + L")");
     }
 }

@@ -16,19 +16,19 @@ void RecordComponents(WorkerRun &run)
 {
     if (run.mainName.empty())
         return;
-    const wchar_t *folder = run.input->targetFolder.c_str();
-    wchar_t player[MAX_PATH], support[MAX_PATH], update[MAX_PATH];
-    if (!ComposePath(player, folder, run.mainName.c_str()) || !ComposePath(support, folder, kSupportLibraryName) ||
-        !ComposePath(update, folder, kUpdateLibraryName)) {
+    const std::wstring &folder = run.input->targetFolder;
+    std::wstring player, support, update;
+    if (!JoinPath(player, folder, run.mainName) || !JoinPath(support, folder, kSupportLibraryName) ||
+        !JoinPath(update, folder, kUpdateLibraryName)) {
         Fail(run, kCreateDataFileFailed);
         return;
     }
     InstallResult &installed = run.outcome->installed;
-    installed.targetFolder = run.input->targetFolder;
+    installed.targetFolder = folder;
     installed.helperLibrary = support;
     installed.updateHelper = update;
     installed.playerControl = player;
-    OutputDebugStringW(player);
+    OutputDebugStringW(player.c_str());
     ULONGLONG carried = 0;
     for (uint32_t i = 0; i < run.header.fileCount; ++i)
         carried += run.Record(i).sizeLow;
@@ -58,15 +58,15 @@ void Rollback(WorkerRun &run)
     run.outputFile.Close();
     if (!run.table.bytes())
         return;
-    wchar_t copy[MAX_PATH];
+    std::wstring &copy = run.rollbackPath;
     for (uint32_t j = run.extracted; j-- > run.currentIndex + 1;) {
-        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(copy);
+        if (JoinPath(copy, run.tempFolder, run.names[j]))
+            DeleteFileW(copy.c_str());
     }
     for (uint32_t j = run.currentIndex + 1; j-- > 0;) {
         run.callback->SetBar(int(PercentOf(j, run.header.fileCount)));
-        if (ComposePath(copy, run.tempFolder, run.names[j].c_str()))
-            DeleteFileW(copy);
+        if (JoinPath(copy, run.tempFolder, run.names[j]))
+            DeleteFileW(copy.c_str());
     }
 }
 
@@ -76,15 +76,16 @@ void CleanUp(WorkerRun &run)
     run.outputFile.Close();
     run.table.Free();
     run.image.Free();
-    for (const wchar_t *path : {run.payloadPath, run.containerPath, run.extractedPath}) {
-        if (path[0])
-            DeleteFileW(path);
+    for (const std::wstring *path : {&run.payloadPath, &run.containerPath, &run.extractedPath}) {
+        if (!path->empty())
+            DeleteFileW(path->c_str());
     }
     run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
 }
 
 Next RunPhases(WorkerRun &run)
 {
+    ReservePaths(run);
     run.uninstallSwitch = FirstArgumentIs('u');
     run.twiceSwitch = FirstArgumentIs('a');
     run.rollbackStatus = TranslateText("Rollback the updated file...");

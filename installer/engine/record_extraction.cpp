@@ -14,13 +14,13 @@ namespace {
 // this run did not make (left by an earlier run) is replaced as before.
 Next CreateTemporaryCopy(WorkerRun &run)
 {
-    bool created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_NEW);
+    bool created = CreateForWriting(run.outputFile, run.extractedPath.c_str(), CREATE_NEW);
     if (!created && GetLastError() == ERROR_FILE_EXISTS) {
-        if (ReachesAnEarlierFile(run.extractedFiles, run.extractedPath)) {
+        if (ReachesAnEarlierFile(run.extractedFiles, run.extractedPath.c_str())) {
             Refuse(run, UntranslatedText(MergeCheckMessage(MergeCheck::DuplicateName)));
             return Next::Rollback;
         }
-        created = CreateForWriting(run.outputFile, run.extractedPath, CREATE_ALWAYS);
+        created = CreateForWriting(run.outputFile, run.extractedPath.c_str(), CREATE_ALWAYS);
     }
     FileIdentity identity;
     if (!created || !IdentityOfOpenFile(run.outputFile.get(), identity)) {
@@ -41,7 +41,7 @@ Next Extract(WorkerRun &run)
     for (uint32_t i = 0; i < run.header.fileCount; ++i) {
         run.currentIndex = i;
         const FileRecord &record = run.Record(i);
-        if (!ComposePath(run.extractedPath, run.tempFolder, run.names[i].c_str())) {
+        if (!JoinPath(run.extractedPath, run.tempFolder, run.names[i])) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }

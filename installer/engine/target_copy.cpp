@@ -30,7 +30,7 @@ bool JournaledCopy(WorkerRun &run, DWORD &error, bool &journalFailed)
             return false;
         }
     }
-    bool copied = CopyFileW(run.extractedPath, run.targetPath, FALSE) != FALSE;
+    bool copied = CopyFileW(run.extractedPath.c_str(), run.targetPath.c_str(), FALSE) != FALSE;
     error = GetLastError();
     return copied;
 }
@@ -109,27 +109,28 @@ Next CopyToTarget(WorkerRun &run)
         const std::wstring &name = run.names[i];
         // The name as the file system has it, whatever the ANSI code page.
         run.callback->SetStatus((copying + L"\\" + name).c_str());
-        if (!ComposePath(run.extractedPath, run.tempFolder, name.c_str()) ||
-            !ComposePath(run.targetPath, run.input->targetFolder.c_str(), name.c_str())) {
+        if (!JoinPath(run.extractedPath, run.tempFolder, name) ||
+            !JoinPath(run.targetPath, run.input->targetFolder, name)) {
             Fail(run, kCreateDataFileFailed);
             return Next::Rollback;
         }
         // Short names are made per folder, so an alias the temporary folder
         // did not show can still show here.
-        if (ReachesAnEarlierFile(run.copiedFiles, run.targetPath)) {
+        if (ReachesAnEarlierFile(run.copiedFiles, run.targetPath.c_str())) {
             Refuse(run, UntranslatedText(MergeCheckMessage(MergeCheck::DuplicateName)));
             return Next::Rollback;
         }
         if (!CopyRecord(run, record, name))
             return Next::Rollback;
         FileIdentity identity;
-        if (IdentityOfPath(run.targetPath, identity))
+        if (IdentityOfPath(run.targetPath.c_str(), identity))
             run.copiedFiles.push_back(identity);
-        DeleteFileW(run.extractedPath);
+        DeleteFileW(run.extractedPath.c_str());
         if (Cancelled(run))
             return Next::Rollback;
     }
-    run.extractedPath[0] = run.targetPath[0] = L'\0';
+    run.extractedPath.clear();
+    run.targetPath.clear();
     return Next::Go;
 }
 

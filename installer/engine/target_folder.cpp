@@ -3,34 +3,36 @@
 #include "path_text.h"
 #include "writable_folder.h"
 
+
 namespace plugsetup {
 
 std::wstring TargetFolder()
 {
-    wchar_t folder[MAX_PATH];
-    std::wstring base = GetWritableBaseFolderWide();
-    return ComposeFolder(folder, base.c_str(), L"QTVN\\tv\\") ? folder : L"";
+    std::wstring folder;
+    return JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\tv\\") ? folder : L"";
 }
 
 std::wstring QtvnFolder()
 {
-    wchar_t folder[MAX_PATH];
-    std::wstring base = GetWritableBaseFolderWide();
-    return ComposeFolder(folder, base.c_str(), L"QTVN\\") ? folder : L"";
+    std::wstring folder;
+    JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\");
+    return folder;
 }
 
 std::wstring KeptInstallerFolder()
 {
-    wchar_t folder[MAX_PATH];
-    std::wstring base = GetWritableBaseFolderWide();
-    return ComposeFolder(folder, base.c_str(), L"QTVN\\setup\\") ? folder : L"";
+    std::wstring folder;
+    JoinPath(folder, GetWritableBaseFolderWide(), L"QTVN\\setup\\");
+    return folder;
 }
 
 std::wstring KeptInstallerPath()
 {
-    wchar_t path[MAX_PATH];
     std::wstring folder = KeptInstallerFolder();
-    return !folder.empty() && ComposePath(path, folder.c_str(), L"plugsetup.exe") ? path : L"";
+    std::wstring path;
+    if (!folder.empty())
+        JoinPath(path, folder, L"plugsetup.exe");
+    return path;
 }
 
 }  // namespace plugsetup

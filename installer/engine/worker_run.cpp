@@ -6,16 +6,24 @@ namespace worker {
 
 namespace {
 
-bool FileExists(const wchar_t *path)
+// A file or a folder.
+bool PathExists(const wchar_t *path)
 {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
 
+void ReservePaths(WorkerRun &run)
+{
+    for (std::wstring *path : {&run.tempFolder, &run.payloadPath, &run.containerPath, &run.extractedPath,
+                               &run.targetPath, &run.rollbackPath})
+        path->reserve(MAX_PATH);
+}
+
 void DeleteIfExists(const wchar_t *path)
 {
-    if (FileExists(path))
+    if (PathExists(path))
         DeleteFileW(path);
 }
 

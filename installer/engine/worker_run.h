@@ -40,13 +40,17 @@ inline constexpr char kCreateTemporaryFailed[] = "Fail to create temporary data 
 
 struct WorkerRun {
     const WorkerInput *input = nullptr;
-    wchar_t tempFolder[MAX_PATH] = {};
+    // Each path is reserved for MAX_PATH characters before the run (see
+    // ReservePaths), so that joining into one needs no memory later.
+    std::wstring tempFolder;
     // The carried "SETUP" stream, the container inflated from it, the
-    // temporary copy of the record at hand, and its place in the target folder.
-    wchar_t payloadPath[MAX_PATH] = {};
-    wchar_t containerPath[MAX_PATH] = {};
-    wchar_t extractedPath[MAX_PATH] = {};
-    wchar_t targetPath[MAX_PATH] = {};
+    // temporary copy of the record at hand, and its place in TargetFolder.
+    std::wstring payloadPath;
+    std::wstring containerPath;
+    std::wstring extractedPath;
+    std::wstring targetPath;
+    // The rollback's: each temporary copy it removes.
+    std::wstring rollbackPath;
     win32::LocalMemory image;
     DWORD imageLength = 0;
     MergeDataFile header = {};
@@ -85,6 +89,9 @@ struct WorkerRun {
     }
 };
 
+// The first step of a run: the rollback and the clean-up then need no memory
+// for a path.
+void ReservePaths(WorkerRun &run);
 void DeleteIfExists(const wchar_t *path);
 bool CreateForWriting(win32::OutputFile &file, const wchar_t *path, DWORD disposition);
 // An error that ends the run, kept in the outcome, logged and told to

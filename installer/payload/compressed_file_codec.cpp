@@ -1,5 +1,6 @@
 #include "compressed_file_codec.h"
 
+#include <iterator>
 #include <new>
 
 namespace plugsetup {
@@ -15,10 +16,43 @@ constexpr const char *kStatusSuccess = "Success";
 constexpr const char *kStatusUserAbort = "User Abort";
 constexpr const char *kStatusZlibError = "Zlib Error";
 
+// zlib's answer at the end of a run that no file failure or stop ended.
+CodecResult FromZlib(int result)
+{
+    switch (result) {
+    case Z_OK:
+    case Z_STREAM_END:
+        return CodecResult::Ok;
+    case Z_DATA_ERROR:
+        return CodecResult::DataError;
+    case Z_BUF_ERROR:
+        return CodecResult::StreamCutShort;
+    case Z_MEM_ERROR:
+        return CodecResult::OutOfMemory;
+    default:
+        // zlib 1.0 refused the call after a dictionary request as a stream
+        // error; later versions repeat the request. No dictionary is ever
+        // supplied, so both end the same way.
+        return CodecResult::StreamError;
+    }
+}
+
+// In the order of CodecResult.
+constexpr const char *kResultNames[] = {"ok",         "data error", "stream cut short", "stream error", "out of memory",
+                                        "open error", "read error", "write error",      "stopped",      "refused"};
+static_assert(std::size(kResultNames) == static_cast<size_t>(CodecResult::Refused) + 1,
+              "one name for each outcome");
+
 } // namespace
 
+const char *CodecResultName(CodecResult result)
+{
+    return kResultNames[static_cast<size_t>(result)];
+}
+
 CompressedFileCodec::CompressedFileCodec()
-    : z_stream{}, stopRequested(0), inputLength(0), result(0), systemError(0)
+    : z_stream{}, stopRequested(0), inputLength(0), inflateResult(Z_OK), fileFailure(CodecResult::Ok),
+      systemError(0)
 {
     zalloc = Z_NULL;
     zfree = Z_NULL;
@@ -37,7 +71,7 @@ void CompressedFileCodec::OnOutput(const unsigned char *, unsigned)
 {
 }
 
-int CompressedFileCodec::DecompressFile(const char *inputPath, const char *outputPath)
+CodecResult CompressedFileCodec::DecompressFile(const char *inputPath, const char *outputPath)
 {
     // The output is not created when the input is missing.
     if (OpenForReading(inputFile, inputPath))
@@ -46,7 +80,7 @@ int CompressedFileCodec::DecompressFile(const char *inputPath, const char *outpu
 }
 
 #ifdef _WIN32
-int CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t *outputPath)
+CodecResult CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t *outputPath)
 {
     if (OpenForReading(inputFile, inputPath))
         CreateForWriting(outputFile, outputPath);
@@ -54,9 +88,10 @@ int CompressedFileCodec::DecompressFile(const wchar_t *inputPath, const wchar_t 
 }
 #endif
 
-int CompressedFileCodec::DecompressOpenFiles()
+CodecResult CompressedFileCodec::DecompressOpenFiles()
 {
-    result = Z_OK;
+    inflateResult = Z_OK;
+    fileFailure = CodecResult::Ok;
     systemError = 0;
     avail_in = 0;
     next_out = outputBuffer;
@@ -68,10 +103,8 @@ int CompressedFileCodec::DecompressOpenFiles()
         // The output is tried only once the input is open.
         systemError = inputFile.IsOpen() ? outputFile.error : inputFile.error;
         CloseFile(inputFile);
-        CloseFile(outputFile);
-        result = kCodecOpenError;
         OnStatus(kStatusZlibError);
-        return result;
+        return CodecResult::OpenError;
     }
     const int64_t length = FileLength(inputFile);
     inputLength = static_cast<int32_t>(length > 0 ? length : 0);
@@ -81,9 +114,9 @@ int CompressedFileCodec::DecompressOpenFiles()
 
     if (!stopRequested) {
         while (LoadInput() != 0) {
-            result = inflate(this, Z_NO_FLUSH);
+            inflateResult = inflate(this, Z_NO_FLUSH);
             FlushOutput();
-            if (result != Z_OK)
+            if (inflateResult != Z_OK || FileFailed())
                 break;
             OnProgress(PercentDone());
             if (stopRequested)
@@ -95,18 +128,12 @@ int CompressedFileCodec::DecompressOpenFiles()
     // failed write left may be partly written, so writing it again could
     // repeat bytes, and an input that failed is not one that ended.
     while (!stopRequested && !FileFailed()) {
-        result = inflate(this, Z_FINISH);
+        inflateResult = inflate(this, Z_FINISH);
         if (FlushOutput() == 0)
             break;
-        if (result != Z_OK)
+        if (inflateResult != Z_OK)
             break;
     }
-
-    // zlib 1.0 refused the call after a dictionary request as a stream error;
-    // later versions repeat the request. No dictionary is ever supplied, so
-    // both end the same way.
-    if (result == Z_NEED_DICT)
-        result = Z_STREAM_ERROR;
 
     OnProgress(PercentDone());
     inflateEnd(this);
@@ -114,20 +141,18 @@ int CompressedFileCodec::DecompressOpenFiles()
     // The output is closed before the outcome is told: only a close that
     // succeeds lets the result say the output is complete.
     CloseFile(inputFile);
-    if (!CloseFile(outputFile) && (result == Z_OK || result == Z_STREAM_END)) {
-        result = kCodecWriteError;
+    CodecResult result = FileFailed() ? fileFailure : FromZlib(inflateResult);
+    if (!CloseFile(outputFile) && result == CodecResult::Ok) {
+        result = CodecResult::WriteError;
         systemError = outputFile.error;
     }
 
     if (stopRequested) {
         OnStatus(kStatusUserAbort);
-    } else if (result != Z_OK && result != Z_STREAM_END) {
-        OnStatus(kStatusZlibError);
-    } else {
-        OnStatus(kStatusSuccess);
-        result = Z_OK;
+        return CodecResult::Stopped;
     }
-    return stopRequested ? kCodecStopped : result;
+    OnStatus(result == CodecResult::Ok ? kStatusSuccess : kStatusZlibError);
+    return result;
 }
 
 unsigned CompressedFileCodec::LoadInput()
@@ -137,7 +162,7 @@ unsigned CompressedFileCodec::LoadInput()
     next_in = inputBuffer;
     const int32_t count = ReadSome(inputFile, inputBuffer, kBufferSize);
     if (count < 0) {
-        result = kCodecReadError;
+        fileFailure = CodecResult::ReadError;
         systemError = inputFile.error;
         return 0;
     }
@@ -151,7 +176,7 @@ unsigned CompressedFileCodec::FlushOutput()
     if (count == 0)
         return 0;
     if (!WriteAll(outputFile, outputBuffer, count)) {
-        result = kCodecWriteError;
+        fileFailure = CodecResult::WriteError;
         systemError = outputFile.error;
         return 0;
     }
@@ -163,7 +188,7 @@ unsigned CompressedFileCodec::FlushOutput()
 
 bool CompressedFileCodec::FileFailed() const
 {
-    return result == kCodecReadError || result == kCodecWriteError;
+    return fileFailure != CodecResult::Ok;
 }
 
 int CompressedFileCodec::PercentDone() const
@@ -187,12 +212,12 @@ struct InflateFileCodec final : CompressedFileCodec {
 
 } // namespace
 
-int InflateFile(const char *inputPath, const char *outputPath)
+CodecResult InflateFile(const char *inputPath, const char *outputPath)
 {
     InflateFileCodec *codec = new (std::nothrow) InflateFileCodec;
     if (codec == nullptr)
-        return kCodecOutOfMemory;
-    const int result = codec->DecompressFile(inputPath, outputPath);
+        return CodecResult::OutOfMemory;
+    const CodecResult result = codec->DecompressFile(inputPath, outputPath);
     delete codec;
     return result;
 }

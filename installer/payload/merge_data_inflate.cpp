@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "compressed_file_codec.h"
 #include "merge_stream.h"
 
 namespace plugsetup {
@@ -26,11 +25,11 @@ MergeInflation Inflate(const Char *inputPath, const Char *outputPath)
 {
     MergeDataCodec *codec = new (std::nothrow) MergeDataCodec;
     if (codec == nullptr)
-        return {kCodecOutOfMemory, MergeCheck::Ok, 0};
+        return {CodecResult::OutOfMemory, MergeCheck::Ok, 0};
     MergeInflation inflation = {codec->DecompressFile(inputPath, outputPath), codec->stream.refusal,
                                 codec->stream.badRecord, codec->systemError};
     if (inflation.refusal != MergeCheck::Ok)
-        inflation.result = kInflateRefused;
+        inflation.result = CodecResult::Refused;
     delete codec;
     return inflation;
 }

@@ -5,18 +5,16 @@
 
 #include <cstdint>
 
+#include "compressed_file_codec.h"
 #include "merge_data_file.h"
 
 namespace plugsetup {
 
-// The container was refused while it was inflated.
-inline constexpr int kInflateRefused = -8;
-
 struct MergeInflation {
-    // 0 when the whole stream was inflated and nothing in it was refused;
-    // kInflateRefused when the layout stopped it (see refusal); otherwise
-    // the codec's result, as InflateFile returns it.
-    int result;
+    // Ok when the whole stream was inflated and nothing in it was refused;
+    // Refused when the layout stopped it (see refusal); otherwise the
+    // codec's result, as InflateFile returns it.
+    CodecResult result;
     MergeCheck refusal;
     uint32_t badRecord;
     // The system's code behind a file error of the codec, as its

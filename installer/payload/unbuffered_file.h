@@ -7,6 +7,9 @@
 
 namespace plugsetup {
 
+// Owns its file: whatever path a caller leaves by, the file is closed. A
+// written file is closed with CloseFile instead, whose answer tells whether
+// its bytes all reached it; the destructor has no one to tell.
 struct UnbufferedFile {
 #ifdef _WIN32
     void *handle = nullptr; // a HANDLE; null when closed
@@ -16,6 +19,14 @@ struct UnbufferedFile {
     // The system's code for the last call on this file that failed (errno,
     // or GetLastError on Windows); 0 while none has.
     unsigned long error = 0;
+
+    UnbufferedFile() = default;
+    UnbufferedFile(const UnbufferedFile &) = delete;
+    UnbufferedFile &operator=(const UnbufferedFile &) = delete;
+    UnbufferedFile(UnbufferedFile &&other) noexcept;
+    // Closes the file held before, then takes the other's.
+    UnbufferedFile &operator=(UnbufferedFile &&other) noexcept;
+    ~UnbufferedFile();
 
     bool IsOpen() const;
 };

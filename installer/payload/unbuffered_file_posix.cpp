@@ -23,6 +23,28 @@ bool Open(UnbufferedFile &file, const char *path, int flags)
 
 } // namespace
 
+UnbufferedFile::UnbufferedFile(UnbufferedFile &&other) noexcept
+    : descriptor(other.descriptor), error(other.error)
+{
+    other.descriptor = -1;
+}
+
+UnbufferedFile &UnbufferedFile::operator=(UnbufferedFile &&other) noexcept
+{
+    if (this != &other) {
+        CloseFile(*this);
+        descriptor = other.descriptor;
+        error = other.error;
+        other.descriptor = -1;
+    }
+    return *this;
+}
+
+UnbufferedFile::~UnbufferedFile()
+{
+    CloseFile(*this);
+}
+
 bool UnbufferedFile::IsOpen() const
 {
     return descriptor >= 0;

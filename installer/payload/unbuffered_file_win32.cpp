@@ -41,6 +41,27 @@ bool OpenAnsi(UnbufferedFile &file, const char *path, OpenWide openWide)
 
 } // namespace
 
+UnbufferedFile::UnbufferedFile(UnbufferedFile &&other) noexcept : handle(other.handle), error(other.error)
+{
+    other.handle = nullptr;
+}
+
+UnbufferedFile &UnbufferedFile::operator=(UnbufferedFile &&other) noexcept
+{
+    if (this != &other) {
+        CloseFile(*this);
+        handle = other.handle;
+        error = other.error;
+        other.handle = nullptr;
+    }
+    return *this;
+}
+
+UnbufferedFile::~UnbufferedFile()
+{
+    CloseFile(*this);
+}
+
 bool UnbufferedFile::IsOpen() const
 {
     return handle != nullptr;

@@ -1,5 +1,5 @@
+#include "path_text.h"
 #include "system_handles.h"
-#include "uninstall_paths.h"
 #include "uninstaller.h"
 
 #include <utility>
@@ -67,19 +67,19 @@ RunFailure DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
     // Covers "." and "..", and leaves every other dot-named folder alone.
     if (IsFolder(entry.dwFileAttributes) && entry.cFileName[0] == L'.')
         return Succeeded();
-    wchar_t path[MAX_PATH];
-    if (!JoinPath(path, MAX_PATH, folder, entry.cFileName))
+    std::wstring path;
+    if (!JoinPath(path, folder, entry.cFileName))
         return Failure(L"the path does not fit:", folder, ERROR_FILENAME_EXCED_RANGE);
     switch (KindOfTreeEntry(entry.dwFileAttributes)) {
     case TreeEntryKind::Link:
-        return RemoveLink(path, entry.dwFileAttributes);
+        return RemoveLink(path.c_str(), entry.dwFileAttributes);
     case TreeEntryKind::Folder:
-        return DeleteTree(path);
+        return DeleteTree(path.c_str());
     default:
-        ClearReadOnly(path, entry.dwFileAttributes);
-        if (DeleteFileW(path))
+        ClearReadOnly(path.c_str(), entry.dwFileAttributes);
+        if (DeleteFileW(path.c_str()))
             return Succeeded();
-        return Failure(L"could not remove", path, GetLastError());
+        return Failure(L"could not remove", path.c_str(), GetLastError());
     }
 }
 
@@ -101,14 +101,14 @@ RunFailure DeleteTree(const wchar_t *path)
     if (attributes != INVALID_FILE_ATTRIBUTES && IsFolder(attributes))
         ClearReadOnly(path, attributes);
 
-    wchar_t pattern[MAX_PATH];
-    if (!JoinPath(pattern, MAX_PATH, path, L"*.*"))
+    std::wstring pattern;
+    if (!JoinPath(pattern, path, L"*.*"))
         return Failure(L"the path does not fit:", path, ERROR_FILENAME_EXCED_RANGE);
     // The first entry that stayed; the walk goes on past it.
     RunFailure first;
     {
         WIN32_FIND_DATAW entry;
-        win32::FindHandle find(FindFirstFileW(pattern, &entry));
+        win32::FindHandle find(FindFirstFileW(pattern.c_str(), &entry));
         if (!find.valid()) {
             DWORD error = GetLastError();
             return MeansGone(error) ? Succeeded() : Failure(L"could not list", path, error);

@@ -1,8 +1,8 @@
 #include "self_removal.h"
 
 #include "output_file.h"
+#include "path_text.h"
 #include "system_handles.h"
-#include "uninstall_paths.h"
 
 #include <string>
 
@@ -19,15 +19,16 @@ constexpr wchar_t kHostEntry[] = L" purgix.dll,_MagicDel@16 ";
 constexpr wchar_t kHostFileName[] = L"rundll32.exe";
 
 // The Windows folder's rundll32.exe when it has one, else the system folder's.
-bool FindHost(wchar_t *out, size_t capacity)
+bool FindHost(std::wstring &out)
 {
+    // The calls fill a MAX_PATH buffer; a longer answer is not a folder.
     wchar_t folder[MAX_PATH];
     UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
-    if (length > 0 && length < MAX_PATH && JoinPath(out, capacity, folder, kHostFileName) &&
-        GetFileAttributesW(out) != INVALID_FILE_ATTRIBUTES)
+    if (length > 0 && length < MAX_PATH && JoinPath(out, folder, kHostFileName) &&
+        GetFileAttributesW(out.c_str()) != INVALID_FILE_ATTRIBUTES)
         return true;
     length = GetSystemDirectoryW(folder, MAX_PATH);
-    return length > 0 && length < MAX_PATH && JoinPath(out, capacity, folder, kHostFileName);
+    return length > 0 && length < MAX_PATH && JoinPath(out, folder, kHostFileName);
 }
 
 bool StartHost(wchar_t *commandLine, const wchar_t *currentFolder)
@@ -100,30 +101,30 @@ void StartSelfRemoval(HINSTANCE instance, int libraryResource, const wchar_t *in
     // folder, so the bare library name on its command line finds the file.
     wchar_t tempFolder[MAX_PATH];
     DWORD tempLength = GetTempPathW(MAX_PATH, tempFolder);
-    wchar_t libraryPath[MAX_PATH];
-    if (tempLength == 0 || tempLength >= MAX_PATH || !JoinPath(libraryPath, MAX_PATH, tempFolder, kPurgixFileName))
+    std::wstring libraryPath;
+    if (tempLength == 0 || tempLength >= MAX_PATH || !JoinPath(libraryPath, tempFolder, kPurgixFileName))
         return;
 
-    wchar_t hostPath[MAX_PATH];
+    std::wstring hostPath;
     wchar_t commandLine[kSelfRemovalCommandLineCapacity];
     if (!SurvivesAnsiCodePage(installerPath)) {
         log.Line(L"self-removal skipped: the system code page cannot name " + std::wstring(installerPath) +
                  L"; the file stays");
         return;
     }
-    if (!FindHost(hostPath, MAX_PATH) ||
-        !BuildSelfRemovalCommandLine(commandLine, kSelfRemovalCommandLineCapacity, hostPath, installerPath)) {
+    if (!FindHost(hostPath) ||
+        !BuildSelfRemovalCommandLine(commandLine, kSelfRemovalCommandLineCapacity, hostPath.c_str(), installerPath)) {
         log.Line(L"self-removal skipped: no host to run it; " + std::wstring(installerPath) + L" stays");
         return;
     }
 
     // A partly written library would only make the host complain.
-    if (!WriteResourceToFile(instance, libraryResource, libraryPath)) {
-        DeleteFileW(libraryPath);
+    if (!WriteResourceToFile(instance, libraryResource, libraryPath.c_str())) {
+        DeleteFileW(libraryPath.c_str());
         return;
     }
     if (!StartHost(commandLine, tempFolder))
-        DeleteFileW(libraryPath);
+        DeleteFileW(libraryPath.c_str());
 }
 
 }  // namespace plugsetup

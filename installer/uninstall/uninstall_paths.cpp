@@ -1,7 +1,5 @@
 #include "uninstall_paths.h"
 
-#include <strsafe.h>
-
 namespace plugsetup {
 
 namespace {
@@ -30,23 +28,6 @@ size_t RootLength(const wchar_t *path)
     return static_cast<size_t>(p - path);
 }
 
-bool EndsWithSeparator(const wchar_t *path)
-{
-    const wchar_t *last = FindLastSeparator(path);
-    return last != nullptr && last[1] == L'\0';
-}
-
-// Copies the first `length` characters of `text`; false when they do not fit.
-bool CopyPrefix(wchar_t *out, size_t capacity, const wchar_t *text, size_t length)
-{
-    if (length >= capacity) {
-        if (capacity > 0)
-            out[0] = L'\0';
-        return false;
-    }
-    return SUCCEEDED(StringCchCopyNW(out, capacity, text, length));
-}
-
 }  // namespace
 
 const wchar_t *FindLastSeparator(const wchar_t *path)
@@ -59,18 +40,6 @@ const wchar_t *FindLastSeparator(const wchar_t *path)
     return last;
 }
 
-bool JoinPath(wchar_t *out, size_t capacity, const wchar_t *folder, const wchar_t *name)
-{
-    bool ok = SUCCEEDED(StringCchCopyW(out, capacity, folder));
-    if (ok && folder[0] != L'\0' && !EndsWithSeparator(folder))
-        ok = SUCCEEDED(StringCchCatW(out, capacity, L"\\"));
-    if (ok)
-        ok = SUCCEEDED(StringCchCatW(out, capacity, name));
-    if (!ok && capacity > 0)
-        out[0] = L'\0';
-    return ok;
-}
-
 bool IsTvFolderName(const wchar_t *name)
 {
     return (name[0] == L't' || name[0] == L'T') && (name[1] == L'v' || name[1] == L'V') && name[2] == L'\0';
@@ -81,20 +50,20 @@ bool FindClientLayoutByName(const wchar_t *installerFile, ClientLayout &layout)
     const wchar_t *fileSeparator = FindLastSeparator(installerFile);
     if (fileSeparator == nullptr)
         return false;
-    size_t folderLength = static_cast<size_t>(fileSeparator - installerFile);
-    if (!CopyPrefix(layout.installerFolder, MAX_PATH, installerFile, folderLength))
-        return false;
+    layout.installerFolder.assign(installerFile, fileSeparator);
 
-    const wchar_t *folderSeparator = FindLastSeparator(layout.installerFolder);
+    const wchar_t *folder = layout.installerFolder.c_str();
+    const wchar_t *folderSeparator = FindLastSeparator(folder);
     if (folderSeparator == nullptr || !IsTvFolderName(folderSeparator + 1))
         return false;
-    size_t clientLength = static_cast<size_t>(folderSeparator - layout.installerFolder) + 1;
+    size_t clientLength = static_cast<size_t>(folderSeparator - folder) + 1;
     // The client folder must itself lie below a root: a root's "update" and
     // "data" belong to the whole drive, not to the client.
-    size_t rootLength = RootLength(layout.installerFolder);
+    size_t rootLength = RootLength(folder);
     if (rootLength == 0 || clientLength <= rootLength)
         return false;
-    return CopyPrefix(layout.clientFolder, MAX_PATH, layout.installerFolder, clientLength);
+    layout.clientFolder = layout.installerFolder.substr(0, clientLength);
+    return true;
 }
 
 }  // namespace plugsetup

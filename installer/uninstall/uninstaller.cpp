@@ -1,6 +1,7 @@
 #include "uninstaller.h"
 
 #include "component_registration.h"
+#include "path_text.h"
 #include "removal_log.h"
 #include "uninstall_paths.h"
 #include "uninstall_progress.h"
@@ -57,26 +58,27 @@ bool RemoveLogged(RunLog &log, const wchar_t *path, bool tree)
 
 void DeleteDesktopShortcut(RunLog &log)
 {
+    // The call fills a MAX_PATH buffer, as the system defines it.
     wchar_t desktop[MAX_PATH];
-    wchar_t shortcut[MAX_PATH];
+    std::wstring shortcut;
     // Without a desktop folder the name would be taken relative to the current folder.
     if (SHGetSpecialFolderPathW(nullptr, desktop, CSIDL_DESKTOP, FALSE) && desktop[0] != L'\0' &&
-        JoinPath(shortcut, MAX_PATH, desktop, L"qtvn box.lnk"))
-        RemoveLogged(log, shortcut, false);
+        JoinPath(shortcut, desktop, L"qtvn box.lnk"))
+        RemoveLogged(log, shortcut.c_str(), false);
 }
 
 // The per-user tree, retried while something (typically a browser holding the
 // player control) keeps a file open.
 bool RemoveQtvnFolder(const std::wstring &base, RunLog &log)
 {
-    wchar_t folder[MAX_PATH];
-    if (!JoinPath(folder, MAX_PATH, base.c_str(), L"QTVN"))
+    std::wstring folder;
+    if (!JoinPath(folder, base, L"QTVN"))
         return false;
-    RemovalWatch watch(log, folder);
-    RunFailure failure = DeleteTree(folder);
+    RemovalWatch watch(log, folder.c_str());
+    RunFailure failure = DeleteTree(folder.c_str());
     for (int retry = 0; failure.failed() && retry < kRemovalRetries; ++retry) {
         Sleep(kRetryPauseMs);
-        failure = DeleteTree(folder);
+        failure = DeleteTree(folder.c_str());
     }
     // The watch logs every entry that stayed.
     watch.LogOutcome();
@@ -85,11 +87,12 @@ bool RemoveQtvnFolder(const std::wstring &base, RunLog &log)
 
 bool RemoveDrmFolder(const std::wstring &base, RunLog &log)
 {
-    wchar_t folder[MAX_PATH];
-    return JoinPath(folder, MAX_PATH, base.c_str(), L"safenetdrm") && RemoveLogged(log, folder, true);
+    std::wstring folder;
+    return JoinPath(folder, base, L"safenetdrm") && RemoveLogged(log, folder.c_str(), true);
 }
 
-bool FileExists(const wchar_t *path)
+// A file, not a folder.
+bool ExistsAsFile(const wchar_t *path)
 {
     DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -103,15 +106,15 @@ bool FindClientLayout(ClientLayout &layout)
     DWORD length = GetModuleFileNameW(nullptr, installerFile, MAX_PATH);
     if (length == 0 || length >= MAX_PATH || !FindClientLayoutByName(installerFile, layout))
         return false;
-    wchar_t program[MAX_PATH];
-    return JoinPath(program, MAX_PATH, layout.clientFolder, kClientProgram) && FileExists(program);
+    std::wstring program;
+    return JoinPath(program, layout.clientFolder, kClientProgram) && ExistsAsFile(program.c_str());
 }
 
-void RemoveClientItem(const wchar_t *clientFolder, const ClientItem &item, RunLog &log)
+void RemoveClientItem(const std::wstring &clientFolder, const ClientItem &item, RunLog &log)
 {
-    wchar_t path[MAX_PATH];
-    if (JoinPath(path, MAX_PATH, clientFolder, item.name))
-        RemoveLogged(log, path, item.tree);
+    std::wstring path;
+    if (JoinPath(path, clientFolder, item.name))
+        RemoveLogged(log, path.c_str(), item.tree);
 }
 
 void LogUnclosedWindow(RunLog &log, bool closed, const wchar_t *title)
@@ -155,7 +158,7 @@ bool UninstallSteps(const std::wstring &playerControl, const std::wstring &baseF
     bool clientLayout = FindClientLayout(layout);
     // The running program's own file stays; the self-removal takes it.
     if (clientLayout)
-        RemoveLogged(log, layout.installerFolder, true);
+        RemoveLogged(log, layout.installerFolder.c_str(), true);
     bar.Step();
 
     for (const ClientItem &item : kClientItems) {

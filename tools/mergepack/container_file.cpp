@@ -47,9 +47,8 @@ bool LoadContainerImage(const std::string &streamPath, LoadedContainer &loaded, 
     if (!MakeTemporaryFile(inflated.path, error))
         return false;
     const MergeInflation inflation = InflateMergeDataFile(streamPath.c_str(), inflated.path.c_str());
-    if (inflation.result != 0 && inflation.result != kInflateRefused) {
-        error = streamPath + ": cannot be decompressed as a zlib stream (result " + std::to_string(inflation.result) +
-                ").";
+    if (inflation.result != CodecResult::Ok && inflation.result != CodecResult::Refused) {
+        error = streamPath + ": cannot be decompressed as a zlib stream (" + CodecResultName(inflation.result) + ").";
         return false;
     }
     loaded.refusal = inflation.refusal;

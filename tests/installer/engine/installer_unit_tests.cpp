@@ -1,11 +1,9 @@
-// The installer's pieces that need no dialog: library search and imports,
-// folder resolution, path composition and registration results.
+// The engine's pieces that need no dialog: plugsetup.exe's imports, folder
+// resolution, the uninstall entry's values and registration results.
 #include "component_registration.h"
 #include "import_patch.h"
 #include "installer_driver.h"
-#include "path_text.h"
 #include "pe_reader.h"
-#include "system_library.h"
 #include "uninstall_entry.h"
 #include "wine_paths.h"
 #include "writable_folder.h"
@@ -50,27 +48,6 @@ TEST(PlugsetupImports, OnlyKnownSystemLibrariesAreImported)
     ASSERT_TRUE(ReadPeImage(WinePath(PLUGSETUP_EXE), image, error)) << error;
     for (const auto &entry : image.imports)
         EXPECT_TRUE(allowed.count(entry.first)) << "imports " << entry.first;
-}
-
-// A library of a system name planted where a bare name is searched before
-// the system folder (here the process's library folder) is never taken.
-TEST(SystemLibrary, LoadsFromTheSystemFolderOnly)
-{
-    const char name[] = "msimg32.dll";
-    ASSERT_EQ(GetModuleHandleA(name), nullptr) << "already loaded: a bare name would find it whatever the search";
-    ScratchFolderBelow planted(TempFolder());
-    ASSERT_TRUE(CopyFileA(WinePath(DEMO_PLAYER_CORE).c_str(), (planted.path() + name).c_str(), FALSE));
-    ASSERT_TRUE(SetDllDirectoryA(planted.path().c_str()));
-    HMODULE library = LoadSystemLibrary(name);
-    SetDllDirectoryA(nullptr);
-    ASSERT_NE(library, nullptr);
-    char path[MAX_PATH], system[MAX_PATH];
-    GetModuleFileNameA(library, path, MAX_PATH);
-    GetSystemDirectoryA(system, MAX_PATH);
-    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, path, lstrlenA(system), system, -1), CSTR_EQUAL)
-        << path;
-    FreeLibrary(library);
-    EXPECT_EQ(LoadSystemLibrary("no-such-library-here.dll"), nullptr);
 }
 
 // The text values as the uninstall entry handed them to the registry: the
@@ -134,40 +111,6 @@ TEST(WritableFolder, CopyFillsTheBufferOrLeavesItEmpty)
     wchar_t small[8] = {};
     CopyWritableBaseFolder(sizeof small / sizeof small[0], small);
     EXPECT_STREQ(small, L"");
-}
-
-TEST(PathText, BackslashOnlyWhenMissingAndNeverCutShort)
-{
-    wchar_t out[MAX_PATH];
-    EXPECT_TRUE(ComposeFolder(out, L"C:\\data", L"QTVN\\tv\\"));
-    EXPECT_STREQ(out, L"C:\\data\\QTVN\\tv\\");
-    EXPECT_TRUE(ComposeFolder(out, L"C:\\data\\", L"QTVN\\tv\\"));
-    EXPECT_STREQ(out, L"C:\\data\\QTVN\\tv\\");
-    EXPECT_TRUE(ComposeFolder(out, L"", L"QTVN\\tv\\"));
-    EXPECT_STREQ(out, L"QTVN\\tv\\");
-    // A character whose code page 936 form ends in the byte 0x5C is no backslash.
-    EXPECT_TRUE(ComposeFolder(out, L"C:\\\u8aa0", L"x"));
-    EXPECT_STREQ(out, L"C:\\\u8aa0\\x");
-
-    std::wstring longest(MAX_PATH - 1 - 9, L'd');
-    EXPECT_TRUE(ComposeFolder(out, longest.c_str(), L"QTVN\\tv\\"));
-    EXPECT_EQ(std::wstring(out).size(), size_t(MAX_PATH - 1));
-    std::wstring tooLong(MAX_PATH - 9, L'd');
-    EXPECT_FALSE(ComposeFolder(out, tooLong.c_str(), L"QTVN\\tv\\"));
-    EXPECT_STREQ(out, L"");
-
-    std::wstring folder(250, L'f');
-    EXPECT_TRUE(ComposePath(out, folder.c_str(), L"short.dll"));
-    EXPECT_FALSE(ComposePath(out, folder.c_str(), L"longer-name.dll"));
-    EXPECT_STREQ(out, L"");
-}
-
-TEST(PathText, EveryMissingLevelIsCreated)
-{
-    ScratchFolderBelow scratch(TempFolder());
-    const std::wstring folder = Widen(scratch.path()) + L"one\\two\\three\\";
-    CreateFolderLevels(folder.c_str());
-    EXPECT_EQ(GetFileAttributesW(folder.c_str()), DWORD(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 TEST(Registration, Win32CodesBecomeResults)

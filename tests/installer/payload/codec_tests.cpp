@@ -115,8 +115,8 @@ TEST(ZlibInterface, AcceptsTheVersionTextOneDotZero)
 struct StreamCase {
     const char *label;
     std::vector<unsigned char> stream;
-    int result;
-    std::vector<unsigned char> output; // checked only for a result of 0
+    CodecResult result;
+    std::vector<unsigned char> output; // checked only for Ok
 };
 
 std::vector<StreamCase> StreamCases()
@@ -136,16 +136,16 @@ std::vector<StreamCase> StreamCases()
     const std::vector<unsigned char> textPages = SampleData(3 * 4096);
 
     return {
-        {"empty input", {}, Z_BUF_ERROR, {}},
-        {"valid stream followed by extra bytes", withTrailer, Z_OK, text},
-        {"Adler-32 mismatch", badAdler, Z_DATA_ERROR, {}},
-        {"preset dictionary", Deflate(text, {15, Z_DEFAULT_COMPRESSION, "abcdefgh"}), Z_STREAM_ERROR, {}},
-        {"gzip wrapper", Deflate(text, {15 + 16}), Z_DATA_ERROR, {}},
-        {"raw deflate", Deflate(text, {-15}), Z_DATA_ERROR, {}},
-        {"stream cut short", truncated, Z_BUF_ERROR, {}},
-        {"input of exactly 4096 bytes", storedStream, Z_OK, stored},
-        {"incompressible output of 16 x 4096 bytes", Deflate(pages), Z_OK, pages},
-        {"compressible output of 3 x 4096 bytes", Deflate(textPages, {15, 9}), Z_OK, textPages},
+        {"empty input", {}, CodecResult::StreamCutShort, {}},
+        {"valid stream followed by extra bytes", withTrailer, CodecResult::Ok, text},
+        {"Adler-32 mismatch", badAdler, CodecResult::DataError, {}},
+        {"preset dictionary", Deflate(text, {15, Z_DEFAULT_COMPRESSION, "abcdefgh"}), CodecResult::StreamError, {}},
+        {"gzip wrapper", Deflate(text, {15 + 16}), CodecResult::DataError, {}},
+        {"raw deflate", Deflate(text, {-15}), CodecResult::DataError, {}},
+        {"stream cut short", truncated, CodecResult::StreamCutShort, {}},
+        {"input of exactly 4096 bytes", storedStream, CodecResult::Ok, stored},
+        {"incompressible output of 16 x 4096 bytes", Deflate(pages), CodecResult::Ok, pages},
+        {"compressible output of 3 x 4096 bytes", Deflate(textPages, {15, 9}), CodecResult::Ok, textPages},
     };
 }
 
@@ -156,10 +156,10 @@ TEST_F(CodecTest, EachStreamEndsWithItsResultAndStatus)
         WriteBytes(input, c.stream);
         codec->statuses.clear();
         EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), c.result);
-        EXPECT_EQ(codec->statuses, std::vector<std::string>{c.result == 0 ? "Success" : "Zlib Error"});
+        EXPECT_EQ(codec->statuses, std::vector<std::string>{c.result == CodecResult::Ok ? "Success" : "Zlib Error"});
         EXPECT_FALSE(codec->inputFile.IsOpen());
         EXPECT_FALSE(codec->outputFile.IsOpen());
-        if (c.result == 0) {
+        if (c.result == CodecResult::Ok) {
             EXPECT_EQ(ReadBytes(output), c.output);
         }
         EXPECT_TRUE(std::filesystem::remove(input)) << "the input is still open";
@@ -170,7 +170,7 @@ TEST_F(CodecTest, EachStreamEndsWithItsResultAndStatus)
 TEST_F(CodecTest, EmptyInputLeavesEmptyOutputAndReportsAllDone)
 {
     WriteBytes(input, {});
-    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), Z_BUF_ERROR);
+    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::StreamCutShort);
     ASSERT_TRUE(std::filesystem::exists(output));
     EXPECT_EQ(std::filesystem::file_size(output), 0u);
     EXPECT_EQ(codec->progress, std::vector<int>{100});
@@ -179,7 +179,7 @@ TEST_F(CodecTest, EmptyInputLeavesEmptyOutputAndReportsAllDone)
 TEST_F(CodecTest, ProgressClimbsToTheWholeInput)
 {
     WriteBytes(input, Deflate(NoiseData(40000)));
-    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::Ok);
     ASSERT_GE(codec->progress.size(), 3u);
     EXPECT_LT(codec->progress.front(), 100);
     EXPECT_TRUE(std::is_sorted(codec->progress.begin(), codec->progress.end()));
@@ -190,7 +190,7 @@ TEST_F(CodecTest, OnOutputSeesEveryWrittenByteOnceInOrder)
 {
     const std::vector<unsigned char> data = SampleData(5 * 4096 + 17);
     WriteBytes(input, Deflate(data));
-    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::Ok);
     EXPECT_EQ(codec->output, data);
 }
 
@@ -198,7 +198,7 @@ TEST_F(CodecTest, StopRequestedFromProgressEndsWithUserAbort)
 {
     WriteBytes(input, Deflate(NoiseData(40000)));
     codec->stopAtProgressCall = 2;
-    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), kCodecStopped);
+    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::Stopped);
     EXPECT_EQ(codec->statuses, std::vector<std::string>{"User Abort"});
     EXPECT_LT(std::filesystem::file_size(output), 40000u);
     EXPECT_FALSE(codec->inputFile.IsOpen());
@@ -210,15 +210,14 @@ TEST_F(CodecTest, AStopLeftOverFromBeforeIsCleared)
     const std::vector<unsigned char> data = SampleData(9000);
     WriteBytes(input, Deflate(data));
     codec->stopRequested = 1;
-    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    EXPECT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::Ok);
     EXPECT_EQ(ReadBytes(output), data);
 }
 
 TEST_F(CodecTest, MissingInputFailsWithoutCreatingOutputOrLeaking)
 {
     const size_t before = OpenDescriptors();
-    EXPECT_EQ(codec->DecompressFile(scratch.File("absent").c_str(), output.c_str()), kCodecOpenError);
-    EXPECT_NE(kCodecOpenError, 0);
+    EXPECT_EQ(codec->DecompressFile(scratch.File("absent").c_str(), output.c_str()), CodecResult::OpenError);
 #ifdef _WIN32
     EXPECT_EQ(codec->systemError, static_cast<unsigned long>(ERROR_FILE_NOT_FOUND));
 #else
@@ -233,7 +232,8 @@ TEST_F(CodecTest, UncreatableOutputFailsAndClosesTheInput)
 {
     WriteBytes(input, Deflate(SampleData(100)));
     const size_t before = OpenDescriptors();
-    EXPECT_EQ(codec->DecompressFile(input.c_str(), scratch.File("no-folder/output").c_str()), kCodecOpenError);
+    EXPECT_EQ(codec->DecompressFile(input.c_str(), scratch.File("no-folder/output").c_str()),
+              CodecResult::OpenError);
     EXPECT_FALSE(codec->inputFile.IsOpen());
     EXPECT_EQ(OpenDescriptors(), before);
     EXPECT_TRUE(std::filesystem::remove(input)) << "the input is still open";
@@ -279,7 +279,7 @@ TEST_F(CodecTest, AFullDiskEndsTheRunAtTheFailedWrite)
         WriteBytes(input, Deflate(NoiseData(size)));
         codec->statuses.clear();
         codec->progress.clear();
-        int result;
+        CodecResult result;
         unsigned long error;
         {
             FullDevice full(output);
@@ -287,11 +287,57 @@ TEST_F(CodecTest, AFullDiskEndsTheRunAtTheFailedWrite)
             result = codec->DecompressFile(input.c_str(), full.output.c_str());
             error = full.kError;
         }
-        EXPECT_EQ(result, kCodecWriteError);
+        EXPECT_EQ(result, CodecResult::WriteError);
         EXPECT_EQ(codec->systemError, error);
         EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
         EXPECT_EQ(codec->progress.size(), 1u) << "the feed went on after the failed write";
         EXPECT_TRUE(codec->output.empty());
+        EXPECT_FALSE(codec->inputFile.IsOpen());
+        EXPECT_FALSE(codec->outputFile.IsOpen());
+    }
+}
+
+// A file that cannot be opened and one that cannot be written end with
+// outcomes of their own, each with the system's reason.
+enum class OutputPlace { Scratch, MissingFolder, FullDevice };
+
+struct FileFailureCase {
+    const char *label;
+    bool inputExists;
+    OutputPlace output;
+    CodecResult result;
+    unsigned long error;
+};
+
+TEST_F(CodecTest, EachFileFailureHasItsOwnOutcome)
+{
+#ifdef _WIN32
+    constexpr unsigned long kNoFile = ERROR_FILE_NOT_FOUND;
+    constexpr unsigned long kNoFolder = ERROR_PATH_NOT_FOUND;
+#else
+    constexpr unsigned long kNoFile = ENOENT;
+    constexpr unsigned long kNoFolder = ENOENT;
+#endif
+    const FileFailureCase cases[] = {
+        {"missing input", false, OutputPlace::Scratch, CodecResult::OpenError, kNoFile},
+        {"output in a missing folder", true, OutputPlace::MissingFolder, CodecResult::OpenError, kNoFolder},
+        {"output on a full device", true, OutputPlace::FullDevice, CodecResult::WriteError, FullDevice::kError},
+    };
+    WriteBytes(input, Deflate(SampleData(100)));
+    for (const FileFailureCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string from = c.inputExists ? input : scratch.File("absent");
+        CodecResult result;
+        if (c.output == OutputPlace::FullDevice) {
+            FullDevice full(output);
+            ASSERT_TRUE(full.ready());
+            result = codec->DecompressFile(from.c_str(), full.output.c_str());
+        } else {
+            const std::string to = c.output == OutputPlace::Scratch ? output : scratch.File("no-folder/output");
+            result = codec->DecompressFile(from.c_str(), to.c_str());
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(codec->systemError, c.error);
         EXPECT_FALSE(codec->inputFile.IsOpen());
         EXPECT_FALSE(codec->outputFile.IsOpen());
     }
@@ -304,7 +350,7 @@ TEST_F(CodecTest, EachPieceIsInTheFileWhenReported)
     const std::vector<unsigned char> data = SampleData(7 * 4096 + 100);
     WriteBytes(input, Deflate(data));
     codec->outputPath = output;
-    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), 0);
+    ASSERT_EQ(codec->DecompressFile(input.c_str(), output.c_str()), CodecResult::Ok);
     EXPECT_GE(codec->sizesReported.size(), 8u);
     EXPECT_EQ(codec->sizesOnDisk, codec->sizesReported);
 }
@@ -369,13 +415,13 @@ TEST_F(CodecTest, AWriteCutShortEndsWithTheDevicesReason)
 {
     const std::vector<unsigned char> data = NoiseData(5 * 4096);
     WriteBytes(input, Deflate(data));
-    int result;
+    CodecResult result;
     {
         SmallDevice device(kDeviceRoom);
         ASSERT_TRUE(device.ready());
         result = codec->DecompressFile(input.c_str(), output.c_str());
     }
-    EXPECT_EQ(result, kCodecWriteError);
+    EXPECT_EQ(result, CodecResult::WriteError);
     EXPECT_EQ(codec->systemError, kDeviceFullError);
     EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
     // Only whole pieces are reported written; the file has what the device took.
@@ -390,13 +436,13 @@ TEST_F(CodecTest, WritesCutShortAreCompleted)
 {
     const std::vector<unsigned char> data = NoiseData(5 * 4096 + 7);
     WriteBytes(input, Deflate(data));
-    int result;
+    CodecResult result;
     {
         SmallDevice device(0xFFFFFFFFu);
         ASSERT_TRUE(device.ready());
         result = codec->DecompressFile(input.c_str(), output.c_str());
     }
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, CodecResult::Ok);
     EXPECT_EQ(ReadBytes(output), data);
 }
 
@@ -433,7 +479,7 @@ TEST_F(CodecTest, AFailedReadIsNotTheEndOfTheInput)
     std::filesystem::create_directory(unreadable);
     const unsigned long error = EISDIR;
 #endif
-    EXPECT_EQ(codec->DecompressFile(unreadable.c_str(), output.c_str()), kCodecReadError);
+    EXPECT_EQ(codec->DecompressFile(unreadable.c_str(), output.c_str()), CodecResult::ReadError);
     EXPECT_EQ(codec->systemError, error);
     EXPECT_EQ(codec->statuses, std::vector<std::string>{"Zlib Error"});
     EXPECT_FALSE(codec->inputFile.IsOpen());
@@ -471,17 +517,17 @@ TEST(InflateFileTest, DecompressesAndReportsFailures)
     ScratchFolder scratch;
     const std::vector<unsigned char> data = SampleData(123456);
     WriteBytes(scratch.File("in"), Deflate(data));
-    EXPECT_EQ(InflateFile(scratch.File("in").c_str(), scratch.File("out").c_str()), 0);
+    EXPECT_EQ(InflateFile(scratch.File("in").c_str(), scratch.File("out").c_str()), CodecResult::Ok);
     EXPECT_EQ(ReadBytes(scratch.File("out")), data);
 
-    EXPECT_NE(InflateFile(scratch.File("absent").c_str(), scratch.File("out2").c_str()), 0);
+    EXPECT_EQ(InflateFile(scratch.File("absent").c_str(), scratch.File("out2").c_str()), CodecResult::OpenError);
     WriteBytes(scratch.File("gzip"), Deflate(data, {31}));
-    EXPECT_EQ(InflateFile(scratch.File("gzip").c_str(), scratch.File("out3").c_str()), Z_DATA_ERROR);
+    EXPECT_EQ(InflateFile(scratch.File("gzip").c_str(), scratch.File("out3").c_str()), CodecResult::DataError);
 }
 
 struct ContainerStreamCase {
     const char *kind;
-    int result;
+    CodecResult result;
     MergeCheck refusal;
     uint32_t badRecord;
 };
@@ -491,12 +537,12 @@ struct ContainerStreamCase {
 TEST(InflateMergeDataFileTest, StopsWhereTheLayoutIsRefused)
 {
     const ContainerStreamCase cases[] = {
-        {"overlong", kInflateRefused, MergeCheck::LongerThanDeclared, 0},
-        {"zerotable", kInflateRefused, MergeCheck::TooManyFiles, 0},
-        {"manyfiles", kInflateRefused, MergeCheck::TooManyFiles, 0},
-        {"device", kInflateRefused, MergeCheck::NameReservedDevice, 1},
-        {"zerosize", 0, MergeCheck::Ok, 0},
-        {"notzlib", Z_DATA_ERROR, MergeCheck::Ok, 0},
+        {"overlong", CodecResult::Refused, MergeCheck::LongerThanDeclared, 0},
+        {"zerotable", CodecResult::Refused, MergeCheck::TooManyFiles, 0},
+        {"manyfiles", CodecResult::Refused, MergeCheck::TooManyFiles, 0},
+        {"device", CodecResult::Refused, MergeCheck::NameReservedDevice, 1},
+        {"zerosize", CodecResult::Ok, MergeCheck::Ok, 0},
+        {"notzlib", CodecResult::DataError, MergeCheck::Ok, 0},
     };
     ScratchFolder scratch;
     for (const ContainerStreamCase &c : cases) {
@@ -510,10 +556,10 @@ TEST(InflateMergeDataFileTest, StopsWhereTheLayoutIsRefused)
         EXPECT_EQ(inflation.refusal, c.refusal);
         EXPECT_EQ(inflation.badRecord, c.badRecord);
         const std::vector<unsigned char> out = ReadBytes(scratch.File("out"));
-        if (c.result == 0) {
+        if (c.result == CodecResult::Ok) {
             EXPECT_EQ(out, image);
         }
-        if (c.result == kInflateRefused) {
+        if (c.result == CodecResult::Refused) {
             EXPECT_LE(out.size(), 8192u) << "of " << image.size() << " bytes the stream holds";
             EXPECT_TRUE(std::equal(out.begin(), out.end(), image.begin()));
         }

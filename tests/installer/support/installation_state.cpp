@@ -21,7 +21,7 @@ bool ReadPayload(const std::string &setupBin, const std::string &scratch, Payloa
 {
     std::string container = scratch + "container.bin";
     std::string image;
-    if (InflateFile(setupBin.c_str(), container.c_str()) != 0 || !ReadWholeFile(container, image) ||
+    if (InflateFile(setupBin.c_str(), container.c_str()) != CodecResult::Ok || !ReadWholeFile(container, image) ||
         image.size() < sizeof(MergeDataFile))
         return false;
     MergeDataFile header;

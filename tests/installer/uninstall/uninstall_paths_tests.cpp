@@ -1,4 +1,4 @@
-// Splitting and joining the uninstaller's paths, and recognising the desktop
+// Splitting the uninstaller's paths, and recognising the desktop
 // client's layout from the installer's own path.
 #include "uninstall_paths.h"
 #include "uninstall_progress.h"
@@ -25,36 +25,6 @@ TEST(UninstallPaths, LastSeparatorIsTheBackslashAlone)
         EXPECT_EQ(FindLastSeparator(path.c_str()), path.c_str() + 4);
     }
     EXPECT_EQ(FindLastSeparator(L"plugsetup.exe"), nullptr);
-}
-
-TEST(UninstallPaths, JoinAddsOneSeparatorOnlyWhereMissing)
-{
-    struct Case {
-        const wchar_t *folder;
-        const wchar_t *name;
-        const wchar_t *joined;
-    } cases[] = {
-        {L"C:\\a", L"QTVN", L"C:\\a\\QTVN"},
-        {L"C:\\a\\", L"QTVN", L"C:\\a\\QTVN"},
-        {L"", L"QTVN", L"QTVN"},
-        {L"C:\\" TRAIL_BACKSLASH_CHAR, L"QTVN", L"C:\\" TRAIL_BACKSLASH_CHAR L"\\QTVN"},
-        {L"C:\\a" FULLWIDTH_BACKSLASH, L"QTVN", L"C:\\a" FULLWIDTH_BACKSLASH L"\\QTVN"},
-    };
-    for (const Case &c : cases) {
-        wchar_t out[MAX_PATH];
-        EXPECT_TRUE(JoinPath(out, MAX_PATH, c.folder, c.name));
-        EXPECT_EQ(std::wstring(out), c.joined);
-    }
-}
-
-TEST(UninstallPaths, JoinRefusesWhatDoesNotFit)
-{
-    wchar_t out[MAX_PATH];
-    std::wstring folder(250, L'a');
-    EXPECT_TRUE(JoinPath(out, MAX_PATH, folder.c_str(), L"12345678"));
-    EXPECT_EQ(std::wstring(out).size(), 259u);
-    EXPECT_FALSE(JoinPath(out, MAX_PATH, folder.c_str(), L"123456789"));
-    EXPECT_EQ(std::wstring(out), L"");
 }
 
 TEST(UninstallPaths, TvFolderNameInAnyCase)

@@ -27,7 +27,7 @@ FILETIME Stamp(uint64_t ticks)
     return time;
 }
 
-uint64_t Ticks(const FILETIME &time)
+uint64_t FileTimeTicks(const FILETIME &time)
 {
     return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
@@ -56,7 +56,7 @@ Stamps GetStamps(const std::string &path)
     EXPECT_NE(file, INVALID_HANDLE_VALUE);
     FILETIME creation, lastAccess, lastWrite;
     if (file != INVALID_HANDLE_VALUE && GetFileTime(file, &creation, &lastAccess, &lastWrite))
-        stamps = {Ticks(creation), Ticks(lastAccess), Ticks(lastWrite)};
+        stamps = {FileTimeTicks(creation), FileTimeTicks(lastAccess), FileTimeTicks(lastWrite)};
     CloseHandle(file);
     return stamps;
 }

@@ -97,26 +97,26 @@ TEST(CheckPackInputTest, RefusesWhatCannotBeCarried)
 
 struct ForgeVerdict {
     const char *kind;
-    int inflateResult;
+    CodecResult inflateResult;
     MergeCheck check;
 };
 
 TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
 {
     const ForgeVerdict verdicts[] = {
-        {"notzlib", Z_DATA_ERROR, MergeCheck::Ok},
-        {"gzip", Z_DATA_ERROR, MergeCheck::Ok},
-        {"nofiles", 0, MergeCheck::NoFiles},
-        {"zerosize", 0, MergeCheck::EmptyFile},
-        {"pastend", 0, MergeCheck::BodyOutsideImage},
-        {"pathname", 0, MergeCheck::NameNotBare},
-        {"twins", 0, MergeCheck::DuplicateName},
-        {"device", 0, MergeCheck::NameReservedDevice},
-        {"control", 0, MergeCheck::NameForbiddenCharacter},
-        {"traildot", 0, MergeCheck::NameTrailingDotOrBlank},
-        {"overlong", 0, MergeCheck::LongerThanDeclared},
-        {"zerotable", 0, MergeCheck::TableOutsideImage},
-        {"manyfiles", 0, MergeCheck::TooManyFiles},
+        {"notzlib", CodecResult::DataError, MergeCheck::Ok},
+        {"gzip", CodecResult::DataError, MergeCheck::Ok},
+        {"nofiles", CodecResult::Ok, MergeCheck::NoFiles},
+        {"zerosize", CodecResult::Ok, MergeCheck::EmptyFile},
+        {"pastend", CodecResult::Ok, MergeCheck::BodyOutsideImage},
+        {"pathname", CodecResult::Ok, MergeCheck::NameNotBare},
+        {"twins", CodecResult::Ok, MergeCheck::DuplicateName},
+        {"device", CodecResult::Ok, MergeCheck::NameReservedDevice},
+        {"control", CodecResult::Ok, MergeCheck::NameForbiddenCharacter},
+        {"traildot", CodecResult::Ok, MergeCheck::NameTrailingDotOrBlank},
+        {"overlong", CodecResult::Ok, MergeCheck::LongerThanDeclared},
+        {"zerotable", CodecResult::Ok, MergeCheck::TableOutsideImage},
+        {"manyfiles", CodecResult::Ok, MergeCheck::TooManyFiles},
     };
     ASSERT_EQ(ForgeKinds().size(), std::size(verdicts));
     ScratchFolder scratch;
@@ -126,7 +126,7 @@ TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
         ASSERT_TRUE(ForgePayload(v.kind, stream));
         WriteBytes(scratch.File("in"), stream);
         ASSERT_EQ(InflateFile(scratch.File("in").c_str(), scratch.File("out").c_str()), v.inflateResult);
-        if (v.inflateResult != 0)
+        if (v.inflateResult != CodecResult::Ok)
             continue;
         const Image image = ReadBytes(scratch.File("out"));
         uint32_t badRecord = 0;
@@ -138,7 +138,7 @@ TEST(ForgedPayloadTest, EachKindIsDamagedAsNamed)
     Image image;
     ASSERT_TRUE(ForgePayload("zerosize", image));
     WriteBytes(scratch.File("in"), image);
-    ASSERT_EQ(InflateFile(scratch.File("in").c_str(), scratch.File("out").c_str()), 0);
+    ASSERT_EQ(InflateFile(scratch.File("in").c_str(), scratch.File("out").c_str()), CodecResult::Ok);
     EXPECT_EQ(RecordOf(ReadBytes(scratch.File("out")), 1).sizeLow, 0u);
     EXPECT_FALSE(ForgePayload("bogus", image));
 }
