@@ -385,9 +385,9 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         DWORD_PTR install = BST_CHECKED;
         SendMessageTimeoutA(GetDlgItem(dialog, 1190), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &install);
         EXPECT_EQ(install, DWORD_PTR(BST_UNCHECKED));
-        DWORD exitCode = STILL_ACTIVE;
-        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-        EXPECT_EQ(exitCode, 0u);
+        ProcessEnd end;
+        AnswerBoxesUntilExit(child, kRunMs, &end);
+        EXPECT_EQ(end, 0u);
         WaitForSelfRemoval();
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
         for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
@@ -473,10 +473,10 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
                 inUse.Close();
             ASSERT_TRUE(AnswerBox(prompt, locked.answer, kRunMs));
         }
-        DWORD exitCode = STILL_ACTIVE;
+        ProcessEnd end;
         // An ignored player control cannot register: that box is answered too.
-        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-        EXPECT_EQ(exitCode, 0u);
+        AnswerBoxesUntilExit(child, kRunMs, &end);
+        EXPECT_EQ(end, 0u);
         inUse.Close();
 
         std::string bytes;
@@ -511,9 +511,9 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheInstallRolledBack)
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"RegDll Error 0x8004dead ");
     for (const std::string &component : Components(payload))
@@ -575,7 +575,7 @@ std::vector<std::string> ProcessWindowClasses(DWORD processId)
 }
 
 struct SilentOutcome {
-    DWORD exitCode = STILL_ACTIVE;
+    ProcessEnd end;
     // The classes of the windows the process had while it ran.
     std::set<std::string> windows;
 };
@@ -589,13 +589,14 @@ SilentOutcome RunWatched(const std::string &exe, const std::string &arguments, c
         ADD_FAILURE() << child.StartFailure();
         return outcome;
     }
-    for (DWORD start = GetTickCount(); GetTickCount() - start < kRunMs;) {
+    DWORD start = GetTickCount();
+    do {
         for (const std::string &window : ProcessWindowClasses(child.id()))
             outcome.windows.insert(window);
-        outcome.exitCode = child.WaitForExit(5);
-        if (outcome.exitCode != STILL_ACTIVE)
-            break;
-    }
+        outcome.end = child.WaitForExit(5);
+    } while (outcome.end.state == ProcessEnd::State::StillRunning && GetTickCount() - start < kRunMs);
+    if (outcome.end.state == ProcessEnd::State::StillRunning)
+        outcome.end.waitedMs = GetTickCount() - start;
     return outcome;
 }
 
@@ -648,7 +649,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
     std::vector<std::string> tempBefore = FilesIn(TempFolder());
     std::string installLog = scratch() + "install log.txt";
     SilentOutcome install = RunWatched(program, "/S " + Quoted("/LOG=" + installLog), scratch());
-    EXPECT_EQ(install.exitCode, 0u);
+    EXPECT_EQ(install.end, 0u);
     EXPECT_TRUE(install.windows.empty()) << Join({install.windows.begin(), install.windows.end()});
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
     ExpectInstalledFiles(payload);
@@ -671,7 +672,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
 
     std::string uninstallLog = scratch() + "uninstall.log";
     SilentOutcome uninstall = RunWatched(program, "/u /S /LOG=" + Quoted(uninstallLog), scratch());
-    EXPECT_EQ(uninstall.exitCode, 0u);
+    EXPECT_EQ(uninstall.end, 0u);
     EXPECT_TRUE(uninstall.windows.empty()) << Join({uninstall.windows.begin(), uninstall.windows.end()});
     // The self-removal follows a complete silent uninstall as it follows any.
     WaitForSelfRemoval();
@@ -696,7 +697,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
 // itself.
 TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
 {
-    ASSERT_EQ(RunWatched(program, "/S", scratch()).exitCode, 0u);
+    ASSERT_EQ(RunWatched(program, "/S", scratch()).end, 0u);
     std::string held = InstallFolder() + "held.bin";
     win32::KernelHandle open(
         CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -705,7 +706,7 @@ TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
 
     SilentOutcome outcome = RunWatched(program, "/u /S /LOG=" + log, scratch());
     open.Close();
-    EXPECT_EQ(outcome.exitCode, 3u);
+    EXPECT_EQ(outcome.end, 3u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     // Had it started a self-removal, the host would end only after taking the file.
@@ -726,7 +727,7 @@ TEST_F(InstallerRun, SilentRunRefusesADamagedPayloadWithCodeFourAndWritesNothing
         std::string log = scratch() + "damaged.log";
 
         SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
-        EXPECT_EQ(outcome.exitCode, 4u);
+        EXPECT_EQ(outcome.end, 4u);
         EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
         EXPECT_EQ(FilesIn(tempFolder), tempBefore);
         EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
@@ -754,7 +755,7 @@ TEST_F(InstallerRun, SilentRunGivesUpOnAFileInUseWithCodeTwoAndLeavesNothing)
 
     SilentOutcome outcome = RunWatched(program, "/S /LOG=" + log, scratch());
     inUse.Close();
-    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_EQ(outcome.end, 2u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
     EXPECT_EQ(FilesIn(InstallFolder()), std::vector<std::string>{locked});
@@ -782,7 +783,7 @@ TEST_F(InstallerRun, SilentRunEndsAtAFailedRegistrationWithCodeTwo)
     std::string log = scratch() + "failing.log";
 
     SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
-    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_EQ(outcome.end, 2u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
@@ -802,7 +803,7 @@ TEST_F(InstallerRun, SilentRunRefusesABadCommandLineWithCodeFive)
     for (const std::string &arguments : commandLines) {
         SCOPED_TRACE(arguments);
         SilentOutcome outcome = RunWatched(program, arguments, scratch());
-        EXPECT_EQ(outcome.exitCode, 5u);
+        EXPECT_EQ(outcome.end, 5u);
         EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
         EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
@@ -830,9 +831,9 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "The log file cannot be created; the run goes on without it.");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     EXPECT_TRUE(later.empty()) << Narrow(later.front());
     ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }

@@ -107,18 +107,17 @@ bool AnswerBox(HWND box, int id, DWORD timeoutMs)
     return true;
 }
 
-std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode)
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, ProcessEnd *end)
 {
     std::vector<std::wstring> texts;
     std::vector<HWND> answered;
     DWORD start = GetTickCount();
-    *exitCode = STILL_ACTIVE;
-    while (GetTickCount() - start < timeoutMs) {
-        DWORD code = child.WaitForExit(kPollMs);
-        if (code != STILL_ACTIVE) {
-            *exitCode = code;
+    for (;;) {
+        DWORD elapsed = GetTickCount() - start;
+        DWORD left = elapsed < timeoutMs ? timeoutMs - elapsed : 0;
+        *end = child.WaitForExit(std::min(kPollMs, left));
+        if (end->state != ProcessEnd::State::StillRunning || left == 0)
             break;
-        }
         for (HWND window : ProcessDialogs(child.id())) {
             if (!IsMessageBox(window) || std::count(answered.begin(), answered.end(), window))
                 continue;
@@ -126,11 +125,13 @@ std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeou
             texts.push_back(MessageBoxText(window));
             HWND button = FindWindowExA(window, nullptr, "Button", nullptr);
             if (button) {
-                DWORD elapsed = GetTickCount() - start;
+                elapsed = GetTickCount() - start;
                 AnswerBox(window, GetDlgCtrlID(button), elapsed < timeoutMs ? timeoutMs - elapsed : 0);
             }
         }
     }
+    if (end->state == ProcessEnd::State::StillRunning)
+        end->waitedMs = GetTickCount() - start;
     return texts;
 }
 

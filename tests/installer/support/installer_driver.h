@@ -38,8 +38,8 @@ constexpr DWORD kSelfRemovalMs = 60000;
 
 // Waits for the process to end, answering every message box it shows with
 // its first button, each box closed before the next is looked for; returns
-// the texts of the boxes answered.
-std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);
+// the texts of the boxes answered, and in `end` how the wait came out.
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, ProcessEnd *end);
 
 std::string Narrow(const std::wstring &text);
 
