@@ -1,12 +1,20 @@
 #include "child_process.h"
 
+namespace {
+
+// A kill takes effect only when the process has ended; on a loaded machine
+// that is not at once, and a program left running would meet the next case.
+constexpr DWORD kKillMs = 60000;
+
+}  // namespace
+
 ChildProcess::~ChildProcess()
 {
     if (!process_)
         return;
     if (Running()) {
         TerminateProcess(process_, 1);
-        WaitForSingleObject(process_, 5000);
+        WaitForSingleObject(process_, kKillMs);
     }
     CloseHandle(process_);
 }
@@ -116,7 +124,7 @@ std::ostream &operator<<(std::ostream &out, const ProcessEnd &end)
 
 bool ChildProcess::Kill() const
 {
-    return process_ && TerminateProcess(process_, 9) && WaitForSingleObject(process_, 5000) == WAIT_OBJECT_0;
+    return process_ && TerminateProcess(process_, 9) && WaitForSingleObject(process_, kKillMs) == WAIT_OBJECT_0;
 }
 
 bool ChildProcess::Running() const

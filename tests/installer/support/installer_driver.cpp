@@ -222,5 +222,8 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(out);
+    // Closed here, so that a write the close fails to flush counts, and the
+    // file is whole and released before anyone runs or reads it.
+    out.close();
+    return !out.fail();
 }
