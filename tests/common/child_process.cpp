@@ -113,7 +113,7 @@ std::ostream &operator<<(std::ostream &out, const ProcessEnd &end)
     case ProcessEnd::State::Ended:
         return out << "ended with exit code " << end.code;
     case ProcessEnd::State::StillRunning:
-        return out << "timed out: still running after " << end.waitedMs << " ms";
+        return out << "still running (timed out after " << end.waitedMs << " ms)";
     case ProcessEnd::State::NotStarted:
         return out << "never started";
     case ProcessEnd::State::WaitFailed:

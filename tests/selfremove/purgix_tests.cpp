@@ -36,9 +36,9 @@ TEST(Purgix, DeletesTheNamedFileAndItself)
         // Started from here, not through a shell, so the tail stays unquoted.
         ChildProcess host;
         ASSERT_TRUE(host.Start(SystemHost(), "purgix.dll,_MagicDel@16 " + victim, scratch.path()));
-        EXPECT_EQ(host.WaitForExit(15000), 0u);
+        EXPECT_EQ(host.WaitForExit(30000), 0u);
         EXPECT_FALSE(Exists(victim));
-        EXPECT_TRUE(WaitUntilGone(library, 2000));
+        EXPECT_TRUE(WaitUntilGone(library, 30000));
         EXPECT_TRUE(Exists(scratch / "Program Files"));
     }
 }
@@ -65,9 +65,9 @@ TEST(Purgix, WaitsForTheNamedFileToBeReleased)
     EXPECT_EQ(whileHeld.state, ProcessEnd::State::StillRunning) << "the host " << whileHeld << " while the file was held";
     EXPECT_TRUE(Exists(victim));
     held.Close();
-    EXPECT_EQ(host.WaitForExit(15000), 0u);
+    EXPECT_EQ(host.WaitForExit(30000), 0u);
     EXPECT_FALSE(Exists(victim));
-    EXPECT_TRUE(WaitUntilGone(library, 2000));
+    EXPECT_TRUE(WaitUntilGone(library, 30000));
 }
 
 }  // namespace

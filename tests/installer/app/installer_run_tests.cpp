@@ -145,8 +145,8 @@ TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     std::vector<std::string> statuses, percents, bars;
     while (child.Running()) {
         std::string status = Narrow(ItemText(dialog, 1202));
@@ -225,8 +225,8 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
     }
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "/U", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     HWND uninstallBox = GetDlgItem(dialog, 1191);
     bool sawUninstallChecked = false;
     std::vector<HWND> answered;
@@ -327,8 +327,8 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
 
         ChildProcess child;
         ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-        HWND box = WaitForMessageBox(child.id(), 10000);
-        ASSERT_NE(box, nullptr);
+        HWND box = WaitForMessageBox(child.id(), kWindowMs);
+        ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
         EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
         EXPECT_EQ(Narrow(MessageBoxText(box)), damaged.message);
         ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
@@ -378,8 +378,8 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         ASSERT_TRUE(CopyFileA(program.c_str(), copy.c_str(), FALSE));
         ChildProcess child;
         ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-        HWND dialog = WaitForMainDialog(child.id(), 10000);
-        ASSERT_NE(dialog, nullptr);
+        HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+        ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(GetDlgItem(dialog, choice.clicked), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
         DWORD_PTR install = BST_CHECKED;
@@ -401,10 +401,10 @@ TEST_F(InstallerRun, OkOrCancelWhileWorkingEndTheRunWithCodeZero)
         SCOPED_TRACE(button);
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-        HWND dialog = WaitForMainDialog(child.id(), 10000);
-        ASSERT_NE(dialog, nullptr);
+        HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+        ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
         PressButton(dialog, button);
-        EXPECT_EQ(child.WaitForExit(5000), 0u);
+        EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
         // Nothing was finished: the worker had not recorded the components.
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     }
@@ -414,8 +414,8 @@ TEST_F(InstallerRun, EnterAndEscDoNothing)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     // The run goes on to its end and finishes the install.
@@ -464,8 +464,8 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
         if (locked.answer != 0) {
-            HWND prompt = WaitForMessageBox(child.id(), 10000);
-            ASSERT_NE(prompt, nullptr);
+            HWND prompt = WaitForMessageBox(child.id(), kWindowMs);
+            ASSERT_NE(prompt, nullptr) << "the program " << child.WaitForExit(0);
             EXPECT_EQ(WindowText(prompt), L"错误提示");
             std::wstring expectedStart = L"创建" + Widen(locked.fileName) + L"失败，请尝式以下操作后再点重试";
             EXPECT_EQ(MessageBoxText(prompt).substr(0, expectedStart.size()), expectedStart);
@@ -534,12 +534,12 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "Fail to create data file, extracting process aborted!");
-    HWND dialog = WaitForMainDialog(child.id(), 1000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(ItemText(dialog, 1201), L"");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
@@ -826,8 +826,8 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, Quoted("/LOG=" + scratch() + "no such folder\\run.log"), scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "The log file cannot be created; the run goes on without it.");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
@@ -842,8 +842,8 @@ TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "/?", scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     std::string text = Narrow(MessageBoxText(box));
     for (const char *item : {"/u", "/S", "/LOG", "/LOG=path", "/?", "0\tsuccess", "2\tinstall failed and rolled back",
                              "3\tuninstall incomplete", "4\tthe payload was refused", "5\tbad command line"})

@@ -252,8 +252,8 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
             Installation before = Snapshot();
             ChildProcess child;
             ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-            HWND dialog = WaitForMainDialog(child.id(), 10000);
-            ASSERT_NE(dialog, nullptr);
+            HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+            ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
             // The worker waits 100 ms after each copy: time enough to stop it there.
             bool stopped = false;
             for (DWORD begin = GetTickCount(); !stopped && GetTickCount() - begin < kRunMs && child.Running();) {
@@ -273,8 +273,8 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
         ASSERT_TRUE(held.valid());
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-        HWND prompt = WaitForMessageBox(child.id(), 10000);
-        ASSERT_NE(prompt, nullptr);
+        HWND prompt = WaitForMessageBox(child.id(), kWindowMs);
+        ASSERT_NE(prompt, nullptr) << "the program " << child.WaitForExit(0);
         ASSERT_TRUE(AnswerBox(prompt, IDABORT, kRunMs));
         EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
         held.Close();
@@ -429,8 +429,8 @@ TEST_F(InstallerUpdate, TheDialogIsNamedForScreenReadersAndAnnouncesItsStatus)
     ChildProcess child;
     ASSERT_TRUE(child.Start(slow, "", scratch())) << child.StartFailure();
     accessible_reader::EventRecorder recorder(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, child.id());
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     // The registration of the slow component holds the run for seconds.
     ASSERT_TRUE(recorder.WaitFor(EVENT_OBJECT_NAMECHANGE, GetDlgItem(dialog, IDC_STATUS)))
         << "the status line's changes are announced";

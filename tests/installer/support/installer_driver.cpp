@@ -46,15 +46,29 @@ bool IsMessageBox(HWND window)
 
 HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs)
 {
+    // Between looks the process itself is waited for: once it has ended, no
+    // window of it can come any more.
+    win32::KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
     DWORD start = GetTickCount();
-    do {
+    for (;;) {
         for (HWND window : ProcessDialogs(processId)) {
             if (accept(window))
                 return window;
         }
-        Sleep(kPollMs);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs)
+            return nullptr;
+        DWORD pause = std::min(kPollMs, timeoutMs - elapsed);
+        if (!process) {
+            Sleep(pause);
+        } else if (WaitForSingleObject(process.get(), pause) == WAIT_OBJECT_0) {
+            for (HWND window : ProcessDialogs(processId)) {
+                if (accept(window))
+                    return window;
+            }
+            return nullptr;
+        }
+    }
 }
 
 HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs)
