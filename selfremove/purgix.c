@@ -4,6 +4,22 @@
 
 static HMODULE OwnModule;
 
+/* The installer starts this host just before it ends, and its file cannot be
+   deleted while it runs; how long its end takes depends on the machine's
+   load. So the deletion is tried until it succeeds or the file is gone (or
+   its name was never valid), with a bound for a file that stays held. */
+enum { RetryMs = 100, MostTries = 300 };
+
+static void DeleteInstallerFile(const char *path)
+{
+    int tries;
+    for (tries = 0; tries < MostTries; ++tries) {
+        if (DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+            return;
+        Sleep(RetryMs);
+    }
+}
+
 BOOL WINAPI PurgixEntry(HINSTANCE instance, DWORD reason, LPVOID reserved);
 void WINAPI MagicDel(HWND window, HINSTANCE instance, LPSTR commandLine, int show);
 
@@ -24,9 +40,7 @@ void WINAPI MagicDel(HWND window, HINSTANCE instance, LPSTR commandLine, int sho
     (void)instance;
     (void)show;
 
-    /* Give the installer time to end and release its file. */
-    Sleep(800);
-    DeleteFileA(commandLine);
+    DeleteInstallerFile(commandLine);
     /* A path that failed or did not fit is not deleted: a cut-off name could
        be another file's. DeleteFileA of the empty text fails harmlessly. */
     {

@@ -1,12 +1,20 @@
 #include "child_process.h"
 
+namespace {
+
+// A kill takes effect only when the process has ended; on a loaded machine
+// that is not at once, and a program left running would meet the next case.
+constexpr DWORD kKillMs = 60000;
+
+}  // namespace
+
 ChildProcess::~ChildProcess()
 {
     if (!process_)
         return;
     if (Running()) {
         TerminateProcess(process_, 1);
-        WaitForSingleObject(process_, 5000);
+        WaitForSingleObject(process_, kKillMs);
     }
     CloseHandle(process_);
 }
@@ -17,13 +25,24 @@ bool ChildProcess::Start(const std::string &exe, const std::string &arguments, c
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty())
         commandLine += " " + arguments;
+    return StartAnsi(exe.c_str(), commandLine, folder, environment);
+}
+
+bool ChildProcess::StartCommandLine(const std::string &commandLine, const std::string &folder)
+{
+    return StartAnsi(nullptr, commandLine, folder, nullptr);
+}
+
+bool ChildProcess::StartAnsi(const char *exe, std::string commandLine, const std::string &folder,
+                             const char *environment)
+{
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, const_cast<char *>(environment),
+    if (!CreateProcessA(exe, &commandLine[0], nullptr, nullptr, FALSE, 0, const_cast<char *>(environment),
                         folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
         DWORD error = GetLastError();
-        startFailure_ = "could not start " + exe + " in [" + folder + "]: error " + std::to_string(error);
+        startFailure_ = "could not start [" + commandLine + "] in [" + folder + "]: error " + std::to_string(error);
         return false;
     }
     CloseHandle(info.hThread);
@@ -52,18 +71,60 @@ bool ChildProcess::Start(const std::wstring &exe, const std::wstring &arguments,
     return true;
 }
 
-DWORD ChildProcess::WaitForExit(DWORD timeoutMs) const
+ProcessEnd ChildProcess::WaitForExit(DWORD timeoutMs) const
 {
-    if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
-        return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_, &code);
-    return code;
+    ProcessEnd end;
+    if (!process_)
+        return end;
+    switch (WaitForSingleObject(process_, timeoutMs)) {
+    case WAIT_OBJECT_0:
+        if (GetExitCodeProcess(process_, &end.code)) {
+            end.state = ProcessEnd::State::Ended;
+        } else {
+            end.state = ProcessEnd::State::WaitFailed;
+            end.error = GetLastError();
+        }
+        break;
+    case WAIT_TIMEOUT:
+        end.state = ProcessEnd::State::StillRunning;
+        end.waitedMs = timeoutMs;
+        break;
+    default:
+        end.state = ProcessEnd::State::WaitFailed;
+        end.error = GetLastError();
+        break;
+    }
+    return end;
+}
+
+bool operator==(const ProcessEnd &end, DWORD code)
+{
+    return end.ended() && end.code == code;
+}
+
+bool operator!=(const ProcessEnd &end, DWORD code)
+{
+    return !(end == code);
+}
+
+std::ostream &operator<<(std::ostream &out, const ProcessEnd &end)
+{
+    switch (end.state) {
+    case ProcessEnd::State::Ended:
+        return out << "ended with exit code " << end.code;
+    case ProcessEnd::State::StillRunning:
+        return out << "still running (timed out after " << end.waitedMs << " ms)";
+    case ProcessEnd::State::NotStarted:
+        return out << "never started";
+    case ProcessEnd::State::WaitFailed:
+        return out << "could not be waited for (error " << end.error << ")";
+    }
+    return out;
 }
 
 bool ChildProcess::Kill() const
 {
-    return process_ && TerminateProcess(process_, 9) && WaitForSingleObject(process_, 5000) == WAIT_OBJECT_0;
+    return process_ && TerminateProcess(process_, 9) && WaitForSingleObject(process_, kKillMs) == WAIT_OBJECT_0;
 }
 
 bool ChildProcess::Running() const

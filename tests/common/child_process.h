@@ -4,7 +4,26 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
+
+// How a wait for a program's end came out. It equals an exit code only when
+// the program ended with that code; printed, it says whether the program
+// ended and with what code, was still running when the wait gave up, was
+// never started, or could not be waited for, so that a failure never takes
+// one for another (an exit code of 259 is no timeout).
+struct ProcessEnd {
+    enum class State { Ended, StillRunning, NotStarted, WaitFailed };
+    State state = State::NotStarted;
+    DWORD code = 0;       // the exit code, when it ended
+    DWORD waitedMs = 0;   // how long the wait lasted, when it gave up
+    DWORD error = 0;      // the system's error, when the wait failed
+
+    bool ended() const { return state == State::Ended; }
+};
+bool operator==(const ProcessEnd &end, DWORD code);
+bool operator!=(const ProcessEnd &end, DWORD code);
+std::ostream &operator<<(std::ostream &out, const ProcessEnd &end);
 
 class ChildProcess {
 public:
@@ -19,10 +38,13 @@ public:
     // own when null.
     bool Start(const std::string &exe, const std::string &arguments, const std::string &folder = "",
                const char *environment = nullptr);
+    // Starts a whole command line as a shell entry holds it (the program
+    // first, quoted or not), in `folder`.
+    bool StartCommandLine(const std::string &commandLine, const std::string &folder);
     // The same for a program whose path the ANSI code page may not carry.
     bool Start(const std::wstring &exe, const std::wstring &arguments, const std::wstring &folder = L"");
-    // The exit code, or STILL_ACTIVE when it has not ended within the time.
-    DWORD WaitForExit(DWORD timeoutMs) const;
+    // Waits up to `timeoutMs` for the program to end.
+    ProcessEnd WaitForExit(DWORD timeoutMs) const;
     bool Running() const;
     // Ends the process at once, as a crash or the task manager would.
     bool Kill() const;
@@ -31,6 +53,8 @@ public:
     std::string StartFailure() const { return startFailure_; }
 
 private:
+    bool StartAnsi(const char *exe, std::string commandLine, const std::string &folder, const char *environment);
+
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
     std::string startFailure_;

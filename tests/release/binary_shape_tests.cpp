@@ -21,12 +21,12 @@ struct BuildShape {
 // The x86_64 release stub runs from a page of its own, which costs four calls.
 const BuildShape Expected = {IMAGE_FILE_MACHINE_AMD64,
                              IMAGE_NT_OPTIONAL_HDR64_MAGIC,
-                             {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess",
+                             {"Sleep", "DeleteFileA", "GetFileAttributesA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess",
                               "VirtualAlloc", "VirtualProtect", "FlushInstructionCache", "GetCurrentProcess"}};
 #else
 const BuildShape Expected = {IMAGE_FILE_MACHINE_I386,
                              IMAGE_NT_OPTIONAL_HDR32_MAGIC,
-                             {"Sleep", "DeleteFileA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"}};
+                             {"Sleep", "DeleteFileA", "GetFileAttributesA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"}};
 #endif
 
 PeImage Load(const char *unixPath)

@@ -9,8 +9,8 @@ TEST_F(InstallerRun, DialogAndWorkerShowTheChineseTexts)
     ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     struct Item {
         int id;
         const wchar_t *text;
@@ -46,8 +46,8 @@ TEST_F(InstallerRun, ErrorBoxesSpeakChinese)
     ASSERT_TRUE(CopyWithPayload(program, copy, "this is not a zlib stream at all"));
     ChildProcess child;
     ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(MessageBoxText(box), L"解压缩数据失败，安装程序终止!");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);

@@ -112,9 +112,9 @@ TEST_F(InstallerRun, AChineseNamedPlayerControlIsInstalledAndUninstalled)
 
     ChildProcess uninstall;
     ASSERT_TRUE(uninstall.Start(copy, "/u", scratch())) << uninstall.StartFailure();
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(uninstall, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(uninstall, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     WaitForSelfRemoval();
     // One box, the uninstaller's report; complete, since the program removed itself.
     EXPECT_EQ(boxes.size(), 1u);
@@ -154,9 +154,9 @@ TEST_F(InstallerRun, ARecordNamedByAnotherRecordsShortNameIsRefused)
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(Narrow(boxes[0]), MergeCheckMessage(MergeCheck::DuplicateName));
     EXPECT_EQ(EntriesIn(TempFolder()), tempBefore);

@@ -147,8 +147,8 @@ TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     std::vector<std::string> statuses, percents, bars;
     while (child.Running()) {
         std::string status = Narrow(ItemText(dialog, 1202));
@@ -227,8 +227,8 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
     }
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "/U", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     HWND uninstallBox = GetDlgItem(dialog, 1191);
     bool sawUninstallChecked = false;
     std::vector<HWND> answered;
@@ -329,8 +329,8 @@ TEST_F(InstallerRun, DamagedPayloadsAreRefusedAndRolledBack)
 
         ChildProcess child;
         ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-        HWND box = WaitForMessageBox(child.id(), 10000);
-        ASSERT_NE(box, nullptr);
+        HWND box = WaitForMessageBox(child.id(), kWindowMs);
+        ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
         EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
         EXPECT_EQ(Narrow(MessageBoxText(box)), damaged.message);
         ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
@@ -380,16 +380,16 @@ TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
         ASSERT_TRUE(CopyFileA(program.c_str(), copy.c_str(), FALSE));
         ChildProcess child;
         ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-        HWND dialog = WaitForMainDialog(child.id(), 10000);
-        ASSERT_NE(dialog, nullptr);
+        HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+        ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(GetDlgItem(dialog, choice.clicked), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
         DWORD_PTR install = BST_CHECKED;
         SendMessageTimeoutA(GetDlgItem(dialog, 1190), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &install);
         EXPECT_EQ(install, DWORD_PTR(BST_UNCHECKED));
-        DWORD exitCode = STILL_ACTIVE;
-        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-        EXPECT_EQ(exitCode, 0u);
+        ProcessEnd end;
+        AnswerBoxesUntilExit(child, kRunMs, &end);
+        EXPECT_EQ(end, 0u);
         WaitForSelfRemoval();
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
         for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
@@ -403,10 +403,10 @@ TEST_F(InstallerRun, OkOrCancelWhileWorkingEndTheRunWithCodeZero)
         SCOPED_TRACE(button);
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-        HWND dialog = WaitForMainDialog(child.id(), 10000);
-        ASSERT_NE(dialog, nullptr);
+        HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+        ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
         PressButton(dialog, button);
-        EXPECT_EQ(child.WaitForExit(5000), 0u);
+        EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
         // Nothing was finished: the worker had not recorded the components.
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     }
@@ -416,8 +416,8 @@ TEST_F(InstallerRun, EnterAndEscDoNothing)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     // The run goes on to its end and finishes the install.
@@ -466,8 +466,8 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
         if (locked.answer != 0) {
-            HWND prompt = WaitForMessageBox(child.id(), 10000);
-            ASSERT_NE(prompt, nullptr);
+            HWND prompt = WaitForMessageBox(child.id(), kWindowMs);
+            ASSERT_NE(prompt, nullptr) << "the program " << child.WaitForExit(0);
             EXPECT_EQ(WindowText(prompt), L"错误提示");
             std::wstring expectedStart = L"创建" + Widen(locked.fileName) + L"失败，请尝式以下操作后再点重试";
             EXPECT_EQ(MessageBoxText(prompt).substr(0, expectedStart.size()), expectedStart);
@@ -475,10 +475,10 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
                 inUse.Close();
             ASSERT_TRUE(AnswerBox(prompt, locked.answer, kRunMs));
         }
-        DWORD exitCode = STILL_ACTIVE;
+        ProcessEnd end;
         // An ignored player control cannot register: that box is answered too.
-        AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-        EXPECT_EQ(exitCode, 0u);
+        AnswerBoxesUntilExit(child, kRunMs, &end);
+        EXPECT_EQ(end, 0u);
         inUse.Close();
 
         std::string bytes;
@@ -513,9 +513,9 @@ TEST_F(InstallerRun, AFailedRegistrationIsReportedAndTheInstallRolledBack)
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(copy, "", scratch())) << child.StartFailure();
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], L"RegDll Error 0x8004dead ");
     for (const std::string &component : Components(payload))
@@ -536,12 +536,12 @@ TEST_F(InstallerRun, InstallFolderTooLongIsReportedAndTheRunEnds)
 
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "Fail to create data file, extracting process aborted!");
-    HWND dialog = WaitForMainDialog(child.id(), 1000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(ItemText(dialog, 1201), L"");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
@@ -577,7 +577,7 @@ std::vector<std::string> ProcessWindowClasses(DWORD processId)
 }
 
 struct SilentOutcome {
-    DWORD exitCode = STILL_ACTIVE;
+    ProcessEnd end;
     // The classes of the windows the process had while it ran.
     std::set<std::string> windows;
 };
@@ -591,13 +591,14 @@ SilentOutcome RunWatched(const std::string &exe, const std::string &arguments, c
         ADD_FAILURE() << child.StartFailure();
         return outcome;
     }
-    for (DWORD start = GetTickCount(); GetTickCount() - start < kRunMs;) {
+    DWORD start = GetTickCount();
+    do {
         for (const std::string &window : ProcessWindowClasses(child.id()))
             outcome.windows.insert(window);
-        outcome.exitCode = child.WaitForExit(5);
-        if (outcome.exitCode != STILL_ACTIVE)
-            break;
-    }
+        outcome.end = child.WaitForExit(5);
+    } while (outcome.end.state == ProcessEnd::State::StillRunning && GetTickCount() - start < kRunMs);
+    if (outcome.end.state == ProcessEnd::State::StillRunning)
+        outcome.end.waitedMs = GetTickCount() - start;
     return outcome;
 }
 
@@ -650,7 +651,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
     std::vector<std::string> tempBefore = FilesIn(TempFolder());
     std::string installLog = scratch() + "install log.txt";
     SilentOutcome install = RunWatched(program, "/S " + Quoted("/LOG=" + installLog), scratch());
-    EXPECT_EQ(install.exitCode, 0u);
+    EXPECT_EQ(install.end, 0u);
     EXPECT_TRUE(install.windows.empty()) << Join({install.windows.begin(), install.windows.end()});
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
     ExpectInstalledFiles(payload);
@@ -673,7 +674,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
 
     std::string uninstallLog = scratch() + "uninstall.log";
     SilentOutcome uninstall = RunWatched(program, "/u /S /LOG=" + Quoted(uninstallLog), scratch());
-    EXPECT_EQ(uninstall.exitCode, 0u);
+    EXPECT_EQ(uninstall.end, 0u);
     EXPECT_TRUE(uninstall.windows.empty()) << Join({uninstall.windows.begin(), uninstall.windows.end()});
     // The self-removal follows a complete silent uninstall as it follows any.
     WaitForSelfRemoval();
@@ -698,7 +699,7 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
 // itself.
 TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
 {
-    ASSERT_EQ(RunWatched(program, "/S", scratch()).exitCode, 0u);
+    ASSERT_EQ(RunWatched(program, "/S", scratch()).end, 0u);
     std::string held = InstallFolder() + "held.bin";
     win32::KernelHandle open(
         CreateFileA(held.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -707,7 +708,7 @@ TEST_F(InstallerRun, SilentUninstallThatCannotRemoveEverythingEndsWithCodeThree)
 
     SilentOutcome outcome = RunWatched(program, "/u /S /LOG=" + log, scratch());
     open.Close();
-    EXPECT_EQ(outcome.exitCode, 3u);
+    EXPECT_EQ(outcome.end, 3u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     // Had it started a self-removal, the host would end only after taking the file.
@@ -728,7 +729,7 @@ TEST_F(InstallerRun, SilentRunRefusesADamagedPayloadWithCodeFourAndWritesNothing
         std::string log = scratch() + "damaged.log";
 
         SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
-        EXPECT_EQ(outcome.exitCode, 4u);
+        EXPECT_EQ(outcome.end, 4u);
         EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
         EXPECT_EQ(FilesIn(tempFolder), tempBefore);
         EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
@@ -756,7 +757,7 @@ TEST_F(InstallerRun, SilentRunGivesUpOnAFileInUseWithCodeTwoAndLeavesNothing)
 
     SilentOutcome outcome = RunWatched(program, "/S /LOG=" + log, scratch());
     inUse.Close();
-    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_EQ(outcome.end, 2u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_EQ(FilesIn(TempFolder()), tempBefore) << "temporary files left behind";
     EXPECT_EQ(FilesIn(InstallFolder()), std::vector<std::string>{locked});
@@ -784,7 +785,7 @@ TEST_F(InstallerRun, SilentRunEndsAtAFailedRegistrationWithCodeTwo)
     std::string log = scratch() + "failing.log";
 
     SilentOutcome outcome = RunWatched(copy, "/S /LOG=" + log, scratch());
-    EXPECT_EQ(outcome.exitCode, 2u);
+    EXPECT_EQ(outcome.end, 2u);
     EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
     EXPECT_TRUE(FilesIn(InstallFolder()).empty()) << Join(FilesIn(InstallFolder()));
@@ -804,7 +805,7 @@ TEST_F(InstallerRun, SilentRunRefusesABadCommandLineWithCodeFive)
     for (const std::string &arguments : commandLines) {
         SCOPED_TRACE(arguments);
         SilentOutcome outcome = RunWatched(program, arguments, scratch());
-        EXPECT_EQ(outcome.exitCode, 5u);
+        EXPECT_EQ(outcome.end, 5u);
         EXPECT_TRUE(outcome.windows.empty()) << Join({outcome.windows.begin(), outcome.windows.end()});
         EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);
         EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
@@ -827,14 +828,14 @@ TEST_F(InstallerRun, OrdinaryRunWarnsOfALogItCannotCreateAndGoesOn)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, Quoted("/LOG=" + scratch() + "no such folder\\run.log"), scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
     EXPECT_EQ(Narrow(MessageBoxText(box)), "The log file cannot be created; the run goes on without it.");
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
-    DWORD exitCode = STILL_ACTIVE;
-    std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> later = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     EXPECT_TRUE(later.empty()) << Narrow(later.front());
     ExpectUninstallEntry(KeptInstaller(), CarriedKiB(CarriedAsForged()));
 }
@@ -843,8 +844,8 @@ TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(program, "/?", scratch())) << child.StartFailure();
-    HWND box = WaitForMessageBox(child.id(), 10000);
-    ASSERT_NE(box, nullptr);
+    HWND box = WaitForMessageBox(child.id(), kWindowMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
     std::string text = Narrow(MessageBoxText(box));
     for (const char *item : {"/u", "/S", "/LOG", "/LOG=path", "/?", "0\tsuccess", "2\tinstall failed and rolled back",
                              "3\tuninstall incomplete", "4\tthe payload was refused", "5\tbad command line"})

@@ -131,12 +131,12 @@ std::string Quoted(const std::string &text)
     return "\"" + text + "\"";
 }
 
-DWORD RunSilent(const std::string &exe, const std::string &arguments, const std::string &folder)
+ProcessEnd RunSilent(const std::string &exe, const std::string &arguments, const std::string &folder)
 {
     ChildProcess child;
     if (!child.Start(exe, arguments, folder)) {
         ADD_FAILURE() << child.StartFailure();
-        return STILL_ACTIVE;
+        return ProcessEnd();
     }
     return child.WaitForExit(kRunMs);
 }
@@ -252,8 +252,8 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
             Installation before = Snapshot();
             ChildProcess child;
             ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-            HWND dialog = WaitForMainDialog(child.id(), 10000);
-            ASSERT_NE(dialog, nullptr);
+            HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+            ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
             // The worker waits 100 ms after each copy: time enough to stop it there.
             bool stopped = false;
             for (DWORD begin = GetTickCount(); !stopped && GetTickCount() - begin < kRunMs && child.Running();) {
@@ -273,8 +273,8 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
         ASSERT_TRUE(held.valid());
         ChildProcess child;
         ASSERT_TRUE(child.Start(program, "", scratch())) << child.StartFailure();
-        HWND prompt = WaitForMessageBox(child.id(), 10000);
-        ASSERT_NE(prompt, nullptr);
+        HWND prompt = WaitForMessageBox(child.id(), kWindowMs);
+        ASSERT_NE(prompt, nullptr) << "the program " << child.WaitForExit(0);
         ASSERT_TRUE(AnswerBox(prompt, IDABORT, kRunMs));
         EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
         held.Close();
@@ -365,25 +365,16 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     ASSERT_TRUE(quiet.present);
     std::string command = quiet.bytes.c_str();
 
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, scratch().c_str(), &startup,
-                               &process))
-        << command;
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, kRunMs), WAIT_OBJECT_0);
-    DWORD exitCode = STILL_ACTIVE;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(exitCode, 0u);
+    ChildProcess uninstall;
+    ASSERT_TRUE(uninstall.StartCommandLine(command, scratch())) << uninstall.StartFailure();
+    EXPECT_EQ(uninstall.WaitForExit(kRunMs), 0u);
 
     // The self-removal takes the moved uninstaller a moment after it ends.
     // Only this run's copy counts: the temporary folder outlives test runs.
     WaitForSelfRemoval();
     EXPECT_EQ(GetFileAttributesA(PerUserFolder().c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kEntryKey));
-    const std::string moved = TempFolder() + "plugsetup-uninstall-" + std::to_string(process.dwProcessId) + ".exe";
+    const std::string moved = TempFolder() + "plugsetup-uninstall-" + std::to_string(uninstall.id()) + ".exe";
     EXPECT_EQ(GetFileAttributesA(moved.c_str()), INVALID_FILE_ATTRIBUTES) << moved << " stayed";
     EXPECT_EQ(FilesIn(scratch()), downloads);
 }
@@ -438,8 +429,8 @@ TEST_F(InstallerUpdate, TheDialogIsNamedForScreenReadersAndAnnouncesItsStatus)
     ChildProcess child;
     ASSERT_TRUE(child.Start(slow, "", scratch())) << child.StartFailure();
     accessible_reader::EventRecorder recorder(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, child.id());
-    HWND dialog = WaitForMainDialog(child.id(), 10000);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     // The registration of the slow component holds the run for seconds.
     ASSERT_TRUE(recorder.WaitFor(EVENT_OBJECT_NAMECHANGE, GetDlgItem(dialog, IDC_STATUS)))
         << "the status line's changes are announced";

@@ -23,7 +23,7 @@ TEST(Registration, ErrorsAreReportedWithTheSystemTextOrTheCode)
     for (const ReportCase &report : cases) {
         SCOPED_TRACE(report.result);
         std::thread reporter(ReportRegistrationError, nullptr, nullptr, report.result);
-        HWND box = WaitForMessageBox(GetCurrentProcessId(), 10000);
+        HWND box = WaitForMessageBox(GetCurrentProcessId(), kWindowMs);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(Narrow(WindowText(box)), "QTVN Player Installer V1.0");
         std::string text = Narrow(MessageBoxText(box));

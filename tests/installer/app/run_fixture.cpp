@@ -61,9 +61,9 @@ void InstallerRun::RunWithoutBoxes(const std::string &exe, const std::string &ar
 {
     ChildProcess child;
     ASSERT_TRUE(child.Start(exe, arguments, scratch())) << child.StartFailure();
-    DWORD exitCode = 1;
-    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ProcessEnd end;
+    std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &end);
+    EXPECT_EQ(end, 0u);
     EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
 }
 

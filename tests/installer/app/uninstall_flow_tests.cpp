@@ -175,7 +175,7 @@ protected:
     {
         auto client = std::make_unique<ChildProcess>();
         EXPECT_TRUE(client->Start(WinePath(FAKE_CLIENT_EXE), options)) << options;
-        EXPECT_NE(WaitForWindow(title, 10000), nullptr) << options;
+        EXPECT_NE(WaitForWindow(title, 30000), nullptr) << options;
         return client;
     }
 

@@ -46,15 +46,29 @@ bool IsMessageBox(HWND window)
 
 HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs)
 {
+    // Between looks the process itself is waited for: once it has ended, no
+    // window of it can come any more.
+    win32::KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
     DWORD start = GetTickCount();
-    do {
+    for (;;) {
         for (HWND window : ProcessDialogs(processId)) {
             if (accept(window))
                 return window;
         }
-        Sleep(kPollMs);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs)
+            return nullptr;
+        DWORD pause = std::min(kPollMs, timeoutMs - elapsed);
+        if (!process) {
+            Sleep(pause);
+        } else if (WaitForSingleObject(process.get(), pause) == WAIT_OBJECT_0) {
+            for (HWND window : ProcessDialogs(processId)) {
+                if (accept(window))
+                    return window;
+            }
+            return nullptr;
+        }
+    }
 }
 
 HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs)
@@ -107,18 +121,17 @@ bool AnswerBox(HWND box, int id, DWORD timeoutMs)
     return true;
 }
 
-std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode)
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, ProcessEnd *end)
 {
     std::vector<std::wstring> texts;
     std::vector<HWND> answered;
     DWORD start = GetTickCount();
-    *exitCode = STILL_ACTIVE;
-    while (GetTickCount() - start < timeoutMs) {
-        DWORD code = child.WaitForExit(kPollMs);
-        if (code != STILL_ACTIVE) {
-            *exitCode = code;
+    for (;;) {
+        DWORD elapsed = GetTickCount() - start;
+        DWORD left = elapsed < timeoutMs ? timeoutMs - elapsed : 0;
+        *end = child.WaitForExit(std::min(kPollMs, left));
+        if (end->state != ProcessEnd::State::StillRunning || left == 0)
             break;
-        }
         for (HWND window : ProcessDialogs(child.id())) {
             if (!IsMessageBox(window) || std::count(answered.begin(), answered.end(), window))
                 continue;
@@ -126,11 +139,13 @@ std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeou
             texts.push_back(MessageBoxText(window));
             HWND button = FindWindowExA(window, nullptr, "Button", nullptr);
             if (button) {
-                DWORD elapsed = GetTickCount() - start;
+                elapsed = GetTickCount() - start;
                 AnswerBox(window, GetDlgCtrlID(button), elapsed < timeoutMs ? timeoutMs - elapsed : 0);
             }
         }
     }
+    if (end->state == ProcessEnd::State::StillRunning)
+        end->waitedMs = GetTickCount() - start;
     return texts;
 }
 
@@ -221,5 +236,8 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(out);
+    // Closed here, so that a write the close fails to flush counts, and the
+    // file is whole and released before anyone runs or reads it.
+    out.close();
+    return !out.fail();
 }

@@ -16,7 +16,8 @@
 std::vector<HWND> ProcessDialogs(DWORD processId);
 // A message box: a dialog holding the static text 0xFFFF.
 bool IsMessageBox(HWND window);
-// The first window of the process that `accept` takes, or null after the time.
+// The first window of the process that `accept` takes, or null after the
+// time or once the process has ended without one.
 HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)> &accept, DWORD timeoutMs);
 HWND WaitForMainDialog(DWORD processId, DWORD timeoutMs);
 HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
@@ -33,13 +34,16 @@ bool AnswerBox(HWND box, int id, DWORD timeoutMs);
 
 // How long a whole install or uninstall run may take under Wine.
 constexpr DWORD kRunMs = 30000;
+// How long a program may take to show a window on a loaded machine; a wait
+// for one ends early when the program ends.
+constexpr DWORD kWindowMs = kRunMs;
 // How long a self-removal may run on after its installer ended.
 constexpr DWORD kSelfRemovalMs = 60000;
 
 // Waits for the process to end, answering every message box it shows with
 // its first button, each box closed before the next is looked for; returns
-// the texts of the boxes answered.
-std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, DWORD *exitCode);
+// the texts of the boxes answered, and in `end` how the wait came out.
+std::vector<std::wstring> AnswerBoxesUntilExit(ChildProcess &child, DWORD timeoutMs, ProcessEnd *end);
 
 std::string Narrow(const std::wstring &text);
 

@@ -66,9 +66,9 @@ TEST(SelfRemoval, ProgramFileIsGoneSoonAfterItEnds)
 
     ChildProcess probe;
     ASSERT_TRUE(probe.Start(program, "", currentFolder.path()));
-    ASSERT_EQ(probe.WaitForExit(10000), 0u);
-    EXPECT_TRUE(WaitUntilGone(program, 5000));
-    EXPECT_TRUE(WaitUntilGone(tempLibrary, 5000));
+    ASSERT_EQ(probe.WaitForExit(30000), 0u);
+    EXPECT_TRUE(WaitUntilGone(program, 60000));
+    EXPECT_TRUE(WaitUntilGone(tempLibrary, 30000));
     EXPECT_TRUE(IsFolder(currentFolder / "purgix.dll"));
     EXPECT_FALSE(Exists(installFolder / "purgix.dll"));
     EXPECT_TRUE(Exists(installFolder.path()));
