@@ -164,6 +164,8 @@ public:
             const JournalStep *named = FileStepOf(backup);
             if (Contains(settled_, backup) || (ended && named))
                 continue;
+            if (!named && RemoveCopyOfAnUntouchedFile(backup))
+                continue;
             KeepAside(backup, named ? named->path : L"");
         }
     }
@@ -197,6 +199,46 @@ public:
 
 private:
     void Say(const std::wstring &text) const { log_.Line(who_ + (L": " + text)); }
+
+    // A run copies a file to its backup before it records the step, and
+    // writes the file only after the record: killed in between, it leaves a
+    // backup no record names beside the file it copied, unchanged. Such a
+    // backup goes when a file of the installation that no record names holds
+    // the same bytes: nothing is lost with it. Any other stays aside.
+    bool RemoveCopyOfAnUntouchedFile(const std::wstring &backup)
+    {
+        for (const std::wstring *folder : {&places_.tv, &places_.setup}) {
+            WIN32_FIND_DATAW entry;
+            std::vector<std::wstring> files;
+            {
+                win32::FindHandle find(FindFirstFileW((*folder + L"*").c_str(), &entry));
+                if (!find.valid())
+                    continue;
+                do {
+                    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                        files.push_back(*folder + entry.cFileName);
+                } while (FindNextFileW(find.get(), &entry));
+            }
+            for (const std::wstring &file : files) {
+                if (NamedByAStep(file) || !SameContent(backup, file))
+                    continue;
+                if (!DeleteFileW(backup.c_str()))
+                    return false;
+                Say(L"removed " + backup + L", a copy of the unchanged " + file + L" made for a step that had not begun");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool NamedByAStep(const std::wstring &path) const
+    {
+        for (const JournalStep &step : steps_) {
+            if (step.kind == RecordKind::File && SamePath(step.path, path))
+                return true;
+        }
+        return false;
+    }
 
     const JournalStep *FileStepOf(const std::wstring &backup) const
     {
