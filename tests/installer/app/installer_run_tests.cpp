@@ -150,12 +150,16 @@ TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
     HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
     ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     std::vector<std::string> statuses, percents, bars;
+    // Read until the dialog goes: on a slow machine its controls are seen
+    // destroyed one by one, and a text read from one already gone is empty.
+    const HWND statusLine = GetDlgItem(dialog, 1202), percentText = GetDlgItem(dialog, 1201),
+               bar = GetDlgItem(dialog, 1200);
     while (child.Running()) {
-        std::string status = Narrow(ItemText(dialog, 1202));
-        std::string percent = Narrow(ItemText(dialog, 1201));
+        std::string status = Narrow(WindowText(statusLine));
+        std::string percent = Narrow(WindowText(percentText));
         DWORD_PTR position = 0;
-        bool read = SendMessageTimeoutA(GetDlgItem(dialog, 1200), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
-        if (!child.Running() || !read)
+        bool read = SendMessageTimeoutA(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+        if (!child.Running() || !read || !IsWindow(statusLine) || !IsWindow(percentText))
             break;
         AppendChanged(statuses, status);
         AppendChanged(percents, percent);
