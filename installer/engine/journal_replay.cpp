@@ -81,6 +81,22 @@ std::wstring FileNameOf(const std::wstring &path)
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+// The files (not folders) of `folder` whose names match `pattern`, as full
+// paths, listed before any of them is touched.
+std::vector<std::wstring> FilesIn(const std::wstring &folder, const wchar_t *pattern)
+{
+    std::vector<std::wstring> files;
+    WIN32_FIND_DATAW entry;
+    win32::FindHandle find(FindFirstFileW((folder + pattern).c_str(), &entry));
+    if (!find.valid())
+        return files;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            files.push_back(folder + entry.cFileName);
+    } while (FindNextFileW(find.get(), &entry));
+    return files;
+}
+
 class Replay {
 public:
     Replay(const JournalPlaces &places, const wchar_t *who, RunLog &log) : places_(places), who_(who), log_(log) {}
@@ -148,19 +164,7 @@ public:
     // inside QTVN: the previous version's bytes are never deleted unseen.
     void KeepAsideWhatIsNotSettled(bool ended)
     {
-        WIN32_FIND_DATAW entry;
-        std::vector<std::wstring> names;
-        {
-            win32::FindHandle find(FindFirstFileW((places_.rollback + L"backup-*").c_str(), &entry));
-            if (!find.valid())
-                return;
-            do {
-                if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                    names.push_back(entry.cFileName);
-            } while (FindNextFileW(find.get(), &entry));
-        }
-        for (const std::wstring &name : names) {
-            std::wstring backup = places_.rollback + name;
+        for (const std::wstring &backup : FilesIn(places_.rollback, L"backup-*")) {
             const JournalStep *named = FileStepOf(backup);
             if (Contains(settled_, backup) || (ended && named))
                 continue;
@@ -179,17 +183,7 @@ public:
             if (step.kind == RecordKind::File && !step.backup.empty() && (ended || Contains(settled_, step.backup)))
                 DeleteFileW(step.backup.c_str());
         }
-        WIN32_FIND_DATAW entry;
-        std::vector<std::wstring> discards;
-        {
-            win32::FindHandle find(FindFirstFileW((places_.rollback + L"discard-*").c_str(), &entry));
-            if (find.valid()) {
-                do {
-                    discards.push_back(places_.rollback + entry.cFileName);
-                } while (FindNextFileW(find.get(), &entry));
-            }
-        }
-        for (const std::wstring &discard : discards)
+        for (const std::wstring &discard : FilesIn(places_.rollback, L"discard-*"))
             DeleteFileW(discard.c_str());
         if (!RemoveDirectoryW(places_.rollback.c_str()) && Exists(places_.rollback))
             Say(L"the rollback folder " + places_.rollback + L" stays" + ErrorText(GetLastError()));
@@ -208,34 +202,14 @@ private:
     bool RemoveCopyOfAnUntouchedFile(const std::wstring &backup)
     {
         for (const std::wstring *folder : {&places_.tv, &places_.setup}) {
-            WIN32_FIND_DATAW entry;
-            std::vector<std::wstring> files;
-            {
-                win32::FindHandle find(FindFirstFileW((*folder + L"*").c_str(), &entry));
-                if (!find.valid())
-                    continue;
-                do {
-                    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                        files.push_back(*folder + entry.cFileName);
-                } while (FindNextFileW(find.get(), &entry));
-            }
-            for (const std::wstring &file : files) {
-                if (NamedByAStep(file) || !SameContent(backup, file))
+            for (const std::wstring &file : FilesIn(*folder, L"*")) {
+                if (FileStepFor(steps_, file) || !SameContent(backup, file))
                     continue;
                 if (!DeleteFileW(backup.c_str()))
                     return false;
                 Say(L"removed " + backup + L", a copy of the unchanged " + file + L" made for a step that had not begun");
                 return true;
             }
-        }
-        return false;
-    }
-
-    bool NamedByAStep(const std::wstring &path) const
-    {
-        for (const JournalStep &step : steps_) {
-            if (step.kind == RecordKind::File && SamePath(step.path, path))
-                return true;
         }
         return false;
     }
@@ -267,6 +241,8 @@ private:
         return false;
     }
 
+    // The first step for `path` that kept a previous file tells; a step
+    // without a backup may come before it.
     bool HadPreviousFile(const std::wstring &path) const
     {
         for (const JournalStep &step : steps_) {

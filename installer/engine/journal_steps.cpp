@@ -77,14 +77,19 @@ bool IsCarriedComponent(const JournalPlaces &places, const std::vector<JournalSt
 {
     if (path.size() <= places.tv.size() || path.find(L'\\', places.tv.size()) != std::wstring::npos)
         return false;
-    for (const JournalStep &step : steps) {
-        if (step.kind == RecordKind::File && SamePath(step.path, path))
-            return true;
-    }
-    return false;
+    return FileStepFor(steps, path) != nullptr;
 }
 
 }  // namespace
+
+const JournalStep *FileStepFor(const std::vector<JournalStep> &steps, const std::wstring &path)
+{
+    for (const JournalStep &step : steps) {
+        if (step.kind == RecordKind::File && SamePath(step.path, path))
+            return &step;
+    }
+    return nullptr;
+}
 
 std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
                                  std::vector<std::wstring> &refusals)

@@ -34,4 +34,7 @@ struct JournalStep {
 std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
                                  std::vector<std::wstring> &refusals);
 
+// The first File step whose target is `path`, or null.
+const JournalStep *FileStepFor(const std::vector<JournalStep> &steps, const std::wstring &path);
+
 }  // namespace plugsetup
