@@ -113,10 +113,16 @@ FilePrepared InstallTransaction::WillWriteFile(const std::wstring &target)
         written_.push_back(target);
         return FilePrepared::Ready;
     }
-    std::wstring backup = rollbackFolder_ + L"backup-" + std::to_wstring(++backups_);
-    if (!CopyFileW(target.c_str(), backup.c_str(), FALSE) || !FlushFile(backup)) {
+    // The copy takes the backup's name only once it is whole and on the
+    // disk: a kill while copying leaves a "partial-" file, never a backup
+    // that could pass for the previous file.
+    const std::wstring number = std::to_wstring(++backups_);
+    const std::wstring partial = rollbackFolder_ + L"partial-" + number;
+    const std::wstring backup = rollbackFolder_ + L"backup-" + number;
+    if (!CopyFileW(target.c_str(), partial.c_str(), FALSE) || !FlushFile(partial) ||
+        !MoveFileExW(partial.c_str(), backup.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
-        DeleteFileW(backup.c_str());
+        DeleteFileW(partial.c_str());
         log_.Line(L"could not keep the previous " + target + ErrorText(error));
         SetLastError(error);
         // A file held open by another program cannot be replaced either.

@@ -174,8 +174,9 @@ public:
         }
     }
 
-    // The journal, the backups known settled and the files set aside while
-    // restoring go, then the rollback folder: anything else keeps it.
+    // The journal, the backups known settled, the files set aside while
+    // restoring and the copies cut short go, then the rollback folder:
+    // anything else keeps it.
     void ClearRollbackFolder(bool ended) const
     {
         DeleteFileW((places_.rollback + kJournalName).c_str());
@@ -185,6 +186,12 @@ public:
         }
         for (const std::wstring &discard : FilesIn(places_.rollback, L"discard-*"))
             DeleteFileW(discard.c_str());
+        // A copy cut short by a kill: its file was not touched yet, since a
+        // copy is recorded and its file written only once the copy is whole.
+        for (const std::wstring &partial : FilesIn(places_.rollback, L"partial-*")) {
+            if (DeleteFileW(partial.c_str()))
+                Say(L"removed " + partial + L", a copy cut short before its step began");
+        }
         if (!RemoveDirectoryW(places_.rollback.c_str()) && Exists(places_.rollback))
             Say(L"the rollback folder " + places_.rollback + L" stays" + ErrorText(GetLastError()));
     }

@@ -298,38 +298,55 @@ TEST(InstallTransaction, ALostBackupIsNamedAndTheRestPutBack)
     EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// A run killed after it copied a file to its backup and before it recorded
-// the step: the file was never touched, so the installation is as it was and
-// the copy goes. A backup whose file did change stays aside (the cut
-// journals above).
+// A run killed while it copied a file to its backup, or after and before it
+// recorded the step: the file was never touched, so the installation is as
+// it was and the copy goes. A backup whose file did change stays aside (the
+// cut journals above).
 TEST(InstallTransaction, ABackupMadeForAStepThatHadNotBegunGoes)
 {
-    ScratchFolderBelow scratch(TempFolder());
-    EntryKeyCleanup entry;
-    const std::string qtvn = scratch.path();
-    ASSERT_NO_FATAL_FAILURE(PrepareOlderInstallation(qtvn));
-    const TransactionState before = ReadTransactionState(qtvn);
-    {
-        RunLog log;
-        ASSERT_NO_FATAL_FAILURE(KilledUpdate(qtvn, 2, log));
+    struct Case {
+        const char *what;
+        // The copy the next step would have recorded, as the writer leaves it.
+        const char *name;
+        bool whole;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"whole, not yet recorded", "backup-2", true, "made for a step that had not begun"},
+        {"cut short while copying", "partial-2", false, "a copy cut short before its step began"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolderBelow scratch(TempFolder());
+        EntryKeyCleanup entry;
+        const std::string qtvn = scratch.path();
+        ASSERT_NO_FATAL_FAILURE(PrepareOlderInstallation(qtvn));
+        const TransactionState before = ReadTransactionState(qtvn);
+        {
+            RunLog log;
+            ASSERT_NO_FATAL_FAILURE(KilledUpdate(qtvn, 2, log));
+        }
+        const std::string copy = qtvn + "rollback\\" + c.name;
+        if (c.whole)
+            ASSERT_TRUE(CopyFileA((qtvn + "tv\\two.dll").c_str(), copy.c_str(), FALSE));
+        else
+            ASSERT_TRUE(WriteWholeFile(copy, "old"));
+        const std::string logPath = qtvn + "..\\" + "unbegun-" + std::to_string(GetCurrentProcessId()) + ".log";
+        Settled settled;
+        {
+            RunLog log;
+            ASSERT_TRUE(log.Open(Widen(logPath)));
+            settled = RecoverInterruptedRun(Widen(qtvn), log);
+        }
+        const std::string text = LogText(logPath);
+        DeleteFileA(logPath.c_str());
+        EXPECT_EQ(settled, Settled::RolledBack) << text;
+        EXPECT_NE(text.find("as it was"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_TRUE(ReadTransactionState(qtvn) == before) << text;
+        EXPECT_TRUE(KeptFolders(qtvn).empty()) << text;
+        EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES) << text;
     }
-    // The copy the next step would have recorded, as the writer makes it.
-    ASSERT_TRUE(CopyFileA((qtvn + "tv\\two.dll").c_str(), (qtvn + "rollback\\backup-2").c_str(), FALSE));
-    const std::string logPath = qtvn + "..\\" + "unbegun-" + std::to_string(GetCurrentProcessId()) + ".log";
-    Settled settled;
-    {
-        RunLog log;
-        ASSERT_TRUE(log.Open(Widen(logPath)));
-        settled = RecoverInterruptedRun(Widen(qtvn), log);
-    }
-    const std::string text = LogText(logPath);
-    DeleteFileA(logPath.c_str());
-    EXPECT_EQ(settled, Settled::RolledBack) << text;
-    EXPECT_NE(text.find("as it was"), std::string::npos) << text;
-    EXPECT_NE(text.find("made for a step that had not begun"), std::string::npos) << text;
-    EXPECT_TRUE(ReadTransactionState(qtvn) == before) << text;
-    EXPECT_TRUE(KeptFolders(qtvn).empty()) << text;
-    EXPECT_EQ(GetFileAttributesA((qtvn + "rollback").c_str()), INVALID_FILE_ATTRIBUTES) << text;
 }
 
 // Records added to a journal by hand: files and folders outside the
