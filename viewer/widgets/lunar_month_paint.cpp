@@ -44,7 +44,7 @@ constexpr ColourChoice kColours[kColourCount] = {
     {RGB(0xE0, 0x00, 0x00), COLOR_WINDOWTEXT},    // festival text
     {RGB(0x00, 0x80, 0x40), COLOR_WINDOWTEXT},    // term text
     {RGB(0x20, 0x60, 0xB0), COLOR_WINDOWTEXT},    // season text
-    {RGB(0x80, 0x88, 0x98), COLOR_WINDOWTEXT},    // 班, quieter than the texts (休 is in the festival colour)
+    {RGB(0x68, 0x78, 0x90), COLOR_WINDOWTEXT},    // 班, a quiet bluish grey (休 is in the festival colour)
     {RGB(0x90, 0x30, 0x60), COLOR_HIGHLIGHT},     // selection frame
     {RGB(0xFF, 0xEC, 0xF5), COLOR_WINDOW},        // today fill
     {RGB(0xFF, 0x00, 0x80), COLOR_WINDOWTEXT},    // today frame
