@@ -15,11 +15,11 @@
 #include "run_state.h"
 #include "self_removal.h"
 #include "silent_run.h"
+#include "stale_entry.h"
 #include "switch_help.h"
 #include "system_library.h"
 #include "target_folder.h"
 #include "translate_text.h"
-#include "stale_entry.h"
 
 #include <windows.h>
 

@@ -149,7 +149,8 @@ int SilentRunLockedOut(const CommandSwitches &switches, DWORD error, const SYSTE
         return Refuse(switches, log, logError, started);
     log.LineAt(started, StartLine(switches));
     log.LineAt(started, L"another plugsetup run holds the installation: waiting up to 60 s");
-    log.Line(L"error: the run lock could not be taken within 60 s (error " + std::to_wstring(error) + L")");
+    log.Line(L"error: the run lock could not be taken within 60 s (error " + std::to_wstring(error) +
+             L"); nothing was done");
     log.Line(OutcomeLine(kExitRunInProgress));
     return kExitRunInProgress;
 }

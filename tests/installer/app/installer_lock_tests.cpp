@@ -99,7 +99,8 @@ TEST_F(InstallerLock, ASilentRunThatCannotGetTheLockEndsWithCodeSix)
     EXPECT_EQ(child.WaitForExit(kLockedRunMs), 6u);
     held.Close();
     const std::string text = ReadLog(log);
-    EXPECT_NE(text.find("another plugsetup run holds the installation; nothing was done, exit code 6"),
+    EXPECT_NE(LineWith(text, "could not be taken within 60 s").find("nothing was done"), std::string::npos) << text;
+    EXPECT_NE(text.find("outcome: another run holds the installation, exit code 6"),
               std::string::npos)
         << text;
     // Each line is stamped with its own moment: the start before the wait,
