@@ -63,8 +63,11 @@ bool InPlaceOfKind(const JournalPlaces &places, const std::wstring &path, PlaceK
     case PlaceKind::File:
         return Inside(path, places.tv) || Inside(path, places.setup);
     case PlaceKind::Backup: {
-        std::wstring name = path.substr(places.rollback.size());
-        return Inside(path, places.rollback) && name.find(L'\\') == std::wstring::npos &&
+        // Only a path known to be longer than the folder has a name after it.
+        if (!Inside(path, places.rollback))
+            return false;
+        const std::wstring name = path.substr(places.rollback.size());
+        return name.size() > 7 && name.find(L'\\') == std::wstring::npos &&
                CompareStringOrdinal(name.c_str(), 7, L"backup-", 7, TRUE) == CSTR_EQUAL;
     }
     }

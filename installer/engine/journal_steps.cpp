@@ -1,6 +1,9 @@
 #include "journal_steps.h"
 
 #include "journal_file.h"
+#include "wide_text.h"
+
+#include <exception>
 
 namespace plugsetup {
 
@@ -98,7 +101,15 @@ std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<
     for (size_t i = 0; i < records.size(); ++i) {
         JournalStep step;
         std::wstring why;
-        if (ToStep(places, records[i], step, why))
+        bool understood = false;
+        // A record read back that trips any check below is refused like
+        // one naming another place: nothing of it is acted on.
+        try {
+            understood = ToStep(places, records[i], step, why);
+        } catch (const std::exception &error) {
+            why = L"cannot be understood (" + win32::Utf8ToWide(error.what()) + L")";
+        }
+        if (understood)
             steps.push_back(std::move(step));
         else
             refusals.push_back(L"the verified record " + std::to_wstring(i + 1) + L" " + why + L": not acted on");
