@@ -81,6 +81,26 @@ bool SamePath(const std::wstring &a, const std::wstring &b)
     return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) == CSTR_EQUAL;
 }
 
+std::wstring PathKey(const std::wstring &path)
+{
+    std::wstring key = path;
+    // Capitals never change a text's length; a text the call cannot map
+    // stays as it is, and then meets only its own spelling.
+    if (!key.empty())
+        LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, path.c_str(), int(path.size()), &key[0], int(key.size()));
+    return key;
+}
+
+bool PathSet::Insert(const std::wstring &path)
+{
+    return keys_.insert(PathKey(path)).second;
+}
+
+bool PathSet::Contains(const std::wstring &path) const
+{
+    return keys_.count(PathKey(path)) != 0;
+}
+
 bool PlacesOf(const std::wstring &qtvnFolder, JournalPlaces &places)
 {
     if (!FullForm(qtvnFolder, places.qtvn) || places.qtvn.empty() || places.qtvn.back() != L'\\')
