@@ -1,5 +1,6 @@
 // Recursive folder removal: what goes, what stays and what the result says.
 #include "import_patch.h"
+#include "test_links.h"
 #include "installer_driver.h"
 #include "test_files.h"
 #include "uninstaller.h"
@@ -203,50 +204,6 @@ TEST_F(DeleteTreeTest, ATopWithTheReparseBitAloneIsNeverListed)
     EXPECT_TRUE(result.failed());
     for (const char *kept : {"a.txt", ".profile", "sub\\b.txt", "sub\\deeper\\c.txt", "empty"})
         EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
-}
-
-bool IsLink(const std::string &path)
-{
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
-// Wine's CreateSymbolicLinkA reports success without making a link, but shows
-// a Unix symbolic link to a folder as a folder reparse point: there the
-// system's ln makes one (a Unix program started this way gives no process
-// handle, so poll). Wine shows a Unix link to a file as a plain file, so a
-// file link is made only where the system itself can make one.
-bool MakeFolderLink(const std::string &link, const std::string &target)
-{
-    CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
-    if (IsLink(link))
-        return true;
-    using UnixName = char *(CDECL *)(const WCHAR *);
-    auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixName == nullptr)
-        return false;
-    std::wstring wideLink(link.begin(), link.end());
-    std::wstring wideTarget(target.begin(), target.end());
-    char *unixLink = unixName(wideLink.c_str());
-    char *unixTarget = unixName(wideTarget.c_str());
-    if (unixLink == nullptr || unixTarget == nullptr)
-        return false;
-    std::string command = std::string("Z:\\bin\\ln -s \"") + unixTarget + "\" \"" + unixLink + "\"";
-    HeapFree(GetProcessHeap(), 0, unixLink);
-    HeapFree(GetProcessHeap(), 0, unixTarget);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        return false;
-    if (started.hProcess)
-        CloseHandle(started.hProcess);
-    if (started.hThread)
-        CloseHandle(started.hThread);
-    for (int poll = 0; poll < 100 && !IsLink(link); ++poll)
-        Sleep(50);
-    return IsLink(link);
 }
 
 // What a link points to keeps all its contents. Where removing the link
