@@ -476,42 +476,6 @@ std::string Field(const std::string &path)
     return JournalField(Widen(path));
 }
 
-// What a folder holds: each file's name and bytes.
-std::vector<std::string> FolderContent(const std::string &folder)
-{
-    std::vector<std::string> content;
-    for (const std::string &name : FilesIn(folder)) {
-        std::string bytes;
-        ReadWholeFile(folder + name, bytes);
-        content.push_back(name + "=" + bytes);
-    }
-    return content;
-}
-
-// A file outside the installation, with the attribute a link in our places
-// could reach through.
-struct OutsideFile {
-    std::string path;
-    std::string bytes;
-    DWORD attributes;
-    void ExpectUntouched() const
-    {
-        std::string now;
-        EXPECT_TRUE(ReadWholeFile(path, now)) << path;
-        EXPECT_EQ(now, bytes) << path;
-        EXPECT_EQ(GetFileAttributesA(path.c_str()), attributes) << path;
-    }
-};
-
-OutsideFile MakeOutsideFile(const std::string &path, bool readOnly)
-{
-    EXPECT_TRUE(WriteWholeFile(path, "the user's " + path));
-    if (readOnly) {
-        EXPECT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    }
-    return {path, "the user's " + path, GetFileAttributesA(path.c_str())};
-}
-
 }  // namespace
 
 // Backups named by records written by hand, each a path no run writes: shorter
