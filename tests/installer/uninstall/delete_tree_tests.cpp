@@ -248,6 +248,40 @@ TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
     }
 }
 
+// Entries of the tree that lead outside it: a Unix link to a file (a plain
+// file to Wine, resolving elsewhere), a second name of a read-only file and
+// one of a writable file, and a link to an empty folder (which Wine would
+// remove in the link's stead). What they lead to keeps its bytes and
+// attributes; a second name that can go without touching the file goes.
+TEST_F(DeleteTreeLinkTest, FileLinksInsideLeaveWhatTheyLeadTo)
+{
+    const std::string emptyTarget = scratch / "empty target";
+    MakeFolder(emptyTarget);
+    const bool folderLink = MakeFolderLink(root + "\\empty link", emptyTarget);
+    const OutsideFile linked = MakeOutsideFile(target + "\\linked.txt", false);
+    const OutsideFile readOnly = MakeOutsideFile(target + "\\read only.txt", true);
+    const OutsideFile writable = MakeOutsideFile(target + "\\writable.txt", false);
+    const bool unixLink = MakeUnixFileLink(root + "\\sub\\unix link.dll", linked.path);
+    ASSERT_TRUE(CreateHardLinkA((root + "\\read only name.dll").c_str(), readOnly.path.c_str(), nullptr));
+    ASSERT_TRUE(CreateHardLinkA((root + "\\sub\\writable name.dll").c_str(), writable.path.c_str(), nullptr));
+
+    RunFailure result = DeleteTree(Widen(root).c_str());
+    linked.ExpectUntouched();
+    readOnly.ExpectUntouched();
+    writable.ExpectUntouched();
+    ExpectTargetWhole();
+    EXPECT_TRUE(IsFolder(emptyTarget));
+    EXPECT_FALSE(Exists(root + "\\sub\\writable name.dll"));
+    // What stays makes the result a failure.
+    EXPECT_TRUE(result.failed());
+    if (unixLink) {
+        EXPECT_TRUE(RemoveUnixLink(root + "\\sub\\unix link.dll"));
+    }
+    if (folderLink && IsLink(root + "\\empty link")) {
+        EXPECT_TRUE(RemoveUnixLink(root + "\\empty link"));
+    }
+}
+
 // Clearing the read-only attribute of what the tree holds never reaches
 // through a link: the read-only files and folders it points to stay, with
 // their attribute.
