@@ -20,10 +20,13 @@
 #include "system_library.h"
 #include "target_folder.h"
 #include "translate_text.h"
+#include "wide_text.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <exception>
 
 using namespace plugsetup;
 
@@ -56,6 +59,20 @@ int RunWithDialog(HINSTANCE instance, int show, RunLog &log, InstallTransaction 
         }
     }
     return 0;
+}
+
+// Whatever the journal read back holds, the recovery ends here and the run
+// asked for goes on; a recovery stopped part-way is taken up by the next run.
+bool RecoverFirst(const std::wstring &qtvn, RunLog &log)
+{
+    try {
+        return RecoverInterruptedRun(qtvn, log) != Settled::Incomplete;
+    } catch (const std::exception &error) {
+        log.Line(L"recovery: stopped by an error (" + win32::Utf8ToWide(error.what()) + L"); the run goes on");
+    } catch (...) {
+        log.Line(L"recovery: stopped by an unknown error; the run goes on");
+    }
+    return false;
 }
 
 void RemoveOwnFile(HINSTANCE instance, RunLog &log)
@@ -97,7 +114,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     // Recovery always ends; what it could not put back is logged, and the
     // run asked for goes on, so that an install or uninstall is always
     // possible.
-    bool recovered = RecoverInterruptedRun(qtvn, log) != Settled::Incomplete;
+    bool recovered = RecoverFirst(qtvn, log);
     RemoveEntryOfMissingUninstaller(log);
 
     int exitCode = 0;

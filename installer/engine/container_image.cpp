@@ -157,6 +157,12 @@ Next ReadContainer(WorkerRun &run)
         Refuse(run, UntranslatedText(MergeCheckMessage(check)));
         return Next::Rollback;
     }
+    // Without the player control there is nothing to register, no entry to
+    // write and no installer to keep: nothing of it is installed.
+    if (run.mainName.empty()) {
+        Refuse(run, UntranslatedText("The payload carries no player control, extracting process aborted!"));
+        return Next::Rollback;
+    }
     // The check has kept the table inside the image, so the size cannot wrap.
     if (!run.table.Allocate(SIZE_T(run.header.fileCount) * sizeof(FileRecord)))
         return Next::Rollback;

@@ -5,6 +5,7 @@
 #include "component_registration.h"
 #include "file_identity.h"
 #include "output_file.h"
+#include "own_file.h"
 #include "path_text.h"
 #include "running_program.h"
 #include "target_folder.h"
@@ -37,9 +38,13 @@ bool KeepInstaller(InstallTransaction *transaction, RunLog &log, std::wstring &k
         return true;
     std::wstring folder = KeptInstallerFolder();
     if (transaction) {
+        // The folder first, even for a copy already there: a link in its
+        // place is removed before the copy is replaced after the commit.
+        if (!transaction->MakeFolder(folder))
+            return false;
         if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES)
             return true;
-        if (!transaction->MakeFolder(folder) || transaction->WillWriteFile(kept) != FilePrepared::Ready)
+        if (transaction->WillWriteFile(kept) != FilePrepared::Ready)
             return false;
     } else {
         CreateDirectoryW(QtvnFolder().c_str(), nullptr);
@@ -89,7 +94,10 @@ void ReplaceKeptInstaller(RunLog &log)
     // leaves either copy, both of which uninstall.
     std::wstring fresh = kept + L".new";
     win32::OutputFile flushed;
-    bool replaced = CopyFileW(program.c_str(), fresh.c_str(), FALSE) && flushed.Open(fresh.c_str(), OPEN_EXISTING) &&
+    // Never copied into a file already there, which might be a link.
+    DWORD error = ERROR_SUCCESS;
+    bool replaced = RemoveOwnFile(fresh, error) != Removal::Stays &&
+                    CopyFileW(program.c_str(), fresh.c_str(), TRUE) && flushed.Open(fresh.c_str(), OPEN_EXISTING) &&
                     flushed.Flush();
     flushed.Close();
     replaced = replaced && MoveFileExW(fresh.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
@@ -99,7 +107,7 @@ void ReplaceKeptInstaller(RunLog &log)
     }
     log.Line(L"the kept installer " + kept + L" stays at its previous version (error " +
              std::to_wstring(GetLastError()) + L"); it uninstalls this version all the same");
-    DeleteFileW(fresh.c_str());
+    RemoveOwnFile(fresh, error);
 }
 
 void RemoveOldPlayerControl(RunLog &log)

@@ -1,8 +1,10 @@
 #include "install_transaction.h"
 
 #include "entry_snapshot.h"
+#include "journal_places.h"
 #include "journal_replay.h"
 #include "output_file.h"
+#include "own_file.h"
 
 namespace plugsetup {
 
@@ -30,6 +32,23 @@ bool FlushFile(const std::wstring &path)
 
 }  // namespace
 
+bool InstallTransaction::NoLinkAt(const std::wstring &folder)
+{
+    DWORD error = ERROR_SUCCESS;
+    switch (RemoveFolderLink(folder, error)) {
+    case FolderLink::None:
+        return true;
+    case FolderLink::Removed:
+        log_.Line(L"the folder " + folder + L" was a link: it is removed as a link, and nothing it led to is touched");
+        return true;
+    case FolderLink::Stays:
+        break;
+    }
+    log_.Line(L"error: the folder " + folder + L" is " + LinkStaysReason() + ErrorText(error));
+    SetLastError(error);
+    return false;
+}
+
 InstallTransaction::InstallTransaction(std::wstring qtvnFolder, RunLog &log)
     : qtvnFolder_(std::move(qtvnFolder)), rollbackFolder_(qtvnFolder_ + kRollbackFolderName), log_(log)
 {
@@ -47,6 +66,17 @@ bool InstallTransaction::Start()
         return false;
     }
     bool madeQtvn = !Exists(qtvnFolder_) && CreateDirectoryW(qtvnFolder_.c_str(), nullptr);
+    // The journal and the backups are never written through a link.
+    DWORD error = ERROR_SUCCESS;
+    if (!NoLinkAt(rollbackFolder_) ||
+        RemoveOwnFile(rollbackFolder_ + kJournalName, error) == Removal::Stays) {
+        error = error != ERROR_SUCCESS ? error : GetLastError();
+        log_.Line(L"error: the rollback folder " + rollbackFolder_ + L" cannot take a journal" + ErrorText(error));
+        if (madeQtvn)
+            RemoveDirectoryW(qtvnFolder_.c_str());
+        SetLastError(error);
+        return false;
+    }
     if (!CreateDirectoryW(rollbackFolder_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
         DWORD error = GetLastError();
         log_.Line(L"error: the rollback folder " + rollbackFolder_ + L" cannot be made" + ErrorText(error));
@@ -84,6 +114,15 @@ bool InstallTransaction::Append(const JournalRecord &record)
 
 bool InstallTransaction::MakeFolder(const std::wstring &folder)
 {
+    // The levels below the QTVN folder are real folders before anything is
+    // recorded or made there.
+    if (folder.size() > qtvnFolder_.size() && SamePath(folder.substr(0, qtvnFolder_.size()), qtvnFolder_)) {
+        for (size_t end = folder.find(L'\\', qtvnFolder_.size()); end != std::wstring::npos;
+             end = folder.find(L'\\', end + 1)) {
+            if (!NoLinkAt(folder.substr(0, end)))
+                return false;
+        }
+    }
     if (!Start())
         return false;
     // Each backslash after the first character closes one level.
@@ -107,6 +146,18 @@ FilePrepared InstallTransaction::WillWriteFile(const std::wstring &target)
 {
     if (!Start())
         return FilePrepared::Failed;
+    // A link in the file's place goes as a link: nothing is written or kept
+    // through it.
+    DWORD error = ERROR_SUCCESS;
+    Identity identity = IdentityOf(target, error);
+    if (identity == Identity::ReparsePoint || identity == Identity::SecondName || identity == Identity::Elsewhere) {
+        if (RemoveOwnFile(target, error) == Removal::Stays) {
+            log_.Line(L"error: " + target + L" is " + LinkStaysReason() + ErrorText(error));
+            SetLastError(error);
+            return FilePrepared::Failed;
+        }
+        log_.Line(L"removed the link " + target + L" as a link; what it led to is untouched");
+    }
     if (!Exists(target)) {
         if (!Append({RecordKind::File, {JournalField(target), ""}}))
             return FilePrepared::Failed;
@@ -119,10 +170,17 @@ FilePrepared InstallTransaction::WillWriteFile(const std::wstring &target)
     const std::wstring number = std::to_wstring(++backups_);
     const std::wstring partial = rollbackFolder_ + L"partial-" + number;
     const std::wstring backup = rollbackFolder_ + L"backup-" + number;
-    if (!CopyFileW(target.c_str(), partial.c_str(), FALSE) || !FlushFile(partial) ||
+    // A stale copy by that name goes first, so that the copy never writes
+    // into an existing file (or through a link).
+    DWORD stale = ERROR_SUCCESS;
+    const bool cleared = RemoveOwnFile(partial, stale) != Removal::Stays;
+    if (!cleared)
+        SetLastError(stale);
+    if (!cleared || !CopyFileW(target.c_str(), partial.c_str(), TRUE) || !FlushFile(partial) ||
         !MoveFileExW(partial.c_str(), backup.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DWORD error = GetLastError();
-        DeleteFileW(partial.c_str());
+        error = GetLastError();
+        if (cleared)
+            RemoveOwnFile(partial, stale);
         log_.Line(L"could not keep the previous " + target + ErrorText(error));
         SetLastError(error);
         // A file held open by another program cannot be replaced either.

@@ -53,6 +53,8 @@ public:
 
 private:
     bool Start();
+    // `folder` is no link, or was one and is removed as a link; logged.
+    bool NoLinkAt(const std::wstring &folder);
     bool Append(const JournalRecord &record);
     bool FlushWrittenFiles();
 

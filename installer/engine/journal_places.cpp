@@ -63,8 +63,11 @@ bool InPlaceOfKind(const JournalPlaces &places, const std::wstring &path, PlaceK
     case PlaceKind::File:
         return Inside(path, places.tv) || Inside(path, places.setup);
     case PlaceKind::Backup: {
-        std::wstring name = path.substr(places.rollback.size());
-        return Inside(path, places.rollback) && name.find(L'\\') == std::wstring::npos &&
+        // Only a path known to be longer than the folder has a name after it.
+        if (!Inside(path, places.rollback))
+            return false;
+        const std::wstring name = path.substr(places.rollback.size());
+        return name.size() > 7 && name.find(L'\\') == std::wstring::npos &&
                CompareStringOrdinal(name.c_str(), 7, L"backup-", 7, TRUE) == CSTR_EQUAL;
     }
     }
@@ -76,6 +79,26 @@ bool InPlaceOfKind(const JournalPlaces &places, const std::wstring &path, PlaceK
 bool SamePath(const std::wstring &a, const std::wstring &b)
 {
     return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+std::wstring PathKey(const std::wstring &path)
+{
+    std::wstring key = path;
+    // Capitals never change a text's length; a text the call cannot map
+    // stays as it is, and then meets only its own spelling.
+    if (!key.empty())
+        LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, path.c_str(), int(path.size()), &key[0], int(key.size()));
+    return key;
+}
+
+bool PathSet::Insert(const std::wstring &path)
+{
+    return keys_.insert(PathKey(path)).second;
+}
+
+bool PathSet::Contains(const std::wstring &path) const
+{
+    return keys_.count(PathKey(path)) != 0;
 }
 
 bool PlacesOf(const std::wstring &qtvnFolder, JournalPlaces &places)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 namespace plugsetup {
 
@@ -37,5 +38,20 @@ bool ResolvePlace(const JournalPlaces &places, const std::wstring &path, PlaceKi
 
 // Case-insensitive, as the file system compares names.
 bool SamePath(const std::wstring &a, const std::wstring &b);
+
+// Paths as SamePath compares them, each found in one look-up, so that a
+// journal of any length is settled in time linear in its records.
+class PathSet {
+public:
+    // False when the path was there already.
+    bool Insert(const std::wstring &path);
+    bool Contains(const std::wstring &path) const;
+
+private:
+    std::unordered_set<std::wstring> keys_;
+};
+
+// The key under which SamePath's equal paths meet: the path in capitals.
+std::wstring PathKey(const std::wstring &path);
 
 }  // namespace plugsetup

@@ -7,6 +7,7 @@
 #include "journal_places.h"
 #include "journal_steps.h"
 #include "output_file.h"
+#include "own_file.h"
 #include "running_program.h"
 #include "system_handles.h"
 #include "wide_text.h"
@@ -35,6 +36,19 @@ std::wstring ErrorText(DWORD error)
 bool Exists(const std::wstring &path)
 {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A folder, never a link by its name: Wine removes what such a link leads to.
+bool RemoveRealFolder(const std::wstring &path)
+{
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+           RemoveDirectoryW(path.c_str());
+}
+
+bool IsLink(Identity identity)
+{
+    return identity == Identity::ReparsePoint || identity == Identity::SecondName || identity == Identity::Elsewhere;
 }
 
 bool InUseError(DWORD error)
@@ -126,20 +140,19 @@ public:
     // made removed. Each step can run again after a kill.
     void Undo()
     {
-        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        for (auto step = steps_.all().rbegin(); step != steps_.all().rend(); ++step) {
             if (step->kind == RecordKind::Register && Exists(step->path)) {
                 HRESULT result = RegisterComponent(step->path.c_str(), TRUE);
                 Say(L"unregistered " + step->path + L": " + HResultText(result));
             }
         }
-        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        for (auto step = steps_.all().rbegin(); step != steps_.all().rend(); ++step) {
             if (step->kind == RecordKind::File && !RestoreFile(*step))
                 complete_ = false;
         }
-        std::vector<std::wstring> again;
-        for (const JournalStep &step : steps_) {
-            if (step.kind == RecordKind::Register && HadPreviousFile(step.path) && !Contains(again, step.path)) {
-                again.push_back(step.path);
+        PathSet again;
+        for (const JournalStep &step : steps_.all()) {
+            if (step.kind == RecordKind::Register && HadPreviousFile(step.path) && again.Insert(step.path)) {
                 HRESULT result = RegisterComponent(step.path.c_str(), FALSE);
                 Say(L"registered the previous " + step.path + L" again: " + HResultText(result));
                 complete_ = complete_ && result == S_OK;
@@ -153,8 +166,8 @@ public:
     // not of this run stays.
     void RemoveFolders() const
     {
-        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-            if (step->kind == RecordKind::Folder && RemoveDirectoryW(step->path.c_str()))
+        for (auto step = steps_.all().rbegin(); step != steps_.all().rend(); ++step) {
+            if (step->kind == RecordKind::Folder && RemoveRealFolder(step->path))
                 Say(L"removed the folder " + step->path);
         }
     }
@@ -165,8 +178,8 @@ public:
     void KeepAsideWhatIsNotSettled(bool ended)
     {
         for (const std::wstring &backup : FilesIn(places_.rollback, L"backup-*")) {
-            const JournalStep *named = FileStepOf(backup);
-            if (Contains(settled_, backup) || (ended && named))
+            const JournalStep *named = steps_.StepOfBackup(backup);
+            if (settled_.Contains(backup) || (ended && named))
                 continue;
             if (!named && RemoveCopyOfAnUntouchedFile(backup))
                 continue;
@@ -179,20 +192,20 @@ public:
     // anything else keeps it.
     void ClearRollbackFolder(bool ended) const
     {
-        DeleteFileW((places_.rollback + kJournalName).c_str());
-        for (const JournalStep &step : steps_) {
-            if (step.kind == RecordKind::File && !step.backup.empty() && (ended || Contains(settled_, step.backup)))
-                DeleteFileW(step.backup.c_str());
+        RemoveFromRollback(places_.rollback + kJournalName);
+        for (const JournalStep &step : steps_.all()) {
+            if (step.kind == RecordKind::File && !step.backup.empty() && (ended || settled_.Contains(step.backup)))
+                RemoveFromRollback(step.backup);
         }
         for (const std::wstring &discard : FilesIn(places_.rollback, L"discard-*"))
-            DeleteFileW(discard.c_str());
+            RemoveFromRollback(discard);
         // A copy cut short by a kill: its file was not touched yet, since a
         // copy is recorded and its file written only once the copy is whole.
         for (const std::wstring &partial : FilesIn(places_.rollback, L"partial-*")) {
-            if (DeleteFileW(partial.c_str()))
+            if (RemoveFromRollback(partial) == Removal::Removed)
                 Say(L"removed " + partial + L", a copy cut short before its step began");
         }
-        if (!RemoveDirectoryW(places_.rollback.c_str()) && Exists(places_.rollback))
+        if (!RemoveRealFolder(places_.rollback) && Exists(places_.rollback))
             Say(L"the rollback folder " + places_.rollback + L" stays" + ErrorText(GetLastError()));
     }
 
@@ -200,6 +213,19 @@ public:
 
 private:
     void Say(const std::wstring &text) const { log_.Line(who_ + (L": " + text)); }
+
+    // A file of the rollback folder goes; a link there goes as a link, or
+    // stays, and is named.
+    Removal RemoveFromRollback(const std::wstring &path) const
+    {
+        DWORD error = ERROR_SUCCESS;
+        Removal removal = RemoveOwnFile(path, error);
+        if (removal == Removal::LinkRemoved)
+            Say(L"removed the link " + path + L" as a link; what it led to is untouched");
+        else if (removal == Removal::Stays && IsLink(IdentityOf(path, error)))
+            Say(L"left " + path + L", " + LinkStaysReason());
+        return removal;
+    }
 
     // A run copies a file to its backup before it records the step, and
     // writes the file only after the record: killed in between, it leaves a
@@ -210,9 +236,9 @@ private:
     {
         for (const std::wstring *folder : {&places_.tv, &places_.setup}) {
             for (const std::wstring &file : FilesIn(*folder, L"*")) {
-                if (FileStepFor(steps_, file) || !SameContent(backup, file))
+                if (steps_.FileStepFor(file) || !SameContent(backup, file))
                     continue;
-                if (!DeleteFileW(backup.c_str()))
+                if (RemoveFromRollback(backup) == Removal::Stays)
                     return false;
                 Say(L"removed " + backup + L", a copy of the unchanged " + file + L" made for a step that had not begun");
                 return true;
@@ -221,28 +247,10 @@ private:
         return false;
     }
 
-    const JournalStep *FileStepOf(const std::wstring &backup) const
-    {
-        for (const JournalStep &step : steps_) {
-            if (step.kind == RecordKind::File && !step.backup.empty() && SamePath(step.backup, backup))
-                return &step;
-        }
-        return nullptr;
-    }
-
     bool Has(RecordKind kind) const
     {
-        for (const JournalStep &step : steps_) {
+        for (const JournalStep &step : steps_.all()) {
             if (step.kind == kind)
-                return true;
-        }
-        return false;
-    }
-
-    static bool Contains(const std::vector<std::wstring> &paths, const std::wstring &path)
-    {
-        for (const std::wstring &p : paths) {
-            if (SamePath(p, path))
                 return true;
         }
         return false;
@@ -252,11 +260,8 @@ private:
     // without a backup may come before it.
     bool HadPreviousFile(const std::wstring &path) const
     {
-        for (const JournalStep &step : steps_) {
-            if (step.kind == RecordKind::File && SamePath(step.path, path) && !step.backup.empty())
-                return Contains(settled_, step.backup);
-        }
-        return false;
+        const JournalStep *step = steps_.BackedUpStepFor(path);
+        return step != nullptr && settled_.Contains(step->backup);
     }
 
     // The running program's own file is renamed out of the installation (a
@@ -271,7 +276,7 @@ private:
         DWORD length = GetTempPathW(MAX_PATH, temp);
         std::wstring moved = (length > 0 && length < MAX_PATH ? std::wstring(temp) : places_.rollback) +
                              L"plugsetup-recovered-" + std::to_wstring(GetCurrentProcessId()) + L".exe";
-        if (!MoveFileExW(target.c_str(), moved.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        if (!MoveOwnFile(target, moved, true)) {
             Say(L"the running installer " + target + L" could not be moved out of the way" +
                 ErrorText(GetLastError()));
             return true;
@@ -293,16 +298,24 @@ private:
         for (int attempt = 0; attempt < kTries; ++attempt) {
             if (attempt > 0)
                 Sleep(kTryPauseMs);
-            SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (DeleteFileW(target.c_str()) || !Exists(target)) {
+            switch (RemoveOwnFile(target, error)) {
+            case Removal::Removed:
+            case Removal::Gone:
                 Say(L"removed " + target);
                 return true;
+            case Removal::LinkRemoved:
+                Say(L"removed the link " + target + L" as a link; what it led to is untouched");
+                return true;
+            case Removal::Stays:
+                break;
             }
-            error = GetLastError();
             if (!InUseError(error))
                 break;
         }
-        Say(L"could not remove " + target + ErrorText(error));
+        if (IsLink(IdentityOf(target, error)))
+            Say(L"left " + target + L", " + LinkStaysReason());
+        else
+            Say(L"could not remove " + target + ErrorText(error));
         return false;
     }
 
@@ -312,9 +325,16 @@ private:
     {
         std::wstring discard = places_.rollback + L"discard-" + std::to_wstring(++discards_);
         bool movedAside = false;
-        if (Exists(target)) {
-            SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (!MoveFileExW(target.c_str(), discard.c_str(), MOVEFILE_REPLACE_EXISTING))
+        DWORD error = ERROR_SUCCESS;
+        Identity identity = IdentityOf(target, error);
+        if (IsLink(identity)) {
+            // A link in the file's place goes as a link, and the previous
+            // file comes back in its place.
+            if (RemoveOwnFile(target, error) == Removal::Stays)
+                return error;
+            Say(L"removed the link " + target + L" as a link; what it led to is untouched");
+        } else if (identity != Identity::Missing) {
+            if (!MoveOwnFile(target, discard, true))
                 return GetLastError();
             movedAside = true;
         }
@@ -324,7 +344,7 @@ private:
             DWORD error = GetLastError();
             restored.Close();
             if (movedAside && !Exists(target))
-                MoveFileExW(discard.c_str(), target.c_str(), 0);
+                MoveOwnFile(discard, target, false);
             return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
         }
         return ERROR_SUCCESS;
@@ -334,17 +354,22 @@ private:
     {
         if (step.backup.empty())
             return RemoveNewFile(step.path);
-        if (!Exists(step.backup)) {
+        DWORD error = ERROR_SUCCESS;
+        Identity backup = IdentityOf(step.backup, error);
+        if (backup == Identity::Missing) {
             Say(L"could not restore " + step.path + L": its backup " + step.backup + L" is missing");
             return false;
         }
-        if (SameContent(step.backup, step.path)) {
-            settled_.push_back(step.backup);
+        if (IsLink(backup)) {
+            Say(L"could not restore " + step.path + L": its backup " + step.backup + L" is a link, not a copy of ours");
+            return false;
+        }
+        if (!IsLink(IdentityOf(step.path, error)) && SameContent(step.backup, step.path)) {
+            settled_.Insert(step.backup);
             Say(L"restored " + step.path);
             return true;
         }
         MoveRunningProgramOut(step.path);
-        DWORD error = ERROR_SUCCESS;
         for (int attempt = 0; attempt < kTries; ++attempt) {
             if (attempt > 0)
                 Sleep(kTryPauseMs);
@@ -353,7 +378,7 @@ private:
                 break;
         }
         if (error == ERROR_SUCCESS && SameContent(step.backup, step.path)) {
-            settled_.push_back(step.backup);
+            settled_.Insert(step.backup);
             Say(L"restored " + step.path);
             return true;
         }
@@ -367,7 +392,7 @@ private:
     void RestoreEntry()
     {
         EntrySnapshot before;
-        for (const JournalStep &step : steps_) {
+        for (const JournalStep &step : steps_.all()) {
             if (step.kind == RecordKind::Value) {
                 before.values.push_back(step.value);
                 continue;
@@ -426,6 +451,13 @@ private:
     void KeepAside(const std::wstring &backup, const std::wstring &target)
     {
         complete_ = false;
+        // The folder made for them is checked before each use: one that has
+        // become a link is never written through.
+        DWORD error = ERROR_SUCCESS;
+        if (!keptFolder_.empty() && RemoveFolderLink(keptFolder_, error) != FolderLink::None) {
+            Say(L"the folder " + keptFolder_ + L" has become a link; it is not used" + ErrorText(error));
+            keptFolder_.clear();
+        }
         if (keptFolder_.empty() && !MakeKeptFolder()) {
             Say(backup + L" stays where it is");
             return;
@@ -434,7 +466,7 @@ private:
         if (!target.empty())
             name += L" " + FileNameOf(target);
         std::wstring kept = keptFolder_ + name;
-        if (!MoveFileExW(backup.c_str(), kept.c_str(), 0)) {
+        if (!MoveOwnFile(backup, kept, false)) {
             Say(L"could not keep " + backup + L" aside" + ErrorText(GetLastError()) + L"; it stays");
             return;
         }
@@ -447,9 +479,9 @@ private:
     const JournalPlaces &places_;
     const wchar_t *who_;
     RunLog &log_;
-    std::vector<JournalStep> steps_;
+    JournalSteps steps_;
     // Backups whose content is back in place.
-    std::vector<std::wstring> settled_;
+    PathSet settled_;
     unsigned discards_ = 0;
     std::wstring keptFolder_;
     bool complete_ = true;
@@ -461,6 +493,36 @@ bool MarkFinished(const std::wstring &journalPath, const ParsedJournal &parsed)
 {
     JournalFile journal;
     return journal.Reopen(journalPath, parsed) && journal.Append({RecordKind::Finished, {}});
+}
+
+// The installation's own folders, each a real folder or nothing: a link by
+// one of their names is removed as a link and a real "tv" or "setup" made in
+// its place, so that nothing is put back through it (while a link stays,
+// every record below it is refused). False when the rollback folder was or
+// is a link: the journal there is no run's of ours, and nothing is acted on.
+bool OwnFoldersAreReal(const JournalPlaces &places, const std::wstring &prefix, RunLog &log)
+{
+    bool real = true;
+    for (const std::wstring *folder : {&places.rollback, &places.tv, &places.setup}) {
+        DWORD error = ERROR_SUCCESS;
+        switch (RemoveFolderLink(*folder, error)) {
+        case FolderLink::None:
+            break;
+        case FolderLink::Removed:
+            log.Line(prefix + L"the folder " + *folder + L" was a link: it is removed as a link, and nothing it led to is touched");
+            if (folder == &places.rollback)
+                real = false;
+            else if (!CreateDirectoryW(folder->c_str(), nullptr))
+                log.Line(prefix + L"the folder " + *folder + L" could not be made" + ErrorText(GetLastError()));
+            break;
+        case FolderLink::Stays:
+            log.Line(prefix + L"the folder " + *folder + L" is " + LinkStaysReason() +
+                     L": nothing through it is touched" + ErrorText(error));
+            real = real && folder != &places.rollback;
+            break;
+        }
+    }
+    return real;
 }
 
 }  // namespace
@@ -475,10 +537,19 @@ Settled SettleJournal(const std::wstring &qtvnFolder, const wchar_t *who, RunLog
     }
     if (!Exists(places.rollback))
         return Settled::Nothing;
+    if (!OwnFoldersAreReal(places, prefix, log)) {
+        log.Line(prefix + L"rollback incomplete: the installation's folders are not its own");
+        return Settled::Incomplete;
+    }
     const std::wstring journalPath = places.rollback + kJournalName;
     std::string bytes;
     ParsedJournal parsed;
-    if (ReadJournalBytes(journalPath, bytes)) {
+    DWORD error = ERROR_SUCCESS;
+    if (IsLink(IdentityOf(journalPath, error))) {
+        // Not the journal of a run of ours: never read, written or followed.
+        log.Line(prefix + L"the journal " + journalPath + L" is a link: it is not read");
+        parsed.damaged = true;
+    } else if (ReadJournalBytes(journalPath, bytes)) {
         parsed = ParseJournal(bytes);
     } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
         log.Line(prefix + L"the journal " + journalPath + L" cannot be read" + ErrorText(GetLastError()));
@@ -509,7 +580,7 @@ Settled SettleJournal(const std::wstring &qtvnFolder, const wchar_t *who, RunLog
     // go too; a committed run keeps its own.
     if (!replay.Committed()) {
         replay.RemoveFolders();
-        RemoveDirectoryW(places.qtvn.c_str());
+        RemoveRealFolder(places.qtvn);
     }
     if (ended && replay.complete())
         return Settled::CleanedUp;

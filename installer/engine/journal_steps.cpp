@@ -1,6 +1,9 @@
 #include "journal_steps.h"
 
 #include "journal_file.h"
+#include "wide_text.h"
+
+#include <exception>
 
 namespace plugsetup {
 
@@ -73,44 +76,83 @@ bool ToStep(const JournalPlaces &places, const JournalRecord &record, JournalSte
 }
 
 // A file directly in "tv" that a step of this journal wrote.
-bool IsCarriedComponent(const JournalPlaces &places, const std::vector<JournalStep> &steps, const std::wstring &path)
+bool IsCarriedComponent(const JournalPlaces &places, const PathSet &fileTargets, const std::wstring &path)
 {
     if (path.size() <= places.tv.size() || path.find(L'\\', places.tv.size()) != std::wstring::npos)
         return false;
-    return FileStepFor(steps, path) != nullptr;
+    return fileTargets.Contains(path);
 }
 
 }  // namespace
 
-const JournalStep *FileStepFor(const std::vector<JournalStep> &steps, const std::wstring &path)
+void JournalSteps::Add(JournalStep step)
 {
-    for (const JournalStep &step : steps) {
-        if (step.kind == RecordKind::File && SamePath(step.path, path))
-            return &step;
+    const size_t at = steps_.size();
+    if (step.kind == RecordKind::File) {
+        // emplace keeps the first step of each path.
+        byTarget_.emplace(PathKey(step.path), at);
+        if (!step.backup.empty()) {
+            backedUpByTarget_.emplace(PathKey(step.path), at);
+            byBackup_.emplace(PathKey(step.backup), at);
+        }
     }
-    return nullptr;
+    steps_.push_back(std::move(step));
 }
 
-std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
-                                 std::vector<std::wstring> &refusals)
+const JournalStep *JournalSteps::Find(const std::vector<JournalStep> &steps,
+                                      const std::unordered_map<std::wstring, size_t> &index, const std::wstring &path)
 {
-    std::vector<JournalStep> steps;
+    auto found = index.find(PathKey(path));
+    return found == index.end() ? nullptr : &steps[found->second];
+}
+
+const JournalStep *JournalSteps::FileStepFor(const std::wstring &path) const
+{
+    return Find(steps_, byTarget_, path);
+}
+
+const JournalStep *JournalSteps::BackedUpStepFor(const std::wstring &path) const
+{
+    return Find(steps_, backedUpByTarget_, path);
+}
+
+const JournalStep *JournalSteps::StepOfBackup(const std::wstring &backup) const
+{
+    return Find(steps_, byBackup_, backup);
+}
+
+JournalSteps StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
+                     std::vector<std::wstring> &refusals)
+{
+    std::vector<JournalStep> understood;
+    PathSet fileTargets;
     for (size_t i = 0; i < records.size(); ++i) {
         JournalStep step;
         std::wstring why;
-        if (ToStep(places, records[i], step, why))
-            steps.push_back(std::move(step));
-        else
-            refusals.push_back(L"the verified record " + std::to_wstring(i + 1) + L" " + why + L": not acted on");
-    }
-    for (auto step = steps.begin(); step != steps.end();) {
-        if (step->kind == RecordKind::Register && !IsCarriedComponent(places, steps, step->path)) {
-            refusals.push_back(L"a record names the library " + step->path +
-                               L", which is not a component this run carried: it is not loaded");
-            step = steps.erase(step);
-        } else {
-            ++step;
+        bool made = false;
+        // A record read back that trips any check below is refused like
+        // one naming another place: nothing of it is acted on.
+        try {
+            made = ToStep(places, records[i], step, why);
+        } catch (const std::exception &error) {
+            why = L"cannot be understood (" + win32::Utf8ToWide(error.what()) + L")";
         }
+        if (!made) {
+            refusals.push_back(L"the verified record " + std::to_wstring(i + 1) + L" " + why + L": not acted on");
+            continue;
+        }
+        if (step.kind == RecordKind::File)
+            fileTargets.Insert(step.path);
+        understood.push_back(std::move(step));
+    }
+    JournalSteps steps;
+    for (JournalStep &step : understood) {
+        if (step.kind == RecordKind::Register && !IsCarriedComponent(places, fileTargets, step.path)) {
+            refusals.push_back(L"a record names the library " + step.path +
+                               L", which is not a component this run carried: it is not loaded");
+            continue;
+        }
+        steps.Add(std::move(step));
     }
     return steps;
 }

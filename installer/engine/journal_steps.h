@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plugsetup {
@@ -27,14 +28,37 @@ struct JournalStep {
     DWORD count = 0;
 };
 
+// The steps in their order, and their File steps found by path in one
+// look-up each.
+class JournalSteps {
+public:
+    void Add(JournalStep step);
+    const std::vector<JournalStep> &all() const { return steps_; }
+    bool empty() const { return steps_.empty(); }
+
+    // The first File step whose target is `path`, or null.
+    const JournalStep *FileStepFor(const std::wstring &path) const;
+    // The first File step for `path` that kept a previous file, or null.
+    const JournalStep *BackedUpStepFor(const std::wstring &path) const;
+    // The first File step whose backup is `backup`, or null.
+    const JournalStep *StepOfBackup(const std::wstring &backup) const;
+
+private:
+    static const JournalStep *Find(const std::vector<JournalStep> &steps,
+                                   const std::unordered_map<std::wstring, size_t> &index, const std::wstring &path);
+
+    std::vector<JournalStep> steps_;
+    // Path keys (PathKey) to positions in steps_.
+    std::unordered_map<std::wstring, size_t> byTarget_;
+    std::unordered_map<std::wstring, size_t> backedUpByTarget_;
+    std::unordered_map<std::wstring, size_t> byBackup_;
+};
+
 // The steps of `records`, in their order. Each record left out is told in
 // `refusals`, one line each: a path outside the places, a value that cannot
 // be read, a library to (un)register that is not a file the run carried
 // into "tv" (nothing else is ever loaded).
-std::vector<JournalStep> StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
-                                 std::vector<std::wstring> &refusals);
-
-// The first File step whose target is `path`, or null.
-const JournalStep *FileStepFor(const std::vector<JournalStep> &steps, const std::wstring &path);
+JournalSteps StepsOf(const JournalPlaces &places, const std::vector<JournalRecord> &records,
+                     std::vector<std::wstring> &refusals);
 
 }  // namespace plugsetup

@@ -135,6 +135,11 @@ CodecResult CompressedFileCodec::DecompressOpenFiles()
             break;
     }
 
+    // The stream ends where its container's file ends: bytes after it are
+    // no part of what was packed, so the file is not the one packed.
+    if (inflateResult == Z_STREAM_END && !stopRequested && !FileFailed() && LoadInput() != 0)
+        inflateResult = Z_DATA_ERROR;
+
     OnProgress(PercentDone());
     inflateEnd(this);
 

@@ -1,3 +1,4 @@
+#include "own_file.h"
 #include "path_text.h"
 #include "system_handles.h"
 #include "uninstaller.h"
@@ -26,10 +27,10 @@ bool MeansGone(DWORD error)
 constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
                                       FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;
 
-// A read-only entry of ours would stay and fail the uninstall: the attribute
-// is taken off first. The entry is opened as itself, never through a link,
+// A read-only folder of ours would stay and fail the uninstall: the attribute
+// is taken off first. The folder is opened as itself, never through a link,
 // so what a link points to (perhaps outside the tree) keeps its attributes
-// even if the entry became a link after it was listed.
+// even if the folder became a link after it was listed.
 void ClearReadOnly(const wchar_t *path, DWORD attributes)
 {
     if ((attributes & FILE_ATTRIBUTE_READONLY) == 0)
@@ -53,13 +54,39 @@ RunFailure Failure(const wchar_t *what, const wchar_t *path, DWORD error)
     return RunFailure{what, error, path};
 }
 
-// A link is removed as the kind of entry it is; what it points to stays.
+// A link is removed as the link it is, never through it; what it points to
+// stays, and a link the system cannot remove without reaching it stays too.
 RunFailure RemoveLink(const wchar_t *path, DWORD attributes)
 {
-    ClearReadOnly(path, attributes);
-    if (IsFolder(attributes) ? RemoveDirectoryW(path) : DeleteFileW(path))
+    DWORD error = ERROR_SUCCESS;
+    if (IsFolder(attributes)) {
+        switch (RemoveFolderLink(path, error)) {
+        case FolderLink::Removed:
+            return Succeeded();
+        case FolderLink::None:
+            if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+                return Succeeded();
+            error = ERROR_DIR_NOT_EMPTY;
+            break;
+        case FolderLink::Stays:
+            break;
+        }
+    } else if (RemoveOwnFile(path, error) != Removal::Stays) {
         return Succeeded();
-    return Failure(L"could not remove the link", path, GetLastError());
+    }
+    return Failure(L"could not remove the link", path, error);
+}
+
+// A file of ours goes, its read-only attribute taken off first; a link in
+// its place goes as a link (a second name of a file elsewhere, a name the
+// system resolves to another place), or stays when it cannot go without
+// reaching what it leads to.
+RunFailure RemoveFile(const wchar_t *path)
+{
+    DWORD error = ERROR_SUCCESS;
+    if (RemoveOwnFile(path, error) != Removal::Stays)
+        return Succeeded();
+    return Failure(L"could not remove", path, error);
 }
 
 RunFailure DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
@@ -76,10 +103,7 @@ RunFailure DeleteEntry(const wchar_t *folder, const WIN32_FIND_DATAW &entry)
     case TreeEntryKind::Folder:
         return DeleteTree(path.c_str());
     default:
-        ClearReadOnly(path.c_str(), entry.dwFileAttributes);
-        if (DeleteFileW(path.c_str()))
-            return Succeeded();
-        return Failure(L"could not remove", path.c_str(), GetLastError());
+        return RemoveFile(path.c_str());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "component_registration.h"
 #include "file_identity.h"
+#include "own_file.h"
 #include "running_program.h"
 #include "target_folder.h"
 #include "translate_text.h"
@@ -35,7 +36,7 @@ void LeaveTheTree(RunLog &log)
         folders[1] = folders[1].substr(0, folders[1].size() - 1) + L"-";
     for (const std::wstring &folder : folders) {
         std::wstring moved = folder + name;
-        if (!folder.empty() && moved.size() < MAX_PATH && MoveFileExW(program.c_str(), moved.c_str(), 0)) {
+        if (!folder.empty() && moved.size() < MAX_PATH && MoveOwnFile(program, moved, false)) {
             NoteProgramMoved(moved);
             log.Line(L"the running uninstaller moved out of the installation to " + moved);
             return;
@@ -54,7 +55,9 @@ bool FinishUninstall(const InstallResult &installed, RunCallback &callback, RunL
         const wchar_t *path = component->c_str();
         HRESULT result = RegisterComponent(path, TRUE);
         log.Line(L"unregistered " + std::wstring(path) + L": " + HResultText(result));
-        log.Line((DeleteFileW(path) ? L"removed " : L"could not remove ") + std::wstring(path));
+        DWORD error = ERROR_SUCCESS;
+        log.Line((RemoveOwnFile(path, error) != Removal::Stays ? L"removed " : L"could not remove ") +
+                 std::wstring(path));
     }
     LeaveTheTree(log);
     UninstallEnd end = RunUninstall(installed.playerControl, callback, log);

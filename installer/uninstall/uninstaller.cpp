@@ -1,6 +1,7 @@
 #include "uninstaller.h"
 
 #include "component_registration.h"
+#include "own_file.h"
 #include "path_text.h"
 #include "removal_log.h"
 #include "uninstall_paths.h"
@@ -51,7 +52,8 @@ private:
 bool RemoveLogged(RunLog &log, const wchar_t *path, bool tree)
 {
     RemovalWatch watch(log, path);
-    bool removed = tree ? !DeleteTree(path).failed() : DeleteFileW(path) != FALSE;
+    DWORD error = ERROR_SUCCESS;
+    bool removed = tree ? !DeleteTree(path).failed() : RemoveOwnFile(path, error) != Removal::Stays;
     watch.LogOutcome();
     return removed;
 }

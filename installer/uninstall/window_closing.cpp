@@ -40,7 +40,11 @@ bool CloseWindowAndWait(HWND window, int waitPolls)
 {
     win32::KernelHandle process(OpenProcess(kProcessAccess, FALSE, OwnerProcessId(window)));
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kCloseSendTimeoutMs, &ignored);
+    // A client too busy to take the message within the time (a loaded
+    // machine) still gets it, queued, and is waited for all the same.
+    if (!SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kCloseSendTimeoutMs, &ignored) &&
+        IsWindow(window))
+        PostMessageA(window, WM_CLOSE, 0, 0);
     return WaitForProcessEnd(process.get(), waitPolls);
 }
 

@@ -3,8 +3,10 @@
 
 namespace plugsetup {
 
-// Polls of 100 ms that a window's process is given to end after WM_CLOSE.
-constexpr int kProcessWaitPolls = 100;
+// Polls of 100 ms that a window's process is given to end after WM_CLOSE:
+// the wait ends the moment it ends, and a loaded machine can take many
+// seconds to let a client shut down.
+constexpr int kProcessWaitPolls = 300;
 // Windows asked to close in one whole search, so that a client answering
 // every WM_CLOSE with a new window cannot keep the uninstall going.
 constexpr int kMaxWindowsAsked = 16;

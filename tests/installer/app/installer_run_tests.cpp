@@ -321,6 +321,10 @@ std::vector<DamagedCase> DamagedCases()
          MergeCheckMessage(MergeCheck::NameTrailingDotOrBlank)},
         {"more records than a plug-in carries", Compress(ForgeContainer(tooMany, "f0.dll")),
          MergeCheckMessage(MergeCheck::TooManyFiles)},
+        {"no player control", Compress(ForgeContainer({{"first.dll", 64, body}, {"second.dll", 64, body}}, "")),
+         "The payload carries no player control, extracting process aborted!"},
+        {"bytes after the stream's end", Compress(ForgeContainer({{"first.dll", 64, body}}, "first.dll")) + "tail",
+         "Fail to decompress the data, extracting process aborted!"},
     };
 }
 

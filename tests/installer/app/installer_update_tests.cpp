@@ -7,7 +7,9 @@
 #include "accessible_reader.h"
 #include "dialog_controls.h"
 #include "run_fixture.h"
+#include "journal_file.h"
 #include "system_handles.h"
+#include "test_links.h"
 
 #include <map>
 
@@ -441,6 +443,28 @@ TEST_F(InstallerUpdate, TheEntryUninstallsWithTheDownloadDeleted)
     EXPECT_EQ(FilesIn(scratch()), downloads);
 }
 
+// An incomplete uninstall keeps the copy of itself it moved out of the
+// installation, named in its log; it goes with the test.
+void DeleteMovedUninstaller(const std::string &text)
+{
+    const std::string movedTo = "moved out of the installation to ";
+    const size_t at = text.find(movedTo);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t from = at + movedTo.size();
+    EXPECT_TRUE(DeleteFileW(Widen(text.substr(from, text.find_first_of("\r\n", from) - from), CP_UTF8).c_str()));
+}
+
+// The journal a killed run leaves in the installation's rollback folder,
+// holding `records` after its start.
+void WriteKilledJournal(const std::vector<plugsetup::JournalRecord> &records)
+{
+    plugsetup::JournalFile journal;
+    ASSERT_TRUE(journal.Create(Widen(PerUserFolder() + "rollback\\journal"), {plugsetup::RecordKind::Begin, {}}));
+    for (const plugsetup::JournalRecord &record : records)
+        ASSERT_TRUE(journal.Append(record));
+    journal.Close();
+}
+
 // One of our files in use while a silent uninstall runs: its copy step does
 // not stop it; everything else goes, the classes and the entry included,
 // and the log names what remains.
@@ -468,12 +492,94 @@ TEST_F(InstallerUpdate, AnUninstallWithAFileInUseRemovesAllElse)
     EXPECT_NE(text.find("could not remove " + held), std::string::npos) << text;
     EXPECT_NE(text.find("exit code 3"), std::string::npos) << text;
 
-    // An incomplete uninstall keeps its moved copy; it goes with the test.
-    const std::string movedTo = "moved out of the installation to ";
-    const size_t at = text.find(movedTo);
-    ASSERT_NE(at, std::string::npos) << text;
-    const size_t from = at + movedTo.size();
-    EXPECT_TRUE(DeleteFileW(Widen(text.substr(from, text.find_first_of("\r\n", from) - from), CP_UTF8).c_str()));
+    DeleteMovedUninstaller(text);
+}
+
+// Journals and links left in the installation's places by hand: a record
+// whose backup is no path a run writes, a rollback folder linked to another
+// folder, files of "tv" leading to files outside. Every run goes on, and
+// nothing outside is read through, written, moved or changed.
+TEST_F(InstallerUpdate, AForgedBackupPathIsRefusedAndEveryRunGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare(Start::Nothing));
+    ASSERT_TRUE(CreateDirectoryA(PerUserFolder().c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((PerUserFolder() + "rollback").c_str(), nullptr));
+    ASSERT_NO_FATAL_FAILURE(WriteKilledJournal({{plugsetup::RecordKind::File,
+                                                 {plugsetup::JournalField(Widen(InstallFolder() + "x.dll")), plugsetup::JournalField(L"C:\\b")}}}));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string log = scratch() + "forged-" + std::to_string(run) + ".log";
+        const ProcessEnd end = RunSilent(program, "/S " + Quoted("/LOG=" + log), scratch());
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(log, text));
+        EXPECT_EQ(end, 0u) << text;
+        EXPECT_EQ(text.find("names C:\\b, which lies outside") != std::string::npos, run == 1) << text;
+    }
+}
+
+TEST_F(InstallerUpdate, ALinkedRollbackFolderIsNeverActedThrough)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare(Start::OlderVersion));
+    const std::string other = scratch() + "other\\";
+    ASSERT_TRUE(CreateDirectoryA(other.c_str(), nullptr));
+    const std::string rollback = PerUserFolder() + "rollback";
+    if (!MakeFolderLink(rollback, other.substr(0, other.size() - 1)))
+        GTEST_SKIP() << "no way to make a folder link here";
+    // What a killed update leaves, as if it were there.
+    ASSERT_NO_FATAL_FAILURE(WriteKilledJournal({{plugsetup::RecordKind::File,
+                                                 {plugsetup::JournalField(Widen(InstallFolder() + payload.mainFileName)),
+                                                  plugsetup::JournalField(Widen(rollback + "\\backup-1"))}}}));
+    for (const char *name : {"backup-1", "discard-1", "partial-1"})
+        ASSERT_TRUE(WriteWholeFile(other + name, std::string("the other folder's ") + name));
+    const std::vector<std::string> content = FolderContent(other);
+
+    const std::string log = scratch() + "linked.log";
+    const ProcessEnd end = RunSilent(program, "/S " + Quoted("/LOG=" + log), scratch());
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(log, text));
+    EXPECT_EQ(FolderContent(other), content) << text;
+    EXPECT_NE(text.find("the folder " + rollback + "\\ "), std::string::npos) << text;
+    // A link the system could remove as a link made way for a real folder.
+    const bool stays = IsLink(rollback);
+    EXPECT_EQ(end, stays ? 2u : 0u) << text;
+    if (stays) {
+        EXPECT_TRUE(RemoveUnixLink(rollback));
+    }
+}
+
+TEST_F(InstallerUpdate, LinksUnderTvLeaveTheFilesOutsideThroughRecoveryAndUninstall)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare(Start::OlderVersion));
+    const OutsideFile linked = MakeOutsideFile(scratch() + "linked.txt", false);
+    const OutsideFile named = MakeOutsideFile(scratch() + "named.txt", true);
+    const bool unixLink = MakeUnixFileLink(InstallFolder() + "x.dll", linked.path);
+    ASSERT_TRUE(CreateHardLinkA((InstallFolder() + "link.txt").c_str(), named.path.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((PerUserFolder() + "rollback").c_str(), nullptr));
+    // New files of a killed run, as the recovery would remove them.
+    ASSERT_NO_FATAL_FAILURE(WriteKilledJournal({
+        {plugsetup::RecordKind::File, {plugsetup::JournalField(Widen(InstallFolder() + "x.dll")), ""}},
+        {plugsetup::RecordKind::File, {plugsetup::JournalField(Widen(InstallFolder() + "link.txt")), ""}},
+    }));
+
+    const std::string recoveryLog = scratch() + "recovery.log";
+    EXPECT_EQ(RunSilent(program, "/S " + Quoted("/LOG=" + recoveryLog), scratch()), 0u);
+    linked.ExpectUntouched();
+    named.ExpectUntouched();
+
+    const std::string uninstallLog = scratch() + "uninstall.log";
+    RunSilent(KeptInstaller(), "/u /S " + Quoted("/LOG=" + uninstallLog), scratch());
+    linked.ExpectUntouched();
+    named.ExpectUntouched();
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(uninstallLog, text));
+    if (text.find("exit code 3") != std::string::npos) {
+        DeleteMovedUninstaller(text);
+    } else {
+        WaitForSelfRemoval();
+    }
+    if (unixLink) {
+        EXPECT_TRUE(RemoveUnixLink(InstallFolder() + "x.dll"));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Outcome {
     int barPosition = -1;  // the dialog's progress bar while the box showed
     std::wstring status;   // the dialog's status line while the box showed
     bool entryWhileBoxShowed = true;
+    std::string log;       // the run's log, when one was asked for
 };
 
 BOOL CALLBACK CollectText(HWND child, LPARAM texts)
@@ -112,13 +113,14 @@ protected:
         return installer;
     }
 
-    // Runs the installer with /u in `currentFolder`, presses OK on its
-    // outcome box and waits for it to end.
-    Outcome RunUninstall(const std::wstring &installer, const std::string &currentFolder)
+    // Runs the installer with /u in `currentFolder` (with /LOG=`log` when
+    // one is named), presses OK on its outcome box and waits for it to end.
+    Outcome RunUninstall(const std::wstring &installer, const std::string &currentFolder, const std::string &log = "")
     {
         ChildProcess run;
         Outcome outcome;
-        EXPECT_TRUE(run.Start(installer, L"/u", Widen(currentFolder))) << run.StartFailure();
+        const std::wstring arguments = log.empty() ? L"/u" : L"/u \"/LOG=" + Widen(log) + L"\"";
+        EXPECT_TRUE(run.Start(installer, arguments, Widen(currentFolder))) << run.StartFailure();
         HWND box = nullptr;
         for (DWORD start = GetTickCount(); box == nullptr && GetTickCount() - start < 90000 && run.Running();) {
             for (const wchar_t *caption : {kComplete, kIncomplete}) {
@@ -139,6 +141,8 @@ protected:
             SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
         }
         EXPECT_EQ(run.WaitForExit(30000), 0u);
+        if (!log.empty())
+            ReadWholeFile(log, outcome.log);
         return outcome;
     }
 
@@ -205,8 +209,9 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
     MakeFile(appData + "\\QTVN\\cache\\locked.dat");
     ASSERT_TRUE(SetFileAttributesA((appData + "\\QTVN\\cache\\locked.dat").c_str(), FILE_ATTRIBUTE_READONLY));
 
-    Outcome outcome = RunUninstall(Widen(installer), elsewhere.path());
-    EXPECT_EQ(outcome.caption, kComplete);
+    // Logged, so that an outcome other than the complete one names its cause.
+    Outcome outcome = RunUninstall(Widen(installer), elsewhere.path(), scratch / "uninstall.log");
+    EXPECT_EQ(outcome.caption, kComplete) << outcome.log;
     EXPECT_NE(outcome.text.find(L"Uninstalled successfully, thank you for using it!"), std::wstring::npos);
     EXPECT_EQ(outcome.status, L"Uninstall completed.");
     // Ended at its last box, the run would leave no entry behind.

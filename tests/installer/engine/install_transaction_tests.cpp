@@ -10,6 +10,7 @@
 #include "journal_file.h"
 #include "journal_replay.h"
 #include "system_handles.h"
+#include "test_links.h"
 #include "uninstall_entry.h"
 #include "wine_paths.h"
 
@@ -457,3 +458,162 @@ TEST(InstallTransaction, OddEntryValuesComeBackAndMakeNoRecords)
 }
 
 }  // namespace
+
+namespace {
+
+// A journal of a killed run holding `records` after its start.
+void WriteKilledJournal(const std::string &qtvn, const std::vector<JournalRecord> &records)
+{
+    JournalFile journal;
+    ASSERT_TRUE(journal.Create(Widen(qtvn + "rollback\\journal"), {RecordKind::Begin, {}}));
+    for (const JournalRecord &record : records)
+        ASSERT_TRUE(journal.Append(record));
+    journal.Close();
+}
+
+std::string Field(const std::string &path)
+{
+    return JournalField(Widen(path));
+}
+
+}  // namespace
+
+// Backups named by records written by hand, each a path no run writes: shorter
+// than the rollback folder, another folder's file, the rollback folder itself,
+// a bare "backup-", a relative name. Each record is refused and logged, the
+// rest of the recovery runs, and the next run has nothing left to do.
+TEST(InstallTransaction, BackupPathsNoRunWritesAreRefusedAndTheRecoveryEnds)
+{
+    ScratchFolderBelow scratch(TempFolder());
+    EntryKeyCleanup entry;
+    const std::string qtvn = scratch.path();
+    const char *const backups[] = {"C:\\b", "C:\\windows\\win.ini", "rollback", "rollback\\", "rollback\\backup-",
+                                   "b"};
+    const std::string logPath = scratch.path() + "..\\forged-" + std::to_string(GetCurrentProcessId()) + ".log";
+    for (const char *backup : backups) {
+        SCOPED_TRACE(backup);
+        ASSERT_NO_FATAL_FAILURE(PrepareOlderInstallation(qtvn));
+        const TransactionState before = ReadTransactionState(qtvn);
+        const std::string path = std::string(backup).compare(0, 8, "rollback") == 0 ? qtvn + backup : backup;
+        ASSERT_TRUE(CreateDirectoryA((qtvn + "rollback").c_str(), nullptr));
+        ASSERT_NO_FATAL_FAILURE(WriteKilledJournal(qtvn, {{RecordKind::File, {Field(qtvn + "tv\\one.dll"), Field(path)}}}));
+        Settled settled;
+        {
+            RunLog log;
+            ASSERT_TRUE(log.Open(Widen(logPath)));
+            settled = RecoverInterruptedRun(Widen(qtvn), log);
+        }
+        const std::string text = LogText(logPath);
+        EXPECT_EQ(settled, Settled::Incomplete) << text;
+        EXPECT_NE(text.find("the verified record 2 names"), std::string::npos) << text;
+        EXPECT_NE(text.find("recovery: ended"), std::string::npos) << text;
+        EXPECT_TRUE(ReadTransactionState(qtvn) == before) << text;
+        RunLog again;
+        EXPECT_EQ(RecoverInterruptedRun(Widen(qtvn), again), Settled::Nothing);
+    }
+    DeleteFileA(logPath.c_str());
+}
+
+// A rollback folder that is a link to another folder holding what a
+// journal's run leaves there: neither the recovery nor a new transaction
+// reads, writes, moves or deletes anything in it.
+TEST(InstallTransaction, ALinkedRollbackFolderIsNeverActedThrough)
+{
+    ScratchFolderBelow scratch(TempFolder());
+    EntryKeyCleanup entry;
+    const std::string qtvn = scratch.path() + "QTVN\\";
+    const std::string other = scratch.path() + "other\\";
+    ASSERT_TRUE(CreateDirectoryA(qtvn.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((qtvn + "tv").c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(qtvn + "tv\\one.dll", "ours"));
+    ASSERT_TRUE(CreateDirectoryA(other.c_str(), nullptr));
+    if (!MakeFolderLink(qtvn + "rollback", other.substr(0, other.size() - 1)))
+        GTEST_SKIP() << "no way to make a folder link here";
+    ASSERT_NO_FATAL_FAILURE(WriteKilledJournal(qtvn, {{RecordKind::File, {Field(qtvn + "tv\\one.dll"), Field(qtvn + "rollback\\backup-1")}}}));
+    for (const char *name : {"backup-1", "discard-1", "partial-1"})
+        ASSERT_TRUE(WriteWholeFile(other + name, std::string("the other folder's ") + name));
+    const std::vector<std::string> content = FolderContent(other);
+
+    const std::string logPath = scratch.path() + "linked.log";
+    {
+        RunLog log;
+        ASSERT_TRUE(log.Open(Widen(logPath)));
+        EXPECT_EQ(RecoverInterruptedRun(Widen(qtvn), log), Settled::Incomplete);
+        InstallTransaction transaction(Widen(qtvn), log);
+        const bool recorded = transaction.MakeFolder(Widen(qtvn + "tv\\")) &&
+                              transaction.WillWriteFile(Widen(qtvn + "tv\\one.dll")) == FilePrepared::Ready;
+        // Where the link went as a link, the run records in a real folder.
+        EXPECT_EQ(recorded, !IsLink(qtvn + "rollback"));
+        transaction.RollBack();
+    }
+    const std::string text = LogText(logPath);
+    EXPECT_EQ(FolderContent(other), content) << text;
+    EXPECT_NE(text.find(qtvn + "rollback\\ is"), std::string::npos) << text;
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(qtvn + "tv\\one.dll", bytes));
+    EXPECT_EQ(bytes, "ours");
+    if (IsLink(qtvn + "rollback")) {
+        EXPECT_TRUE(RemoveUnixLink(qtvn + "rollback"));
+    }
+}
+
+// Files of "tv" that lead to a file outside: a Unix link (Wine shows it as a
+// plain file resolving elsewhere) and a second name of a read-only file. The
+// recovery removes new files and puts previous ones back, an install writes
+// over them: the files outside keep their bytes and attributes throughout.
+TEST(InstallTransaction, LinksInTheInstallFolderNeverReachOutside)
+{
+    ScratchFolderBelow scratch(TempFolder());
+    EntryKeyCleanup entry;
+    const std::string qtvn = scratch.path() + "QTVN\\";
+    const std::string tv = qtvn + "tv\\";
+    ASSERT_TRUE(CreateDirectoryA(qtvn.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(tv.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((qtvn + "rollback").c_str(), nullptr));
+    const OutsideFile linked = MakeOutsideFile(scratch.path() + "linked.txt", false);
+    const OutsideFile named = MakeOutsideFile(scratch.path() + "named.txt", true);
+    const bool unixLink = MakeUnixFileLink(tv + "x.dll", linked.path);
+    ASSERT_TRUE(CreateHardLinkA((tv + "hard.dll").c_str(), named.path.c_str(), nullptr));
+    ASSERT_TRUE(WriteWholeFile(qtvn + "rollback\\backup-1", "previous"));
+    ASSERT_NO_FATAL_FAILURE(WriteKilledJournal(qtvn, {
+                                                         {RecordKind::File, {Field(tv + "x.dll"), ""}},
+                                                         {RecordKind::File, {Field(tv + "hard.dll"), Field(qtvn + "rollback\\backup-1")}},
+                                                     }));
+    const std::string logPath = scratch.path() + "links.log";
+    {
+        RunLog log;
+        ASSERT_TRUE(log.Open(Widen(logPath)));
+        RecoverInterruptedRun(Widen(qtvn), log);
+    }
+    std::string text = LogText(logPath);
+    linked.ExpectUntouched();
+    named.ExpectUntouched();
+    // A read-only second name cannot go without the file's attribute
+    // changing: the previous file is kept aside instead, never lost.
+    std::string bytes;
+    ReadWholeFile(tv + "hard.dll", bytes);
+    EXPECT_TRUE(bytes == "previous" || Contains(KeptContents(qtvn), "previous")) << text;
+    if (unixLink) {
+        EXPECT_NE(text.find("left " + tv + "x.dll"), std::string::npos) << text;
+    }
+
+    // An install over them: a link that cannot go stops the step, one that
+    // can goes before anything is written.
+    ASSERT_TRUE(CreateHardLinkA((tv + "again.dll").c_str(), named.path.c_str(), nullptr));
+    {
+        RunLog log;
+        ASSERT_TRUE(log.Open(Widen(logPath)));
+        InstallTransaction transaction(Widen(qtvn), log);
+        EXPECT_EQ(transaction.WillWriteFile(Widen(tv + "again.dll")), FilePrepared::Failed);
+        if (unixLink) {
+            EXPECT_EQ(transaction.WillWriteFile(Widen(tv + "x.dll")), FilePrepared::Failed);
+        }
+        transaction.RollBack();
+    }
+    text = LogText(logPath);
+    linked.ExpectUntouched();
+    named.ExpectUntouched();
+    if (unixLink) {
+        EXPECT_TRUE(RemoveUnixLink(tv + "x.dll"));
+    }
+}

@@ -132,18 +132,21 @@ std::vector<StreamCase> StreamCases()
     const std::vector<unsigned char> stored = NoiseData(4085);
     const std::vector<unsigned char> storedStream = Deflate(stored, {15, 0});
     EXPECT_EQ(storedStream.size(), 4096u);
+    std::vector<unsigned char> storedPlusOne = storedStream;
+    storedPlusOne.push_back(0);
     const std::vector<unsigned char> pages = NoiseData(16 * 4096);
     const std::vector<unsigned char> textPages = SampleData(3 * 4096);
 
     return {
         {"empty input", {}, CodecResult::StreamCutShort, {}},
-        {"valid stream followed by extra bytes", withTrailer, CodecResult::Ok, text},
+        {"valid stream followed by extra bytes", withTrailer, CodecResult::DataError, {}},
         {"Adler-32 mismatch", badAdler, CodecResult::DataError, {}},
         {"preset dictionary", Deflate(text, {15, Z_DEFAULT_COMPRESSION, "abcdefgh"}), CodecResult::StreamError, {}},
         {"gzip wrapper", Deflate(text, {15 + 16}), CodecResult::DataError, {}},
         {"raw deflate", Deflate(text, {-15}), CodecResult::DataError, {}},
         {"stream cut short", truncated, CodecResult::StreamCutShort, {}},
         {"input of exactly 4096 bytes", storedStream, CodecResult::Ok, stored},
+        {"a byte after a stream that fills the first read", storedPlusOne, CodecResult::DataError, {}},
         {"incompressible output of 16 x 4096 bytes", Deflate(pages), CodecResult::Ok, pages},
         {"compressible output of 3 x 4096 bytes", Deflate(textPages, {15, 9}), CodecResult::Ok, textPages},
     };

@@ -1,5 +1,7 @@
 #include "installer_driver.h"
 
+#include <gtest/gtest.h>
+
 #include "system_handles.h"
 
 #include <tlhelp32.h>
@@ -240,4 +242,33 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes)
     // file is whole and released before anyone runs or reads it.
     out.close();
     return !out.fail();
+}
+
+std::vector<std::string> FolderContent(const std::string &folder)
+{
+    std::vector<std::string> content;
+    for (const std::string &name : FilesIn(folder)) {
+        std::string bytes;
+        ReadWholeFile(folder + name, bytes);
+        content.push_back(name + "=" + bytes);
+    }
+    return content;
+}
+
+OutsideFile MakeOutsideFile(const std::string &path, bool readOnly)
+{
+    const std::string bytes = "the user's " + path;
+    EXPECT_TRUE(WriteWholeFile(path, bytes));
+    if (readOnly) {
+        EXPECT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    return {path, bytes, GetFileAttributesA(path.c_str())};
+}
+
+void OutsideFile::ExpectUntouched() const
+{
+    std::string now;
+    EXPECT_TRUE(ReadWholeFile(path, now)) << path;
+    EXPECT_EQ(now, bytes) << path;
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), attributes) << path;
 }

@@ -70,3 +70,15 @@ private:
 std::vector<std::string> FilesIn(const std::string &folder);
 bool ReadWholeFile(const std::string &path, std::string &bytes);
 bool WriteWholeFile(const std::string &path, const std::string &bytes);
+// Each file directly in `folder` (ending in a backslash) as "name=bytes".
+std::vector<std::string> FolderContent(const std::string &folder);
+
+// A file outside the installation, which a link in our places could reach.
+struct OutsideFile {
+    std::string path;
+    std::string bytes;
+    DWORD attributes;
+    // Its bytes and attributes are as made.
+    void ExpectUntouched() const;
+};
+OutsideFile MakeOutsideFile(const std::string &path, bool readOnly);

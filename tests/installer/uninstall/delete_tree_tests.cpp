@@ -1,5 +1,6 @@
 // Recursive folder removal: what goes, what stays and what the result says.
 #include "import_patch.h"
+#include "test_links.h"
 #include "installer_driver.h"
 #include "test_files.h"
 #include "uninstaller.h"
@@ -205,50 +206,6 @@ TEST_F(DeleteTreeTest, ATopWithTheReparseBitAloneIsNeverListed)
         EXPECT_TRUE(Exists(root + "\\" + kept)) << kept;
 }
 
-bool IsLink(const std::string &path)
-{
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
-// Wine's CreateSymbolicLinkA reports success without making a link, but shows
-// a Unix symbolic link to a folder as a folder reparse point: there the
-// system's ln makes one (a Unix program started this way gives no process
-// handle, so poll). Wine shows a Unix link to a file as a plain file, so a
-// file link is made only where the system itself can make one.
-bool MakeFolderLink(const std::string &link, const std::string &target)
-{
-    CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
-    if (IsLink(link))
-        return true;
-    using UnixName = char *(CDECL *)(const WCHAR *);
-    auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixName == nullptr)
-        return false;
-    std::wstring wideLink(link.begin(), link.end());
-    std::wstring wideTarget(target.begin(), target.end());
-    char *unixLink = unixName(wideLink.c_str());
-    char *unixTarget = unixName(wideTarget.c_str());
-    if (unixLink == nullptr || unixTarget == nullptr)
-        return false;
-    std::string command = std::string("Z:\\bin\\ln -s \"") + unixTarget + "\" \"" + unixLink + "\"";
-    HeapFree(GetProcessHeap(), 0, unixLink);
-    HeapFree(GetProcessHeap(), 0, unixTarget);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        return false;
-    if (started.hProcess)
-        CloseHandle(started.hProcess);
-    if (started.hThread)
-        CloseHandle(started.hThread);
-    for (int poll = 0; poll < 100 && !IsLink(link); ++poll)
-        Sleep(50);
-    return IsLink(link);
-}
-
 // What a link points to keeps all its contents. Where removing the link
 // itself works (Windows) the tree is gone and the result says so; under Wine,
 // removing a Unix link to a folder that is not empty fails, and the result
@@ -288,6 +245,40 @@ TEST_F(DeleteTreeLinkTest, LinksInsideAreNotFollowed)
     EXPECT_FALSE(Exists(root + "\\sub\\deeper"));
     if (withFileLink) {
         EXPECT_FALSE(Exists(fileLink));
+    }
+}
+
+// Entries of the tree that lead outside it: a Unix link to a file (a plain
+// file to Wine, resolving elsewhere), a second name of a read-only file and
+// one of a writable file, and a link to an empty folder (which Wine would
+// remove in the link's stead). What they lead to keeps its bytes and
+// attributes; a second name that can go without touching the file goes.
+TEST_F(DeleteTreeLinkTest, FileLinksInsideLeaveWhatTheyLeadTo)
+{
+    const std::string emptyTarget = scratch / "empty target";
+    MakeFolder(emptyTarget);
+    const bool folderLink = MakeFolderLink(root + "\\empty link", emptyTarget);
+    const OutsideFile linked = MakeOutsideFile(target + "\\linked.txt", false);
+    const OutsideFile readOnly = MakeOutsideFile(target + "\\read only.txt", true);
+    const OutsideFile writable = MakeOutsideFile(target + "\\writable.txt", false);
+    const bool unixLink = MakeUnixFileLink(root + "\\sub\\unix link.dll", linked.path);
+    ASSERT_TRUE(CreateHardLinkA((root + "\\read only name.dll").c_str(), readOnly.path.c_str(), nullptr));
+    ASSERT_TRUE(CreateHardLinkA((root + "\\sub\\writable name.dll").c_str(), writable.path.c_str(), nullptr));
+
+    RunFailure result = DeleteTree(Widen(root).c_str());
+    linked.ExpectUntouched();
+    readOnly.ExpectUntouched();
+    writable.ExpectUntouched();
+    ExpectTargetWhole();
+    EXPECT_TRUE(IsFolder(emptyTarget));
+    EXPECT_FALSE(Exists(root + "\\sub\\writable name.dll"));
+    // What stays makes the result a failure.
+    EXPECT_TRUE(result.failed());
+    if (unixLink) {
+        EXPECT_TRUE(RemoveUnixLink(root + "\\sub\\unix link.dll"));
+    }
+    if (folderLink && IsLink(root + "\\empty link")) {
+        EXPECT_TRUE(RemoveUnixLink(root + "\\empty link"));
     }
 }
 
