@@ -58,6 +58,9 @@ void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
     MarkChannelInTitleAndMenu(state);
     NamePlayer(state);
     SetElementVisible(state, kCover, false);
+    // A channel chosen while the tools panel is in front is there to be watched.
+    if (!PlayerShown(state))
+        BackToPlayer(state);
 }
 
 void OpenRegionalMenu(MainWindowState &state)

@@ -2,9 +2,11 @@
 
 #include "channel_change.h"
 #include "channel_keys.h"
+#include "channel_mark.h"
 #include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "full_screen.h"
 #include "key_message.h"
 #include "window_commands.h"
@@ -22,6 +24,13 @@ char DigitOf(WPARAM key)
     return static_cast<char>(key);
 }
 
+// A channel chosen by a key: the focus follows it to its button.
+void SelectChannelByKey(MainWindowState &state, const ChannelEntry &channel)
+{
+    SelectChannel(state, channel);
+    FollowChannelByKey(state, ChannelButtonId(&channel));
+}
+
 void TypeDigit(MainWindowState &state, char digit, DWORD time)
 {
     // A number whose second passed before its timer came is settled first.
@@ -29,7 +38,7 @@ void TypeDigit(MainWindowState &state, char digit, DWORD time)
         OnChannelNumberTimer(state);
     KillTimer(state.window, kChannelNumberTimer);
     if (const ChannelEntry *chosen = TypeChannelDigit(state.channelNumber, digit, time)) {
-        SelectChannel(state, *chosen);
+        SelectChannelByKey(state, *chosen);
     } else if (!state.channelNumber.digits.empty()) {
         ShowChannelNumber(state, state.channelNumber.digits);
         SetTimer(state.window, kChannelNumberTimer, kChannelDigitWindowMs, nullptr);
@@ -57,16 +66,17 @@ void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &
         SendMessageW(message.hwnd, BM_CLICK, 0, 0);
         break;
     case WindowKeyCommand::NextChannel:
-        SelectChannel(state, StepButtonChannel(state.channel, 1));
+        SelectChannelByKey(state, StepButtonChannel(state.channel, 1));
         break;
     case WindowKeyCommand::PreviousChannel:
-        SelectChannel(state, StepButtonChannel(state.channel, -1));
+        SelectChannelByKey(state, StepButtonChannel(state.channel, -1));
         break;
     case WindowKeyCommand::ChannelDigit:
         TypeDigit(state, DigitOf(message.wParam), static_cast<DWORD>(message.time));
         break;
     case WindowKeyCommand::RecallChannel:
         RecallPreviousChannel(state);
+        FollowChannelByKey(state, ChannelButtonId(state.channel));
         break;
     }
 }
@@ -105,7 +115,7 @@ void OnChannelNumberTimer(MainWindowState &state)
     KillTimer(state.window, kChannelNumberTimer);
     HideChannelNumber(state);
     if (const ChannelEntry *chosen = SettleChannelNumber(state.channelNumber))
-        SelectChannel(state, *chosen);
+        SelectChannelByKey(state, *chosen);
 }
 
 }  // namespace tvdesk
