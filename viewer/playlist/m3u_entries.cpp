@@ -49,41 +49,61 @@ void TakeAttribute(PendingEntry &pending, std::string_view key, std::string_view
         pending.entry.number = ChannelNumberOf(TrimmedText(value));
 }
 
+// Where the attributes end: the first comma outside quotes.
+std::size_t AttributesEnd(std::string_view text)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == ',' && !quoted)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // `key="value"` pairs (or key=value up to a space) before the first comma
 // outside quotes; the rest is the name. The first word is the duration.
 PendingEntry ReadExtinf(std::string_view text, std::size_t line)
 {
     PendingEntry pending;
     pending.line = line;
+    const std::size_t end = AttributesEnd(text);
+    const std::string_view attributes = text.substr(0, end);
     std::size_t i = 0;
-    while (i < text.size() && text[i] != ',') {
-        if (text[i] == ' ' || text[i] == '\t') {
+    while (i < attributes.size()) {
+        if (IsBlank(attributes[i])) {
             ++i;
             continue;
         }
         const std::size_t keyStart = i;
-        while (i < text.size() && text[i] != '=' && text[i] != ',' && text[i] != ' ' && text[i] != '\t')
+        while (i < attributes.size() && attributes[i] != '=' && !IsBlank(attributes[i]))
             ++i;
-        if (i >= text.size() || text[i] != '=')
+        if (i >= attributes.size() || attributes[i] != '=')
             continue;
-        const std::string_view key = text.substr(keyStart, i - keyStart);
+        const std::string_view key = attributes.substr(keyStart, i - keyStart);
         ++i;
         std::string_view value;
-        if (i < text.size() && text[i] == '"') {
-            const std::size_t close = text.find('"', i + 1);
-            const std::size_t end = close == std::string_view::npos ? text.size() : close;
-            value = text.substr(i + 1, end - i - 1);
-            i = close == std::string_view::npos ? end : end + 1;
+        if (i < attributes.size() && attributes[i] == '"') {
+            const std::size_t close = attributes.find('"', i + 1);
+            const std::size_t valueEnd = close == std::string_view::npos ? attributes.size() : close;
+            value = attributes.substr(i + 1, valueEnd - i - 1);
+            i = valueEnd + 1;
         } else {
             const std::size_t start = i;
-            while (i < text.size() && text[i] != ',' && text[i] != ' ' && text[i] != '\t')
+            while (i < attributes.size() && !IsBlank(attributes[i]))
                 ++i;
-            value = text.substr(start, i - start);
+            value = attributes.substr(start, i - start);
         }
         TakeAttribute(pending, key, value);
     }
-    if (i < text.size())
-        pending.name = KeptName(text.substr(i + 1));
+    if (end != std::string_view::npos)
+        pending.name = KeptName(text.substr(end + 1));
     return pending;
 }
 

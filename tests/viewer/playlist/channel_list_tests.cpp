@@ -41,6 +41,8 @@ const ListCase kCases[] = {
     {"m3u comma inside quotes and in the name",
      "#EXTM3U\n#EXTINF:-1 group-title=\"News, World\",BBC, One\nhttp://a/bbc\n",
      "BBC, One|News, World|http://a/bbc\n", 0},
+    {"m3u a quoted word without a key still hides its comma",
+     "#EXTM3U\n#EXTINF:-1 \"odd,word\" tvg-id=\"x\" group-title=\"G\",Name\nhttp://a/x\n", "Name|G|http://a/x\n", 0},
     {"m3u unquoted attribute and spaces around the name",
      "#EXTM3U\n#EXTINF:-1 group-title=体育 ,  CCTV-5  \nhttp://a/5\n", "CCTV-5|体育|http://a/5\n", 0},
     {"m3u tvg-name stands in for an empty name",
