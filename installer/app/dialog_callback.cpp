@@ -1,12 +1,10 @@
 #include "dialog_callback.h"
 
 #include "dialog_controls.h"
-#include "gbk_message.h"
 #include "message_catalogue.h"
 #include "progress_controls.h"
 #include "registration_report.h"
-#include "uninstall_messages.h"
-#include "wide_text.h"
+#include "translate_text.h"
 
 #include <commctrl.h>
 
@@ -18,11 +16,11 @@ namespace {
 
 constexpr DWORD kCancelCheckMs = 100;
 
-// The copy prompt (always Chinese) with the record's name in place of its
-// one "%s".
+// The copy prompt in the dialog's language, with the record's name in place
+// of its one "%s".
 std::wstring CopyPrompt(const wchar_t *fileName)
 {
-    std::wstring prompt = win32::WideFrom(kCopyPromptFormat, 936);
+    std::wstring prompt = TranslateText(kCopyPromptFormat);
     size_t slot = prompt.find(L"%s");
     if (slot != std::wstring::npos)
         prompt.replace(slot, 2, fileName);
@@ -60,15 +58,12 @@ bool DialogCallback::CancelRequested()
     return WaitForSingleObject(cancel_, kCancelCheckMs) == WAIT_OBJECT_0;
 }
 
-void DialogCallback::WorkerEnded(bool uninstallSwitch, bool twiceSwitch)
+// The boxes stay as the user left them: /u ticked UnInstall at the start.
+void DialogCallback::WorkerEnded(bool twiceSwitch)
 {
     SendDlgItemMessageW(dialog_, IDC_PROGRESS, PBM_SETPOS, 0, 0);
     SetDlgItemTextW(dialog_, IDC_PERCENT, L"");
     UpdateWindow(dialog_);
-    if (uninstallSwitch) {
-        CheckDlgButton(dialog_, IDC_INSTALL, BST_UNCHECKED);
-        CheckDlgButton(dialog_, IDC_UNINSTALL, BST_CHECKED);
-    }
     if (twiceSwitch)
         PostMessageW(dialog_, WM_COMMAND, IDC_OK, 0);
     PostMessageW(dialog_, WM_COMMAND, IDC_OK, 0);
@@ -81,7 +76,7 @@ void DialogCallback::ReportError(const wchar_t *text)
 
 CopyAnswer DialogCallback::AskAfterFailedCopy(const wchar_t *fileName, int)
 {
-    std::wstring caption = win32::WideFrom(kCopyPromptCaption, 936);
+    std::wstring caption = TranslateText(kCopyPromptCaption);
     switch (MessageBoxW(dialog_, CopyPrompt(fileName).c_str(), caption.c_str(), MB_ABORTRETRYIGNORE)) {
     case IDRETRY:
         return CopyAnswer::Retry;
@@ -100,10 +95,11 @@ bool DialogCallback::GoOnAfterRegistrationFailure(HRESULT result)
 
 void DialogCallback::ReportUninstallOutcome(bool complete)
 {
-    if (complete)
-        GbkMessageBox(dialog_, kCompleteText, kCompleteCaption, MB_OK);
-    else
-        GbkMessageBox(dialog_, kIncompleteText, kIncompleteCaption, MB_OK);
+    std::wstring text = TranslateText(complete ? "Uninstalled successfully, thank you for using it!"
+                                               : "The uninstall is not complete,\nplease close other applications and "
+                                                 "try again.");
+    std::wstring caption = TranslateText(complete ? "Uninstall succeeded" : "Uninstall failed");
+    MessageBoxW(dialog_, text.c_str(), caption.c_str(), MB_OK);
 }
 
 DWORD WINAPI InstallWorker(LPVOID setup)

@@ -27,7 +27,7 @@ public:
     void SetBar(int position) override;
     void SetStatus(const wchar_t *text) override;
     bool CancelRequested() override;
-    void WorkerEnded(bool uninstallSwitch, bool twiceSwitch) override;
+    void WorkerEnded(bool twiceSwitch) override;
     void ReportError(const wchar_t *text) override;
     CopyAnswer AskAfterFailedCopy(const wchar_t *fileName, int retries) override;
     bool GoOnAfterRegistrationFailure(HRESULT result) override;

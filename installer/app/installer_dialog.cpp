@@ -63,12 +63,13 @@ void InitialiseDialog(HWND dialog, DialogRun &run)
     std::wstring target = TargetFolder();
     if (!target.empty()) {
         Program.cancelEvent.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-        // An uninstall run's copies are removed right after: nothing to record.
+        // Recorded even for /u: the user may untick UnInstall, and then the
+        // copies go back.
         run.worker = {dialog,
                       Program.cancelEvent.get(),
                       Program.instance,
                       run.log,
-                      FirstArgumentIs('u') ? nullptr : run.transaction,
+                      run.transaction,
                       {target, FindCarriedPayload(Program.instance)},
                       {}};
         if (Program.cancelEvent)
@@ -76,7 +77,8 @@ void InitialiseDialog(HWND dialog, DialogRun &run)
     } else {
         PostMessageA(dialog, kTargetFolderTooLong, 0, 0);
     }
-    CheckDlgButton(dialog, IDC_INSTALL, BST_CHECKED);
+    // The box of the run asked for, from the start.
+    CheckDlgButton(dialog, FirstArgumentIs('u') ? IDC_UNINSTALL : IDC_INSTALL, BST_CHECKED);
     for (const ControlText &text : kInitialTexts)
         SetDlgItemTextW(dialog, text.id, TranslateText(text.english).c_str());
     // Screen readers read the bar by the status line above it, as it changes.
@@ -129,12 +131,42 @@ void HandleClose(HWND dialog)
     PostQuitMessage(kQuitCode);
 }
 
-void HandleOk(HWND dialog)
+bool WorkerRunning()
 {
+    DWORD exitCode = 0;
+    return Program.workerThread && GetExitCodeThread(Program.workerThread.get(), &exitCode) &&
+           exitCode == STILL_ACTIVE;
+}
+
+// Neither box ticked: no choice was made, so nothing is finished. The run
+// goes back as after a cancel: the previous installation as it was, and
+// the downloaded installer stays.
+void LeaveUnfinished(HWND dialog)
+{
+    RunLog &log = *RunOf(dialog).log;
+    log.Line(L"neither Install nor UnInstall ticked: nothing finished, the run is rolled back");
+    RunOf(dialog).transaction->RollBack();
+    SetStatus(dialog, TranslateText("Neither Install nor UnInstall ticked: the run was rolled back.").c_str());
+}
+
+// `byButton`: pressed by the user (the worker presses OK with no control).
+void HandleOk(HWND dialog, bool byButton)
+{
+    // Pressed while the worker runs: the close handling stops the worker and
+    // takes its changes back; nothing is finished, and the transaction is
+    // never touched while the worker still records into it.
+    if (byButton && WorkerRunning()) {
+        PostMessageA(dialog, WM_DESTROY, 0, 0);
+        return;
+    }
     InstallTransaction &transaction = *RunOf(dialog).transaction;
     const InstallResult &installed = RunOf(dialog).worker.outcome.installed;
     DialogCallback callback(dialog, Program.cancelEvent.get(), Program.instance);
-    if (installed.ComponentsReady() && IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED) {
+    bool install = IsDlgButtonChecked(dialog, IDC_INSTALL) == BST_CHECKED;
+    bool uninstall = IsDlgButtonChecked(dialog, IDC_UNINSTALL) == BST_CHECKED;
+    if (!install && !uninstall) {
+        LeaveUnfinished(dialog);
+    } else if (installed.ComponentsReady() && install) {
         if (FinishInstall(installed, callback, *RunOf(dialog).log, &transaction)) {
             if (transaction.Commit()) {
                 ReplaceKeptInstaller(*RunOf(dialog).log);
@@ -166,11 +198,11 @@ void KeepOneBox(HWND dialog, int clicked, int other)
         CheckDlgButton(dialog, other, BST_UNCHECKED);
 }
 
-INT_PTR HandleCommand(HWND dialog, int id)
+INT_PTR HandleCommand(HWND dialog, int id, LPARAM control)
 {
     switch (id) {
     case IDC_OK:
-        HandleOk(dialog);
+        HandleOk(dialog, control != 0);
         return TRUE;
     case IDC_INSTALL:
         KeepOneBox(dialog, IDC_INSTALL, IDC_UNINSTALL);
@@ -197,7 +229,7 @@ INT_PTR CALLBACK InstallerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         InitialiseDialog(dialog, *reinterpret_cast<DialogRun *>(lParam));
         return TRUE;
     case WM_COMMAND:
-        return HandleCommand(dialog, LOWORD(wParam));
+        return HandleCommand(dialog, LOWORD(wParam), lParam);
     case kTargetFolderTooLong:
         ReportTargetFolderTooLong(dialog);
         return TRUE;

@@ -15,9 +15,11 @@
 #include "run_state.h"
 #include "self_removal.h"
 #include "silent_run.h"
+#include "stale_entry.h"
 #include "switch_help.h"
 #include "system_library.h"
 #include "target_folder.h"
+#include "translate_text.h"
 
 #include <windows.h>
 
@@ -76,32 +78,37 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     Program.instance = instance;
 
     CommandSwitches switches = ParseCommandSwitches(GetCommandLineW());
+    SYSTEMTIME started;
+    GetLocalTime(&started);
     RunLock lock;
     if (!lock.Acquire(switches.silent ? kSilentLockWaitMs : 0)) {
         if (switches.silent)
-            return SilentRunLockedOut(switches, GetLastError());
+            return SilentRunLockedOut(switches, GetLastError(), started);
         if (!ShowRunningDialog())
-            MessageBoxW(nullptr, kRunInProgress, kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
+            MessageBoxW(nullptr, TranslateText(kRunInProgress).c_str(), kInstallerCaptionWide,
+                        MB_OK | MB_ICONINFORMATION);
         return 0;
     }
     RunLog log;
     // Even a run refused for its command line logs the recovery it made.
     bool logOpened = OpenRequestedLog(log, switches);
+    DWORD logError = logOpened ? ERROR_SUCCESS : LogErrorNow();
     std::wstring qtvn = QtvnFolder();
     // Recovery always ends; what it could not put back is logged, and the
     // run asked for goes on, so that an install or uninstall is always
     // possible.
     bool recovered = RecoverInterruptedRun(qtvn, log) != Settled::Incomplete;
+    RemoveEntryOfMissingUninstaller(log);
 
     int exitCode = 0;
     if (switches.silent) {
-        exitCode = RunSilently(switches, FindCarriedPayload(instance), log, logOpened, Program.selfRemovalRequested);
+        exitCode = RunSilently(switches, FindCarriedPayload(instance), log, logError, Program.selfRemovalRequested);
     } else if (switches.help) {
         MessageBoxW(nullptr, SwitchHelpText().c_str(), kInstallerCaptionWide, MB_OK | MB_ICONINFORMATION);
         return 0;
     } else {
         if (!logOpened)
-            MessageBoxW(nullptr, kLogNotCreated, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
+            MessageBoxW(nullptr, TranslateText(kLogNotCreated).c_str(), kInstallerCaptionWide, MB_OK | MB_ICONWARNING);
         log.Line(std::wstring(L"run: ") + GetCommandLineW());
         if (!recovered)
             MessageBoxW(nullptr, kRecoveryIncomplete, kInstallerCaptionWide, MB_OK | MB_ICONWARNING);

@@ -54,7 +54,10 @@ bool ShowRunningDialog()
         return false;
     if (IsIconic(dialog))
         ShowWindow(dialog, SW_RESTORE);
-    SetForegroundWindow(dialog);
+    // A box the dialog shows disables it: the box is what answers, so it is
+    // what comes forward, never the dialog over it.
+    HWND active = GetLastActivePopup(dialog);
+    SetForegroundWindow(active ? active : dialog);
     return true;
 }
 

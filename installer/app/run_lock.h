@@ -23,8 +23,8 @@ private:
     win32::KernelHandle file_;
 };
 
-// The dialog of the run in progress, brought to the front (restored if
-// minimized); false when it shows none.
+// The dialog of the run in progress brought to the front (restored if
+// minimized), or the box it shows; false when it shows none.
 bool ShowRunningDialog();
 
 }  // namespace plugsetup

@@ -17,7 +17,7 @@ public:
     void SetBar(int) override {}
     void SetStatus(const wchar_t *) override {}
     bool CancelRequested() override { return false; }
-    void WorkerEnded(bool, bool) override {}
+    void WorkerEnded(bool) override {}
     void ReportError(const wchar_t *) override {}
     CopyAnswer AskAfterFailedCopy(const wchar_t *fileName, int retries) override;
     bool GoOnAfterRegistrationFailure(HRESULT) override { return false; }

@@ -11,13 +11,17 @@
 namespace plugsetup {
 
 // The whole install or uninstall, finished before it returns; the exit code.
-// `logOpened`: the log the command line asked for could be made; `payload`:
-// the carried container. A complete uninstall sets `selfRemoval`.
-int RunSilently(const CommandSwitches &switches, const CarriedPayload &payload, RunLog &log, bool logOpened,
+// `logError`: ERROR_SUCCESS when the log the command line asked for is open
+// (or none was asked for), else why it could not be made; `payload`: the
+// carried container. A complete uninstall sets `selfRemoval`. A run refused
+// for its command line logs what it refused; one without its log says why
+// on the standard error and the debugger's output.
+int RunSilently(const CommandSwitches &switches, const CarriedPayload &payload, RunLog &log, DWORD logError,
                 bool &selfRemoval);
 
-// A silent run that could not get the run lock (`error`: why): its log says
-// so, and nothing else is done; the exit code.
-int SilentRunLockedOut(const CommandSwitches &switches, DWORD error);
+// A silent run that could not get the run lock (`error`: why), having
+// waited since `started`: its log says so, each line stamped with the
+// moment of its step, and nothing else is done; the exit code.
+int SilentRunLockedOut(const CommandSwitches &switches, DWORD error, const SYSTEMTIME &started);
 
 }  // namespace plugsetup

@@ -65,6 +65,25 @@ bool FindSwitch(const std::wstring &argument, SwitchKind &kind, std::wstring &va
     return false;
 }
 
+// Keeps the first refusal only: the log names what stopped the run.
+void Refuse(CommandSwitches &switches, const std::wstring &why)
+{
+    if (!switches.bad)
+        switches.refusal = why;
+    switches.bad = true;
+}
+
+// Why an argument that names no switch is refused.
+std::wstring RefusalOf(const std::wstring &argument)
+{
+    if (!IsSwitchStart(argument))
+        return L"a word, not a switch: " + argument;
+    wchar_t letter = argument.size() >= 2 ? LowerAscii(argument[1]) : L'\0';
+    if (letter == L'u' || letter == L'a')
+        return argument + L" counts only as the first argument, unquoted";
+    return L"unknown switch " + argument;
+}
+
 }  // namespace
 
 std::vector<std::wstring> SplitArguments(const std::wstring &commandLine)
@@ -107,7 +126,8 @@ CommandSwitches ParseCommandSwitches(const std::wstring &commandLine)
         if (!FindSwitch(arguments[i], kind, value)) {
             // /u and /a are read from the first argument alone.
             bool firstArgumentSwitch = i == 0 && (switches.uninstall || switches.twice);
-            switches.bad = switches.bad || !firstArgumentSwitch;
+            if (!firstArgumentSwitch)
+                Refuse(switches, RefusalOf(arguments[i]));
             continue;
         }
         switch (kind) {
@@ -119,8 +139,10 @@ CommandSwitches ParseCommandSwitches(const std::wstring &commandLine)
             break;
         case SwitchKind::Log:
         case SwitchKind::LogToPath:
-            if (switches.log != LogRequest::None || (kind == SwitchKind::LogToPath && value.empty()))
-                switches.bad = true;
+            if (switches.log != LogRequest::None)
+                Refuse(switches, L"a second log switch: " + arguments[i]);
+            else if (kind == SwitchKind::LogToPath && value.empty())
+                Refuse(switches, L"no path after " + arguments[i]);
             switches.log = kind == SwitchKind::Log ? LogRequest::DefaultPath : LogRequest::GivenPath;
             switches.logPath = value;
             break;

@@ -22,6 +22,8 @@ struct CommandSwitches {
     // Something a silent run must refuse: a word or an unknown switch, /u or
     // /a past the first argument, /LOG= without a path, a second /LOG.
     bool bad = false;
+    // For the log: the first argument refused and why ("unknown switch /X").
+    std::wstring refusal;
 };
 
 CommandSwitches ParseCommandSwitches(const std::wstring &commandLine);

@@ -15,13 +15,14 @@ struct ExitCodeMeaning {
     const wchar_t *meaning;
 };
 
+// Each short enough for one line of the /? box.
 inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {kExitSuccess, L"success"},
     {kExitInstallFailed, L"install failed and rolled back"},
     {kExitUninstallIncomplete, L"uninstall incomplete"},
     {kExitPayloadRefused, L"the payload was refused"},
     {kExitBadCommandLine, L"bad command line"},
-    {kExitRunInProgress, L"another plugsetup run holds the installation; nothing was done"},
+    {kExitRunInProgress, L"another run holds the installation"},
 };
 
 }  // namespace plugsetup

@@ -1,4 +1,4 @@
-// Texts that never pass through the catalogue.
+// Texts that never pass through the catalogue, and two keys of it.
 #pragma once
 
 namespace plugsetup {
@@ -8,9 +8,9 @@ inline constexpr char kInstallerCaption[] = "QTVN Player Installer V1.0";
 // target folder itself does not fit a path buffer.
 inline constexpr wchar_t kCreateDataFileFailed[] = L"Fail to create data file, extracting process aborted!";
 inline constexpr wchar_t kInstallerCaptionWide[] = L"QTVN Player Installer V1.0";
-// An ordinary run goes on without its log.
-inline constexpr wchar_t kLogNotCreated[] = L"The log file cannot be created; the run goes on without it.";
-inline constexpr wchar_t kRunInProgress[] = L"The installer is already running.";
+// Catalogue keys. An ordinary run goes on without its log.
+inline constexpr char kLogNotCreated[] = "The log file cannot be created; the run goes on without it.";
+inline constexpr char kRunInProgress[] = "The installer is already running.";
 inline constexpr wchar_t kRecoveryIncomplete[] =
     L"An earlier run of this installer was interrupted, and not everything it changed could be put back. The "
     L"previous files that could not be restored are kept in a \"kept-\" folder in the QTVN folder, and the "

@@ -11,18 +11,21 @@ struct CatalogueRow {
     const char *chinese;
 };
 
-inline constexpr unsigned kCatalogueRows = 19;
+inline constexpr unsigned kCatalogueRows = 31;
 extern const CatalogueRow kCatalogue[kCatalogueRows];
 
 // The Chinese text of the first row whose English text equals `text` exactly
 // when `codePage` is 936; otherwise, or without a match, `text` itself.
 const char *TranslateForCodePage(const char *text, unsigned codePage);
 
-// Always Chinese (GBK), whatever the code page: the copy failure prompt
-// (one %s: the file name) and its caption.
-extern const char kCopyPromptFormat[];
-extern const char kCopyPromptCaption[];
-// Room for the prompt with the longest file name (259 bytes): never cut short.
+// The copy failure prompt (one %s: the file name) and its caption, both
+// catalogue keys.
+inline constexpr char kCopyPromptFormat[] =
+    "Fail to create %s, please try the following, then press Retry\n\n\t1. Close Internet Explorer.\n\n\t2. Close "
+    "the QTVNPlayer client.";
+inline constexpr char kCopyPromptCaption[] = "Error";
+// Room for the prompt in either language with the longest file name (259
+// bytes): never cut short.
 inline constexpr unsigned kCopyPromptCapacity = 512;
 
 }  // namespace plugsetup

@@ -35,10 +35,15 @@ bool RunLog::Create(const std::wstring &path, DWORD disposition)
 
 void RunLog::Line(const std::wstring &text)
 {
-    if (!file_.valid())
-        return;
     SYSTEMTIME now;
     GetLocalTime(&now);
+    LineAt(now, text);
+}
+
+void RunLog::LineAt(const SYSTEMTIME &now, const std::wstring &text)
+{
+    if (!file_.valid())
+        return;
     wchar_t stamp[32];
     if (FAILED(StringCchPrintfW(stamp, 32, L"%04u-%02u-%02u %02u:%02u:%02u  ", unsigned(now.wYear),
                                 unsigned(now.wMonth), unsigned(now.wDay), unsigned(now.wHour), unsigned(now.wMinute),
@@ -109,6 +114,12 @@ std::wstring HResultText(HRESULT result)
     if (FAILED(StringCchPrintfW(text, 16, L"0x%08X", unsigned(result))))
         return std::wstring();
     return text;
+}
+
+DWORD LogErrorNow()
+{
+    DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_OPEN_FAILED;
 }
 
 bool OpenRequestedLog(RunLog &log, const CommandSwitches &switches)

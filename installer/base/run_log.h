@@ -30,6 +30,9 @@ public:
     // The path the log was opened with; empty when none was opened.
     const std::wstring &path() const { return path_; }
     void Line(const std::wstring &text);
+    // A line stamped with the moment its step happened, for a step made
+    // before the log could be opened (a run that waited for the lock).
+    void LineAt(const SYSTEMTIME &moment, const std::wstring &text);
     // A text of the process code page, such as the catalogue returns.
     void AnsiLine(const std::wstring &prefix, const char *text);
 
@@ -52,7 +55,10 @@ bool OpenDefaultLog(RunLog &log);
 std::wstring HResultText(HRESULT result);
 
 // Opens the log that the command line asked for; true when none was asked
-// for or it is open. A given path that is empty opens nothing.
+// for or it is open. A given path that is empty opens nothing. When false,
+// LogErrorNow tells why.
 bool OpenRequestedLog(RunLog &log, const CommandSwitches &switches);
+// The system's error of the failure just met, never ERROR_SUCCESS.
+DWORD LogErrorNow();
 
 }  // namespace plugsetup

@@ -43,8 +43,12 @@ Next Complete(WorkerRun &run)
     if (Cancelled(run))
         return Next::CleanUp;
     run.callback->ShowPercent(100);
-    run.callback->SetStatus(TranslateText("Update completed.").c_str());
-    run.callback->SetStatus(TranslateText("All files successfully ready.").c_str());
+    // An uninstall's files are unpacked only to be removed: its status line
+    // tells the removal, which follows.
+    if (!run.uninstallSwitch) {
+        run.callback->SetStatus(TranslateText("Update completed.").c_str());
+        run.callback->SetStatus(TranslateText("All files successfully ready.").c_str());
+    }
     run.outcome->result = WorkerResult::Done;
     RecordComponents(run);
     return Next::CleanUp;
@@ -80,7 +84,7 @@ void CleanUp(WorkerRun &run)
         if (!path->empty())
             DeleteFileW(path->c_str());
     }
-    run.callback->WorkerEnded(run.uninstallSwitch, run.twiceSwitch);
+    run.callback->WorkerEnded(run.twiceSwitch);
 }
 
 Next RunPhases(WorkerRun &run)

@@ -22,8 +22,9 @@ public:
     // True once the run is to stop; may wait a while for the answer.
     virtual bool CancelRequested() = 0;
     // The worker's run is over: the bar back at 0, the percentage empty,
-    // and the run's end handed on (the dialog presses OK on itself).
-    virtual void WorkerEnded(bool uninstallSwitch, bool twiceSwitch) = 0;
+    // and the run's end handed on (the dialog presses OK on itself, twice
+    // for the /a switch).
+    virtual void WorkerEnded(bool twiceSwitch) = 0;
 
     // An error that ends the install worker's run.
     virtual void ReportError(const wchar_t *text) = 0;

@@ -49,8 +49,8 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             return false;
         }
         if (copied) {
-            run.log->Line(L"copied " + name + L" (" + std::to_wstring(record.sizeLow) + L" bytes) to " +
-                          run.targetPath);
+            run.log->Line((run.uninstallSwitch ? L"unpacked for removal " : L"copied ") + name + L" (" +
+                          std::to_wstring(record.sizeLow) + L" bytes) to " + run.targetPath);
             return true;
         }
         // The update library may be in use by the running player; the
@@ -60,7 +60,7 @@ bool CopyRecord(WorkerRun &run, const FileRecord &record, const std::wstring &na
             return true;
         }
         run.log->Line(L"could not replace " + name + L" (error " + std::to_wstring(error) + L")");
-        if (!run.transaction) {
+        if (run.uninstallSwitch || !run.transaction) {
             run.log->Line(L"kept the " + name + L" in use");
             return true;
         }

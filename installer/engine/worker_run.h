@@ -71,13 +71,14 @@ struct WorkerRun {
     win32::OutputFile outputFile;
     // The first argument's switches and the rollback's status text, read
     // before anything else: the rollback and the clean-up must not need
-    // memory.
+    // memory. With /u the run unpacks the files for their removal.
     bool uninstallSwitch = false;
     bool twiceSwitch = false;
     std::wstring rollbackStatus;
     RunCallback *callback = nullptr;
     RunLog *log = nullptr;
-    // Null in an uninstall run, whose copies are removed right after.
+    // Null in a silent uninstall run, whose copies are removed right after;
+    // the dialog's uninstall records them, as it may end in no uninstall.
     InstallTransaction *transaction = nullptr;
     bool cancelLogged = false;
     // The caller's, filled as the run goes.

@@ -6,6 +6,7 @@
 #include "file_identity.h"
 #include "running_program.h"
 #include "target_folder.h"
+#include "translate_text.h"
 #include "uninstall_entry.h"
 #include "uninstaller.h"
 
@@ -48,6 +49,7 @@ void LeaveTheTree(RunLog &log)
 
 bool FinishUninstall(const InstallResult &installed, RunCallback &callback, RunLog &log)
 {
+    callback.SetStatus(TranslateText("Removing...").c_str());
     for (const std::wstring *component : {&installed.helperLibrary, &installed.updateHelper}) {
         const wchar_t *path = component->c_str();
         HRESULT result = RegisterComponent(path, TRUE);
@@ -55,9 +57,16 @@ bool FinishUninstall(const InstallResult &installed, RunCallback &callback, RunL
         log.Line((DeleteFileW(path) ? L"removed " : L"could not remove ") + std::wstring(path));
     }
     LeaveTheTree(log);
-    bool complete = RunUninstall(installed.playerControl, callback, log);
+    UninstallEnd end = RunUninstall(installed.playerControl, callback, log);
+    // Gone before the outcome is told: a run ended at that box (killed, a
+    // log-off) leaves no entry naming files that are gone.
     bool deleted = DeleteUninstallEntry();
-    log.Line((deleted ? L"uninstall entry removed: " : L"no uninstall entry to remove: ") + (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
+    log.Line((deleted ? L"uninstall entry removed: " : L"no uninstall entry to remove: ") +
+             (L"HKCU\\" + std::wstring(kUninstallEntryKey)));
+    bool complete = end == UninstallEnd::Complete;
+    callback.SetStatus(TranslateText(complete ? "Uninstall completed." : "Uninstall incomplete.").c_str());
+    if (end != UninstallEnd::EndedPartWay)
+        callback.ReportUninstallOutcome(complete);
     return complete;
 }
 

@@ -177,17 +177,16 @@ bool UninstallSteps(const std::wstring &playerControl, const std::wstring &baseF
     return true;
 }
 
-bool RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log)
+UninstallEnd RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log)
 {
     // Called from the dialog procedure: nothing may escape into the system's
-    // dispatch. A failure part-way ends the run without a message.
+    // dispatch.
     try {
-        bool complete = UninstallSteps(playerControl, GetWritableBaseFolderWide(), callback, log);
-        callback.ReportUninstallOutcome(complete);
-        return complete;
+        return UninstallSteps(playerControl, GetWritableBaseFolderWide(), callback, log) ? UninstallEnd::Complete
+                                                                                         : UninstallEnd::Incomplete;
     } catch (...) {
         log.Line(L"error: the uninstall ended part-way");
-        return false;
+        return UninstallEnd::EndedPartWay;
     }
 }
 

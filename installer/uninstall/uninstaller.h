@@ -11,9 +11,12 @@
 
 namespace plugsetup {
 
-// True when the uninstall was complete; the outcome reaches the user through
-// the callback.
-bool RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log);
+// How the uninstall's steps ended: an exception part-way (no memory for a
+// text, say) ends them without an outcome to tell.
+enum class UninstallEnd { Complete, Incomplete, EndedPartWay };
+// Every step of the uninstall; the caller tells the outcome, once the
+// uninstall entry is gone too.
+UninstallEnd RunUninstall(const std::wstring &playerControl, RunCallback &callback, RunLog &log);
 // Every step of the uninstall but the outcome message, with the per-user
 // folders below `baseFolder`, each step moving the callback's bar; true when
 // the uninstall is complete. An empty base folder removes nothing relative

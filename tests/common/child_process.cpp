@@ -33,13 +33,25 @@ bool ChildProcess::StartCommandLine(const std::string &commandLine, const std::s
     return StartAnsi(nullptr, commandLine, folder, nullptr);
 }
 
+bool ChildProcess::StartWithStandardError(const std::string &exe, const std::string &arguments,
+                                          const std::string &folder, HANDLE standardError)
+{
+    std::string commandLine = "\"" + exe + "\" " + arguments;
+    return StartAnsi(exe.c_str(), commandLine, folder, nullptr, standardError);
+}
+
 bool ChildProcess::StartAnsi(const char *exe, std::string commandLine, const std::string &folder,
-                             const char *environment)
+                             const char *environment, HANDLE standardError)
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    if (standardError) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdError = standardError;
+    }
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe, &commandLine[0], nullptr, nullptr, FALSE, 0, const_cast<char *>(environment),
+    if (!CreateProcessA(exe, &commandLine[0], nullptr, nullptr, standardError != nullptr, 0,
+                        const_cast<char *>(environment),
                         folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
         DWORD error = GetLastError();
         startFailure_ = "could not start [" + commandLine + "] in [" + folder + "]: error " + std::to_string(error);

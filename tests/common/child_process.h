@@ -41,6 +41,10 @@ public:
     // Starts a whole command line as a shell entry holds it (the program
     // first, quoted or not), in `folder`.
     bool StartCommandLine(const std::string &commandLine, const std::string &folder);
+    // Start, the program's standard error going to `standardError` (an
+    // inheritable handle).
+    bool StartWithStandardError(const std::string &exe, const std::string &arguments, const std::string &folder,
+                                HANDLE standardError);
     // The same for a program whose path the ANSI code page may not carry.
     bool Start(const std::wstring &exe, const std::wstring &arguments, const std::wstring &folder = L"");
     // Waits up to `timeoutMs` for the program to end.
@@ -53,7 +57,8 @@ public:
     std::string StartFailure() const { return startFailure_; }
 
 private:
-    bool StartAnsi(const char *exe, std::string commandLine, const std::string &folder, const char *environment);
+    bool StartAnsi(const char *exe, std::string commandLine, const std::string &folder, const char *environment,
+                   HANDLE standardError = nullptr);
 
     HANDLE process_ = nullptr;
     DWORD id_ = 0;

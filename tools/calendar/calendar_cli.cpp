@@ -6,6 +6,8 @@
 #include "day_cell_lines.h"
 #include "lunar_calendar.h"
 #include "lunar_festivals.h"
+#include "official_days.h"
+#include "pentads.h"
 #include "season_counts.h"
 #include "sexagenary.h"
 #include "solar_terms.h"
@@ -64,7 +66,7 @@ CalendarArgs ParsePanel(const std::vector<std::string> &args)
     return {true, command, ""};
 }
 
-// "lunar" and "days": two dates within the lunar table, in order.
+// "lunar", "days" and "pentads": two dates within the lunar table, in order.
 CalendarArgs ParseDayRange(const std::vector<std::string> &args, CalendarCommandKind kind)
 {
     if (args.size() != 3)
@@ -102,6 +104,18 @@ CalendarArgs ParseTerms(const std::vector<std::string> &args)
     return {true, command, ""};
 }
 
+// "holidays": one year. A year the notices do not reach has no line.
+CalendarArgs ParseHolidays(const std::vector<std::string> &args)
+{
+    if (args.size() != 2)
+        return Failure("holidays takes one year");
+    int year = 0;
+    if (args[1].size() != 4 || !ReadDigits(args[1], 0, 4, year) || year < 1)
+        return Failure("not a year (YYYY): " + args[1]);
+    const CalendarCommand command{CalendarCommandKind::Holidays, {year, 1, 1, 0, 0, 0}, {year, 12, 31, 0, 0, 0}};
+    return {true, command, ""};
+}
+
 // "cells": one month within the lunar table.
 CalendarArgs ParseCells(const std::vector<std::string> &args)
 {
@@ -127,7 +141,9 @@ const char kCalendarUsage[] =
     "       tvdesk-calendar lunar FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
     "       tvdesk-calendar terms FROM-YEAR TO-YEAR   (1901 to 2100)\n"
     "       tvdesk-calendar days FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n"
-    "       tvdesk-calendar cells YYYY-MM   (1901-01 to 2100-12)\n";
+    "       tvdesk-calendar cells YYYY-MM   (1901-01 to 2100-12)\n"
+    "       tvdesk-calendar holidays YYYY\n"
+    "       tvdesk-calendar pentads FROM TO   (dates YYYY-MM-DD, 1901-01-01 to 2100-12-31)\n";
 
 bool ParseIsoDate(const std::string &text, CivilDateTime &date)
 {
@@ -169,6 +185,10 @@ CalendarArgs ParseCalendarArgs(const std::vector<std::string> &args)
         return ParseTerms(args);
     if (args[0] == "cells")
         return ParseCells(args);
+    if (args[0] == "holidays")
+        return ParseHolidays(args);
+    if (args[0] == "pentads")
+        return ParseDayRange(args, CalendarCommandKind::Pentads);
     return Failure("unknown command: " + args[0]);
 }
 
@@ -212,9 +232,32 @@ std::string CellsLine(const CivilDateTime &day)
     if (written < 0 || static_cast<std::size_t>(written) >= sizeof text)
         return std::string();
     std::string line = text;
+    const char *mark = OfficialDayMark(OfficialDayOn(day.year, day.month, day.day).kind);
+    if (*mark != '\0')
+        line += std::string(" | ") + mark;
     for (const CellLine &cellLine : DrawnCellLines(day.year, day.month, day.day))
         line += " | " + cellLine.text;
     return line;
+}
+
+std::string HolidayLine(const CivilDateTime &day)
+{
+    const OfficialDay official = OfficialDayOn(day.year, day.month, day.day);
+    char date[32];
+    const int written = std::snprintf(date, sizeof date, "%04d-%02d-%02d ", day.year, day.month, day.day);
+    if (official.kind == OfficialDayKind::None || written < 0 || static_cast<std::size_t>(written) >= sizeof date)
+        return std::string();
+    return date + std::string(OfficialDayMark(official.kind)) + " " + official.holiday;
+}
+
+std::string PentadLine(const CivilDateTime &day)
+{
+    const std::string pentad = PentadText(day.year, day.month, day.day);
+    char date[32];
+    const int written = std::snprintf(date, sizeof date, "%04d-%02d-%02d ", day.year, day.month, day.day);
+    if (pentad.empty() || written < 0 || static_cast<std::size_t>(written) >= sizeof date)
+        return std::string();
+    return date + pentad;
 }
 
 std::string TermLine(int year, int index)
@@ -237,6 +280,8 @@ std::string DayLine(CalendarCommandKind kind, const CivilDateTime &day)
     switch (kind) {
     case CalendarCommandKind::Days: return DaysLine(day);
     case CalendarCommandKind::Cells: return CellsLine(day);
+    case CalendarCommandKind::Pentads: return PentadLine(day);
+    case CalendarCommandKind::Holidays:
     case CalendarCommandKind::Lunar:
     case CalendarCommandKind::Panel:
     case CalendarCommandKind::Terms: break;
@@ -257,6 +302,11 @@ void RunCalendarCommand(const CalendarCommand &command, std::ostream &out)
             for (int index = 0; index < kSolarTermCount; ++index)
                 out << TermLine(year, index) << '\n';
         }
+        return;
+    }
+    if (command.kind == CalendarCommandKind::Holidays) {
+        for (const DatedOfficialDay &day : OfficialDaysOfYear(command.first.year))
+            out << HolidayLine({day.year, day.month, day.day, 0, 0, 0}) << '\n';
         return;
     }
     const double last = DayValue(command.last);

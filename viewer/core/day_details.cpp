@@ -4,6 +4,8 @@
 #include "festival_table.h"
 #include "lunar_calendar.h"
 #include "lunar_festivals.h"
+#include "official_days.h"
+#include "pentads.h"
 #include "season_counts.h"
 #include "sexagenary.h"
 #include "solar_terms.h"
@@ -47,9 +49,15 @@ std::string DayTooltipText(int year, int month, int day)
     const std::string festival = LunarFestivalOn(year, month, day);
     if (!festival.empty())
         text += "\n" + festival;
+    const std::string official = OfficialDayText(OfficialDayOn(year, month, day));
+    if (!official.empty())
+        text += "\n" + official;
     const SeasonCount count = SeasonCountOn(year, month, day);
     if (count.day != 0)
         text += "\n" + std::string(count.name) + "第" + std::to_string(count.day) + "天";
+    const std::string pentad = PentadText(year, month, day);
+    if (!pentad.empty())
+        text += "\n" + pentad;
     return text;
 }
 

@@ -20,9 +20,11 @@ std::string DayDetailText(int year, int month, int day);
 std::string SexagenaryLine(int year, int month, int day);
 
 // The tooltip's text: DayDetailText's lines, the sexagenary line, the lunar
-// festival, then the day's place in 数九 or 三伏, all uncut.
-//   "2026年2月17日\n农历丙午年正月初一\n丙午年 庚寅月 壬戌日 【马年】\n春节\n七九第5天"
-//   "2026年12月22日\n农历丙午年冬月十四\n冬至\n丙午年 庚子月 庚午日 【马年】\n一九第1天"
+// festival, the day the holiday notices name (休 or 班), the day's place in
+// 数九 or 三伏, then its pentad, all uncut.
+//   "2026年2月17日\n农历丙午年正月初一\n丙午年 庚寅月 壬戌日 【马年】\n春节\n休 春节\n七九第5天\n
+//    立春 三候 鱼陟负冰"
+//   "2026年12月22日\n农历丙午年冬月十四\n冬至\n丙午年 庚子月 庚午日 【马年】\n一九第1天\n冬至 初候 蚯蚓结"
 std::string DayTooltipText(int year, int month, int day);
 
 }  // namespace tvdesk

@@ -9,5 +9,6 @@ inline constexpr int kMonthTitleHeight = 26;
 inline constexpr int kMonthHeaderHeight = 18;
 inline constexpr int kCellNumberPixels = 14;  // em heights of the cell fonts
 inline constexpr int kCellLinePixels = 12;
+inline constexpr int kCellMarkPixels = 10;  // the 休 or 班 in a cell's corner
 
 }  // namespace tvdesk

@@ -21,10 +21,6 @@ constexpr int kSummerSolstice = 11;  // 夏至
 constexpr int kAutumnBegins = 14;    // 立秋
 constexpr int kWinterSolstice = 23;  // 冬至
 
-// 冬至 of the year before the term table (14:41 UTC+8 by the ephemeris that
-// made the table), from which the nines of the first weeks of 1901 count.
-constexpr CivilDateTime kWinterSolsticeBeforeTable = {1900, 12, 22, 0, 0, 0};
-
 long long TermDayNumber(int year, int term)
 {
     const SolarTermDay day = SolarTermDate(year, term);
@@ -34,8 +30,7 @@ long long TermDayNumber(int year, int term)
 long long WinterSolstice(int year)
 {
     if (year < kSolarTermFirstYear)
-        return CivilDayNumber(kWinterSolsticeBeforeTable.year, kWinterSolsticeBeforeTable.month,
-                              kWinterSolsticeBeforeTable.day);
+        return CivilDayNumber(kSolarTermFirstYear - 1, 12, kWinterSolsticeBeforeTableDay);
     return TermDayNumber(year, kWinterSolstice);
 }
 

@@ -1,5 +1,6 @@
 #include "solar_terms.h"
 
+#include "date_time.h"
 #include "solar_term_table.h"
 
 namespace tvdesk {
@@ -56,6 +57,23 @@ int SolarTermOn(int year, int month, int day)
             return index;
     }
     return -1;
+}
+
+TermInForce SolarTermInForce(int year, int month, int day)
+{
+    if (!InTable(year) || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return {false, -1, 0, 0, 0};
+    // The month's own terms, then the one before them.
+    for (int index = 2 * month - 1; index >= 2 * (month - 1); --index) {
+        if (DayOf(year, index) <= day)
+            return {true, index, year, month, DayOf(year, index)};
+    }
+    if (month > 1)
+        return {true, 2 * month - 3, year, month - 1, DayOf(year, 2 * month - 3)};
+    const int winterSolstice = kSolarTermCount - 1;
+    if (InTable(year - 1))
+        return {true, winterSolstice, year - 1, 12, DayOf(year - 1, winterSolstice)};
+    return {true, winterSolstice, year - 1, 12, kWinterSolsticeBeforeTableDay};
 }
 
 }  // namespace tvdesk

@@ -27,4 +27,19 @@ SolarTermDay SolarTermDate(int year, int index);
 // outside the table).
 int SolarTermOn(int year, int month, int day);
 
+// 冬至 of the year before the table (14:41 UTC+8 by the ephemeris that made
+// the table): the term in force on the first days of 1901.
+inline constexpr int kWinterSolsticeBeforeTableDay = 22;  // December 1900
+
+struct TermInForce {
+    bool valid;  // false for a day outside 1901-01-01 .. 2100-12-31
+    int index;   // as SolarTermName's
+    int year;    // the term's own date
+    int month;
+    int day;
+};
+
+// The last term on or before a day.
+TermInForce SolarTermInForce(int year, int month, int day);
+
 }  // namespace tvdesk

@@ -12,18 +12,13 @@ struct AllowedAddress {
     bool topFrame;   // may load as the page itself, not only inside it
 };
 
-constexpr AllowedAddress kWeb[] = {
+constexpr AllowedAddress kAllowed[] = {
     {L"http:", false, true},
     {L"https:", false, true},
-};
-
-constexpr AllowedAddress kAllowed[] = {
-    kWeb[0],
-    kWeb[1],
     {L"about:blank", true, true},
     // A link whose target is script runs in the page that already runs it.
     {L"javascript:", false, true},
-    {L"about:", false, false},
+    {L"about:srcdoc", true, false},
 };
 
 wchar_t Lower(wchar_t c)
@@ -52,14 +47,6 @@ bool MayLoadInBox(std::wstring_view address, PageFrame frame)
 {
     for (const AllowedAddress &allowed : kAllowed)
         if ((allowed.topFrame || frame == PageFrame::Inner) && Matches(address, allowed))
-            return true;
-    return false;
-}
-
-bool MayOpenOutside(std::wstring_view address)
-{
-    for (const AllowedAddress &web : kWeb)
-        if (Matches(address, web))
             return true;
     return false;
 }

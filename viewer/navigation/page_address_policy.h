@@ -12,13 +12,11 @@ enum class PageFrame {
     Inner,  // a frame inside that page
 };
 
-// Whether `address` may load in `frame`: http and https, and about:blank;
-// inside a page also the script and about: addresses pages use for their
-// frames and links. The scheme must open the address exactly (letter case
-// aside): anything else, leading blanks included, is refused.
+// Whether `address` may load in `frame`: http and https, about:blank and the
+// script addresses of a page's links; inside a page also about:srcdoc, the
+// address of a frame written by its page (no other about: text: the engine
+// would show it as a page). The scheme must open the address exactly (letter
+// case aside): anything else, leading blanks included, is refused.
 bool MayLoadInBox(std::wstring_view address, PageFrame frame);
-
-// Whether `address` may be handed to the user's default browser: http and https only.
-bool MayOpenOutside(std::wstring_view address);
 
 }  // namespace tvdesk

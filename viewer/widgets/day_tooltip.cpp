@@ -80,16 +80,13 @@ void DayTooltip::Show(const std::wstring &text, POINT clientPoint)
     SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
-void DayTooltip::ShowAbove(const std::wstring &text, POINT clientPoint)
+void DayTooltip::MoveTo(POINT clientPoint)
 {
-    Show(text, clientPoint);
-    // The control takes its size from the text when it is shown.
-    RECT shown = {};
-    if (!tip_ || !GetWindowRect(tip_, &shown))
+    if (!tip_)
         return;
     POINT screen = clientPoint;
     ClientToScreen(owner_, &screen);
-    SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y - (shown.bottom - shown.top)));
+    SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
 }
 
 void DayTooltip::Hide()

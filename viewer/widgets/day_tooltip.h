@@ -27,8 +27,8 @@ public:
     // Shows `text` (lines joined with "\n") with its top left corner at a
     // point of the owner's client area.
     void Show(const std::wstring &text, POINT clientPoint);
-    // The same with the bottom left corner at the point.
-    void ShowAbove(const std::wstring &text, POINT clientPoint);
+    // Moves the shown text's top left corner to a point of the owner's client area.
+    void MoveTo(POINT clientPoint);
     void Hide();
 
 private:

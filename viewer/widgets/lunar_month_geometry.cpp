@@ -56,4 +56,13 @@ RECT DayCellRect(const LunarMonthGeometry &geometry, int firstColumn, int day)
     return CellRect(geometry, position % 7, position / 7);
 }
 
+RECT DayMarkRect(const RECT &cell, int dpi)
+{
+    // Clear of the grid line, the today frame (2 pixels) and the selection
+    // frame (the 4th pixel from the top), which keep their widths at every scale.
+    const int inset = 4;
+    const int em = ScaleForDpi(kCellMarkPixels, dpi);
+    return {cell.right - inset - em, cell.top + inset, cell.right - inset, cell.top + inset + em};
+}
+
 }  // namespace tvdesk

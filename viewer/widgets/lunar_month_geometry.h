@@ -25,4 +25,8 @@ RECT CellRect(const LunarMonthGeometry &geometry, int column, int row);
 // Cell of day 1.. of a month whose first day lies in `firstColumn`.
 RECT DayCellRect(const LunarMonthGeometry &geometry, int firstColumn, int day);
 
+// The em box of a cell's 休 or 班 at the scale `dpi`: its top right corner,
+// inside the today and selection frames.
+RECT DayMarkRect(const RECT &cell, int dpi = 96);
+
 }  // namespace tvdesk

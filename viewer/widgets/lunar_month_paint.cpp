@@ -17,8 +17,8 @@ namespace {
 // What each colour of the calendar is for.
 enum Colour : int {
     kBackground, kTitleBar, kTitleText, kButtonFace, kHeaderBar, kHeaderText, kGridLine, kNumberText,
-    kWeekendText, kLunarText, kLunarMonthText, kFestivalText, kTermText, kSeasonText, kSelectionFrame,
-    kTodayFill, kTodayFrame, kSelectedFill, kSelectedText, kColourCount
+    kWeekendText, kLunarText, kLunarMonthText, kFestivalText, kTermText, kSeasonText, kWorkdayMark,
+    kSelectionFrame, kTodayFill, kTodayFrame, kSelectedFill, kSelectedText, kColourCount
 };
 
 // The calendar's own colours, pinks to match the menu skin; and the
@@ -44,6 +44,7 @@ constexpr ColourChoice kColours[kColourCount] = {
     {RGB(0xE0, 0x00, 0x00), COLOR_WINDOWTEXT},    // festival text
     {RGB(0x00, 0x80, 0x40), COLOR_WINDOWTEXT},    // term text
     {RGB(0x20, 0x60, 0xB0), COLOR_WINDOWTEXT},    // season text
+    {RGB(0x68, 0x78, 0x90), COLOR_WINDOWTEXT},    // 班, a quiet bluish grey (休 is in the festival colour)
     {RGB(0x90, 0x30, 0x60), COLOR_HIGHLIGHT},     // selection frame
     {RGB(0xFF, 0xEC, 0xF5), COLOR_WINDOW},        // today fill
     {RGB(0xFF, 0x00, 0x80), COLOR_WINDOWTEXT},    // today frame
@@ -187,8 +188,28 @@ HFONT LineFont(const LunarMonthFonts &fonts, int em, int fontEm, win32::Font &sm
     return smaller.get() ? smaller.get() : fonts.lunar.get();
 }
 
+// The 休 or 班 of a day the holiday notices name, in the cell's top right
+// corner: beside the centred number and above the lines below it.
+void PaintMark(HDC dc, const RECT &cell, OfficialDayKind kind, bool highlighted, const LunarMonthFonts &fonts)
+{
+    if (kind == OfficialDayKind::None)
+        return;
+    const RECT em = DayMarkRect(cell, fonts.dpi);
+    const TEXTMETRICW metrics = Metrics(dc, fonts.mark.get());
+    // The internal leading above a Chinese glyph is blank, as for the lines.
+    RECT r = {em.left - metrics.tmAveCharWidth, em.top - metrics.tmInternalLeading, em.right,
+              em.top - metrics.tmInternalLeading + metrics.tmHeight};
+    const std::wstring text = win32::Utf8ToWide(OfficialDayMark(kind));
+    win32::Selection selected(dc, fonts.mark.get());
+    SetTextColor(dc, highlighted                        ? ColourOf(kSelectedText, fonts)
+                     : kind == OfficialDayKind::Rest ? ColourOf(kFestivalText, fonts)
+                                                      : ColourOf(kWorkdayMark, fonts));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 // The number, then as many of the cell's lines as it has room for
-// (LayOutDayCell), centred as one block and kept inside the cell.
+// (LayOutDayCell), centred as one block and kept inside the cell; the
+// holiday notices' mark in its corner.
 void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &marks, const LunarMonthFonts &fonts,
                win32::Font &smaller, int &smallerEm)
 {
@@ -232,6 +253,7 @@ void PaintCell(HDC dc, const RECT &cell, const DayCell &day, const CellMarks &ma
         DrawLine(dc, lineRect, win32::Utf8ToWide(layout.lines[i].text), lineFont,
                  highlighted ? ColourOf(kSelectedText, fonts) : LineColour(layout.lines[i].kind, fonts));
     }
+    PaintMark(dc, cell, day.mark, highlighted, fonts);
     RestoreDC(dc, saved);
 }
 
@@ -244,6 +266,7 @@ LunarMonthFonts CreateLunarMonthFonts(int dpi, bool highContrast)
     fonts.header = CreateCjkFont(ScaleForDpi(12, dpi), FW_NORMAL);
     fonts.number = CreateCjkFont(ScaleForDpi(kCellNumberPixels, dpi), FW_BOLD);
     fonts.lunar = CreateCjkFont(ScaleForDpi(kCellLinePixels, dpi), FW_NORMAL);
+    fonts.mark = CreateCjkFont(ScaleForDpi(kCellMarkPixels, dpi), FW_NORMAL);
     fonts.dpi = dpi;
     fonts.highContrast = highContrast;
     return fonts;

@@ -16,6 +16,7 @@ struct LunarMonthFonts {
     win32::Font header;
     win32::Font number;
     win32::Font lunar;
+    win32::Font mark;  // the 休 or 班 in a cell's corner
     int dpi = 96;
     bool highContrast = false;  // the system's colours in place of the calendar's own
 };

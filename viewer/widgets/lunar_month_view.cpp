@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -104,8 +105,10 @@ void ShowTip(HWND window, ViewState &state, int day, POINT clientPoint)
 
 // The tooltip for the selected day, just below the view and level with the
 // cell: inside the view it would hide the days around the cell, whose
-// festivals and terms the user reads while moving. Above the view when the
-// screen ends below it.
+// festivals and terms the user reads while moving. It ends no further right
+// than the view, whatever the column: beside the view lie other controls
+// (in tvdesk the date panel, level with the view's bottom). Above the view
+// when the screen ends below it.
 void ShowSelectionTip(HWND window, ViewState &state)
 {
     const LunarMonthGeometry geometry = GeometryOf(window, state);
@@ -114,16 +117,21 @@ void ShowSelectionTip(HWND window, ViewState &state)
     RECT client = {};
     GetClientRect(window, &client);
     // A gap of a few pixels: the control may nudge itself by one.
-    state.tooltip.Show(text, {cell.left, client.bottom + kTipGap});
+    POINT place = {cell.left, client.bottom + kTipGap};
+    state.tooltip.Show(text, place);
+    // The control takes its size from the text when it is shown.
     RECT tip = {};
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    POINT viewBottom = {0, client.bottom};
-    ClientToScreen(window, &viewBottom);
-    if (GetWindowRect(state.tooltip.get(), &tip) &&
-        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor) &&
-        viewBottom.y + (tip.bottom - tip.top) > monitor.rcWork.bottom)
-        state.tooltip.ShowAbove(text, {cell.left, client.top - kTipGap});
+    if (GetWindowRect(state.tooltip.get(), &tip)) {
+        place.x = std::min<LONG>(place.x, client.right - (tip.right - tip.left));
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof(monitor);
+        POINT viewBottom = {0, client.bottom};
+        ClientToScreen(window, &viewBottom);
+        if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor) &&
+            viewBottom.y + kTipGap + (tip.bottom - tip.top) > monitor.rcWork.bottom)
+            place.y = client.top - kTipGap - (tip.bottom - tip.top);
+        state.tooltip.MoveTo(place);
+    }
     HideTipLater(window);
 }
 

@@ -1,6 +1,7 @@
 // The lunar month calendar view: a child control that shows one Gregorian
 // month with the lunar date, the festivals, the solar term and the first day
-// of each nine and 伏 of every day.
+// of each nine and 伏 of every day, and a small 休 or 班 in the corner of the
+// days the holiday notices name.
 // It opens on the current month; the buttons of its title bar, the mouse
 // wheel and the keys turn the pages. Supported months: 1901 to 2100. The
 // window text is the title of the month shown, e.g. "2008年8月 戊子年"
@@ -14,10 +15,11 @@
 // the month last chosen, or the month's last day when the month is shorter.
 // The selection is framed while the view has the focus. A tooltip shows a
 // day's whole text (Gregorian date, lunar date, festival, solar term,
-// sexagenary names, lunar festival, 数九 or 三伏) when the mouse rests on its
-// cell, and for the selected day after each key the view takes: just below
-// the view, level with the cell, so that it covers no day (above the view
-// when the screen ends below it).
+// sexagenary names, lunar festival, 休 or 班, 数九 or 三伏, pentad) when the
+// mouse rests on its cell, and for the selected day after each key the view
+// takes: just below the view, level with the cell and no further right than
+// the view, so that it covers no day and nothing beside the view (above the
+// view when the screen ends below it).
 // Either goes after kLunarMonthViewTipMs.
 //
 // Screen readers read the view as a table of days (lunar_month_accessible.h),

@@ -34,6 +34,7 @@ DayCell MakeCell(int year, int month, int day)
     cell.day = day;
     cell.number = std::to_wstring(day);
     cell.lines = DayCellLines(year, month, day);
+    cell.mark = OfficialDayOn(year, month, day).kind;
     cell.details = win32::Utf8ToWide(DayTooltipText(year, month, day));
     return cell;
 }

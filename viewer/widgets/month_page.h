@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "day_cell_lines.h"
+#include "official_days.h"
 
 namespace tvdesk {
 
@@ -14,6 +15,7 @@ struct DayCell {
     int day;                      // 1..31
     std::wstring number;          // "8"
     std::vector<CellLine> lines;  // every line the cell can show (DayCellLines)
+    OfficialDayKind mark;         // 休 or 班 in the cell's corner, on a day the holiday notices name
     std::wstring details;         // the tooltip's lines joined with "\n" (DayTooltipText), uncut
 };
 

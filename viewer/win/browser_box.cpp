@@ -11,6 +11,7 @@
 #include "browser_site.h"
 #include "bstr.h"
 #include "engine_settings.h"
+#include "key_message.h"
 #include "open_address.h"
 #include "page_keys.h"
 #include "page_zoom.h"
@@ -44,6 +45,22 @@ void ActivateInPage(HWND host, IWebBrowser2 *browser)
         RECT client;
         GetClientRect(host, &client);
         object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site.get(), 0, host, &client);
+    }
+}
+
+// Whether the message clicks in the page: a mouse button going down, or a
+// key that clicks the focused link or button (once, not with each repeat).
+bool IsUserClick(const MSG &message)
+{
+    switch (message.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+        return true;
+    case WM_KEYDOWN:
+        return (message.wParam == VK_RETURN || message.wParam == VK_SPACE) && !KeyPressOf(message).repeat;
+    default:
+        return false;
     }
 }
 
@@ -83,7 +100,7 @@ bool ConnectEvents(BrowserBox &box)
         HWND owner = GetAncestor(box.host, GA_ROOT);
         openOutside = [owner](const std::wstring &address) { OpenWithSystem(owner, address); };
     }
-    auto events = MakeBrowserEvents(box.host, identity.get(), std::move(openOutside));
+    auto events = MakeBrowserEvents(box.host, identity.get(), std::move(openOutside), box.clock);
     if (FAILED(point->Advise(events.get(), &box.eventsCookie))) {
         box.eventsCookie = 0;
         return false;
@@ -134,10 +151,11 @@ bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box)
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!box.host)
         return false;
+    // The protections only count when set before the engine starts, and the
+    // box shows no page without them.
+    if (!ProtectBrowserEngine())
+        return false;
     box.site = win32::ComPtr<BrowserSite>::Adopt(new BrowserSite(box.host));
-    // The protections only count when set before the engine starts; a box
-    // without them still shows pages.
-    ProtectBrowserEngine();
     HRESULT hr = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                   reinterpret_cast<void **>(box.object.out()));
     if (SUCCEEDED(hr))
@@ -221,6 +239,14 @@ bool TranslateBrowserKey(const BrowserBox &box, MSG &message)
         return true;
     IOleInPlaceActiveObject *active = box.site->activeObject();
     return active && active->TranslateAccelerator(&message) == S_OK;
+}
+
+void WatchBrowserClicks(const BrowserBox &box, const MSG &message)
+{
+    if (!box.host || !IsUserClick(message) || !IsChild(box.host, message.hwnd))
+        return;
+    if (const auto watch = win32::As<PageWatch>(box.events))
+        watch->UserClicked();
 }
 
 void DestroyBrowserBox(BrowserBox &box)

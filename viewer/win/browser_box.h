@@ -15,6 +15,7 @@
 
 #include "browser_events.h"
 #include "com_ptr.h"
+#include "page_retry.h"
 
 struct IDispatch;
 struct IOleObject;
@@ -55,13 +56,16 @@ public:
     // Where a web address goes that the user asked a page to open in a new
     // window; null: the default browser. Set before CreateBrowserBox.
     OpenOutside openOutside;
+    // The clock that spaces those windows; null: the system's tick count.
+    // Set before CreateBrowserBox.
+    MillisecondClock *clock = nullptr;
 };
 
 // Registers the host window class; call once before CreateBrowserBox.
 bool RegisterBrowserBoxClass(HINSTANCE instance);
 // Creates the host window and activates the control in place, silent, with
-// the engine's process-wide protections set first; the control starts blank,
-// with no page requested. OLE must be initialised.
+// the engine's process-wide protections set first (no box without them);
+// the control starts blank, with no page requested. OLE must be initialised.
 bool CreateBrowserBox(HWND parent, int id, const RECT &place, BrowserBox &box);
 // Draws the page, and every page after it, at the scale of a display of
 // `dpi` (96 is 100 %).
@@ -77,6 +81,10 @@ void PlaceBrowserBox(BrowserBox &box, const RECT &place);
 // are taken without it.
 // True when the control took the key.
 bool TranslateBrowserKey(const BrowserBox &box, MSG &message);
+// Shows the box a message on its way to the page: a click in the page (a
+// mouse button pressed, or Enter or Space, which click what has the focus)
+// lets the page open one web address outside.
+void WatchBrowserClicks(const BrowserBox &box, const MSG &message);
 // Closes the control and releases everything; the host window goes with its parent.
 void DestroyBrowserBox(BrowserBox &box);
 

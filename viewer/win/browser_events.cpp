@@ -4,9 +4,14 @@
 #include <exdispid.h>
 #include <shobjidl.h>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "browser_box.h"
+#include "bstr.h"
+#include "outside_address.h"
+#include "outside_open_limit.h"
 #include "page_address_policy.h"
 #include "page_zoom.h"
 
@@ -16,6 +21,22 @@ namespace {
 
 // The new-window flags that say the user asked for the window.
 constexpr DWORD kUserAsked = DWORD{NWMF_USERINITED} | DWORD{NWMF_USERREQUESTED};
+
+// The events that can be cancelled, with the place of their Cancel argument
+// (counted from the last, as the arguments come): cancelled when their
+// handling fails.
+struct CancelPlace {
+    DISPID id;
+    UINT count;
+    UINT cancel;
+};
+
+constexpr CancelPlace kCancelPlaces[] = {
+    {DISPID_BEFORENAVIGATE2, 7, 0},
+    {DISPID_NEWWINDOW3, 5, 3},
+    {DISPID_NEWWINDOW2, 2, 0},
+    {DISPID_FILEDOWNLOAD, 2, 0},
+};
 
 // The control's argument behind a by-reference variant, as it passes them.
 const VARIANT &Deref(const VARIANT &argument)
@@ -59,8 +80,8 @@ void Cancel(VARIANT &argument)
 
 class BrowserEvents final : public IDispatch, public PageWatch {
 public:
-    BrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside)
-        : host_(host), control_(control), openOutside_(std::move(openOutside))
+    BrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside, MillisecondClock *clock)
+        : host_(host), control_(control), openOutside_(std::move(openOutside)), clock_(clock)
     {
     }
 
@@ -68,6 +89,7 @@ public:
     void STDMETHODCALLTYPE ForgetPage() override { awaiting_ = false; }
     void STDMETHODCALLTYPE AwaitPage() override { awaiting_ = true; }
     void STDMETHODCALLTYPE KeepZoom(int percent) override { zoom_ = percent; }
+    void STDMETHODCALLTYPE UserClicked() override { NoteUserClick(outsideOpens_); }
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID iid, void **out) override
@@ -113,8 +135,22 @@ public:
     {
         if (!parameters || !parameters->rgvarg)
             return S_OK;
-        VARIANT *arguments = parameters->rgvarg;
-        const UINT count = parameters->cArgs;
+        try {
+            Dispatch(id, parameters->rgvarg, parameters->cArgs);
+        } catch (...) {
+            for (const CancelPlace &place : kCancelPlaces)
+                if (place.id == id && place.count == parameters->cArgs)
+                    Cancel(parameters->rgvarg[place.cancel]);
+            return E_UNEXPECTED;
+        }
+        return S_OK;
+    }
+
+private:
+    ~BrowserEvents() = default;
+
+    void Dispatch(DISPID id, VARIANT *arguments, UINT count)
+    {
         // BeforeNavigate2(pDisp, URL, Flags, TargetFrameName, PostData, Headers, Cancel)
         if (id == DISPID_BEFORENAVIGATE2 && count == 7)
             BeforeNavigate(arguments[6], TextOf(arguments[5]), arguments[0]);
@@ -132,21 +168,24 @@ public:
             Report(arguments[4], kBrowserPageFailed);
         else if (id == DISPID_DOCUMENTCOMPLETE && count == 2)
             Completed(arguments[1]);
-        return S_OK;
+        // NavigateComplete2(pDisp, URL): where the page is, after any redirect.
+        else if (id == DISPID_NAVIGATECOMPLETE2 && count == 2)
+            NavigateComplete(arguments[1], TextOf(arguments[0]));
     }
 
-private:
-    ~BrowserEvents() = default;
+    static IDispatch *DispatchOf(const VARIANT &browser)
+    {
+        if (browser.vt == VT_DISPATCH)
+            return browser.pdispVal;
+        if (browser.vt == (VT_DISPATCH | VT_BYREF) && browser.ppdispVal)
+            return *browser.ppdispVal;
+        return nullptr;
+    }
 
     // Whether the event's browser is the control itself, not a frame inside the page.
     bool IsTopFrame(const VARIANT &browser) const
     {
-        IDispatch *dispatch = nullptr;
-        if (browser.vt == VT_DISPATCH)
-            dispatch = browser.pdispVal;
-        else if (browser.vt == (VT_DISPATCH | VT_BYREF) && browser.ppdispVal)
-            dispatch = *browser.ppdispVal;
-        const auto identity = win32::As<IUnknown>(dispatch);
+        const auto identity = win32::As<IUnknown>(DispatchOf(browser));
         return identity && identity.get() == control_;
     }
 
@@ -156,12 +195,34 @@ private:
             Cancel(cancel);
     }
 
+    // A server's redirect raises no BeforeNavigate2: the address is judged
+    // once the frame has arrived, and a refused one gives way to a blank page.
+    void NavigateComplete(const VARIANT &browser, const std::wstring &address)
+    {
+        const bool top = IsTopFrame(browser);
+        if (MayLoadInBox(address, top ? PageFrame::Top : PageFrame::Inner))
+            return;
+        Report(browser, kBrowserPageFailed);
+        const auto frame = win32::As<IWebBrowser2>(DispatchOf(browser));
+        const win32::Bstr blank(L"about:blank");
+        if (!frame || !blank)
+            return;
+        VARIANT empty;
+        VariantInit(&empty);
+        frame->Navigate(blank.get(), &empty, &empty, &empty, &empty);
+    }
+
     void NewWindow(VARIANT &cancel, DWORD flags, const std::wstring &address)
     {
         Cancel(cancel);
-        if ((flags & kUserAsked) && MayOpenOutside(address) && openOutside_)
-            openOutside_(address);
+        if (!(flags & kUserAsked) || !TakeOutsideOpen(outsideOpens_, Now()))
+            return;
+        const std::optional<std::wstring> outside = OutsideAddress(address);
+        if (outside && openOutside_)
+            openOutside_(*outside);
     }
+
+    std::uint64_t Now() const { return clock_ ? clock_->Milliseconds() : GetTickCount64(); }
 
     void Completed(const VARIANT &browser)
     {
@@ -183,6 +244,8 @@ private:
     HWND host_;
     IUnknown *control_;  // identity of the control; it holds us, not we it
     OpenOutside openOutside_;
+    MillisecondClock *clock_;
+    OutsideOpenLimit outsideOpens_;
     bool awaiting_ = false;
     int zoom_ = 0;  // per cent; 0 until the box is told its scale
     ULONG references_ = 1;
@@ -190,9 +253,10 @@ private:
 
 }  // namespace
 
-win32::ComPtr<IDispatch> MakeBrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside)
+win32::ComPtr<IDispatch> MakeBrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside,
+                                           MillisecondClock *clock)
 {
-    return win32::ComPtr<IDispatch>::Adopt(new BrowserEvents(host, control, std::move(openOutside)));
+    return win32::ComPtr<IDispatch>::Adopt(new BrowserEvents(host, control, std::move(openOutside), clock));
 }
 
 }  // namespace tvdesk

@@ -1,8 +1,11 @@
 // The sink of the WebBrowser control's events (DWebBrowserEvents2): it
 // watches the outcome of the page the box was last sent to, keeps the page
-// at the window's zoom, lets only web addresses load, cancels every file
+// at the window's zoom, lets only web addresses load and puts about:blank in
+// place of a page that a redirect took to any other, cancels every file
 // download and every browser window a page asks for, handing a web address
-// the user asked to open to the default browser instead.
+// the user asked to open to the default browser instead, once per click and
+// at most once in 10 s. No exception leaves it for the control: an event
+// whose handling fails is cancelled where it can be.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "com_ptr.h"
+#include "page_retry.h"
 
 namespace tvdesk {
 
@@ -20,15 +24,19 @@ using OpenOutside = std::function<void(const std::wstring &address)>;
 // The box's side of its sink, reached through QueryInterface: the page
 // outcome is watched around each navigation the box starts, since an
 // outcome reported while the control takes the request belongs to the page
-// it leaves; the zoom is the one a completed page gets again.
+// it leaves; the zoom is the one a completed page gets again; a click lets
+// the page ask for one window outside.
 struct PageWatch : public IUnknown {
     virtual void STDMETHODCALLTYPE ForgetPage() = 0;
     virtual void STDMETHODCALLTYPE AwaitPage() = 0;
     virtual void STDMETHODCALLTYPE KeepZoom(int percent) = 0;
+    virtual void STDMETHODCALLTYPE UserClicked() = 0;
 };
 
-// A sink for the control of `host`, whose identity (IUnknown) is `control`.
-win32::ComPtr<IDispatch> MakeBrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside);
+// A sink for the control of `host`, whose identity (IUnknown) is `control`;
+// `clock` times the windows opened outside (null: the system's tick count).
+win32::ComPtr<IDispatch> MakeBrowserEvents(HWND host, IUnknown *control, OpenOutside openOutside,
+                                           MillisecondClock *clock);
 
 }  // namespace tvdesk
 

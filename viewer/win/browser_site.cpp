@@ -30,12 +30,24 @@ STDMETHODIMP BrowserSite::QueryInterface(REFIID iid, void **out)
         *out = static_cast<IDocHostShowUI *>(this);
     else if (iid == IID_IOleCommandTarget)
         *out = static_cast<IOleCommandTarget *>(this);
+    else if (iid == __uuidof(IServiceProvider))
+        *out = static_cast<IServiceProvider *>(this);
     else {
         *out = nullptr;
         return E_NOINTERFACE;
     }
     AddRef();
     return S_OK;
+}
+
+STDMETHODIMP BrowserSite::QueryService(REFGUID service, REFIID iid, void **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (service != __uuidof(IInternetSecurityManager) || !security_)
+        return E_NOINTERFACE;
+    return security_->QueryInterface(iid, out);
 }
 
 STDMETHODIMP BrowserSite::GetMoniker(DWORD, DWORD, IMoniker **moniker)

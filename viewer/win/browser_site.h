@@ -2,9 +2,10 @@
 // in-place site, a minimal in-place frame, the control site through which
 // the control hands back a Tab past the page's last element, and the host
 // UI handler, message UI and command target through which the engine asks
-// its host before it shows anything of its own. Everything the control may
-// ask beyond placing itself in the host window is declined, and nothing the
-// engine would open (menus, dialogs, messages) is shown.
+// its host before it shows anything of its own, and the service provider
+// through which the engine finds the box's security manager. Everything the
+// control may ask beyond placing itself in the host window is declined, and
+// nothing the engine would open (menus, dialogs, messages) is shown.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +14,10 @@
 #include <mshtmhst.h>
 #include <ocidl.h>
 #include <oleidl.h>
+#include <servprov.h>
+#include <urlmon.h>
 
+#include "browser_security.h"
 #include "com_ptr.h"
 
 struct IWebBrowser2;
@@ -26,7 +30,8 @@ class BrowserSite final : public IOleClientSite,
                           public IOleControlSite,
                           public IDocHostUIHandler,
                           public IDocHostShowUI,
-                          public IOleCommandTarget {
+                          public IOleCommandTarget,
+                          public IServiceProvider {
 public:
     explicit BrowserSite(HWND host) : host_(host) {}
 
@@ -126,6 +131,9 @@ public:
     STDMETHODIMP QueryStatus(const GUID *group, ULONG count, OLECMD *commands, OLECMDTEXT *text) override;
     STDMETHODIMP Exec(const GUID *group, DWORD command, DWORD options, VARIANT *in, VARIANT *out) override;
 
+    // IServiceProvider: the security manager, and no other service.
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void **out) override;
+
 private:
     ~BrowserSite() = default;
 
@@ -135,6 +143,7 @@ private:
     HWND host_;
     IWebBrowser2 *browser_ = nullptr;
     win32::ComPtr<IOleInPlaceActiveObject> active_;
+    win32::ComPtr<IInternetSecurityManager> security_ = MakeBrowserSecurity();
     ULONG references_ = 1;
 };
 

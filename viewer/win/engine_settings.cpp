@@ -16,7 +16,6 @@ constexpr INTERNETFEATURELIST kProtections[] = {
     FEATURE_HTTP_USERNAME_PASSWORD_DISABLE,
     FEATURE_DISABLE_MK_PROTOCOL,
     FEATURE_RESTRICT_ACTIVEXINSTALL,
-    FEATURE_LOCALMACHINE_LOCKDOWN,
 };
 
 struct EngineValue {
@@ -29,6 +28,9 @@ constexpr wchar_t kFeatureControl[] = L"Software\\Microsoft\\Internet Explorer\\
 constexpr EngineValue kEngineValues[] = {
     {L"FEATURE_BROWSER_EMULATION", 11001},  // the newest document mode, whatever the page declares
     {L"FEATURE_GPU_RENDERING", 1},
+    // The one protection a process cannot turn on for itself: a host sets it
+    // under its program's name.
+    {L"FEATURE_LOCALMACHINE_LOCKDOWN", 1},
 };
 
 bool KeepValue(const EngineValue &entry, const std::wstring &program)
@@ -58,7 +60,7 @@ bool ProtectBrowserEngine()
     return all;
 }
 
-bool KeepEngineModeFor(const std::wstring &program)
+bool KeepEngineValuesFor(const std::wstring &program)
 {
     if (program.empty())
         return false;

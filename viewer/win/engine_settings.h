@@ -11,15 +11,16 @@ namespace tvdesk {
 
 // Engine features on for this process: popup management, no navigation
 // sounds, no user name and password in addresses, no mk: protocol, no
-// control installs asked for by pages, local machine lockdown. Call before
-// the first box is created; true when each one was set.
+// control installs asked for by pages. Call before the first box is
+// created; true when each one was set.
 bool ProtectBrowserEngine();
 
-// The newest document mode (forced) and GPU rendering for the program
-// `program` (a file name such as "tvdesk.exe"), each written only where the
-// user or an administrator set no value; a key that cannot be written is
-// left alone. True when both values are in place afterwards.
-bool KeepEngineModeFor(const std::wstring &program);
+// The newest document mode (forced), GPU rendering and local machine
+// lockdown for the program `program` (a file name such as "tvdesk.exe"),
+// each written only where the user or an administrator set no value; a key
+// that cannot be written is left alone. True when all three values are in
+// place afterwards.
+bool KeepEngineValuesFor(const std::wstring &program);
 
 // The file name of this process's program, as the engine looks it up ("tvdesk.exe").
 std::wstring ProgramFileName();

@@ -72,6 +72,7 @@ HWND CreateElement(const LayoutElement &element, MainWindowState &state)
         return picture;
     }
     case ElementKind::BrowserBox:
+        state.browser.clock = state.millisecondClock;
         if (CreateBrowserBox(parent, element.id, place, state.browser))
             ScaleBrowserBox(state.browser, state.dpi);
         return state.browser.host;

@@ -30,8 +30,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 0;
     }
     OleSession ole;
-    // Before the engine starts: it reads its document mode once per process.
-    tvdesk::KeepEngineModeFor(tvdesk::ProgramFileName());
+    // Before the engine starts: it reads these values once per process. A
+    // value that cannot be written leaves the engine's default for it; the
+    // box's own security manager refuses local addresses either way.
+    tvdesk::KeepEngineValuesFor(tvdesk::ProgramFileName());
     tvdesk::SystemLocalClock clock;
     tvdesk::SystemPowerControl power;
     tvdesk::MainWindowState state;

@@ -16,6 +16,7 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
     // The focus may have moved while the last message was handled.
     DropStaleDefaultRing(state);
     WatchPictureMouse(state, message);
+    WatchBrowserClicks(state.browser, message);
     if (RunWindowKey(state, message, KeyStage::BeforePage) || TranslateBrowserKey(state.browser, message) ||
         RunWindowKey(state, message, KeyStage::AfterPage))
         return true;

@@ -5,7 +5,8 @@
 // (Tab through the controls, Space and Enter on buttons). The keys
 // themselves are one table (window_key_table.cpp); the shutdown warning's
 // keys come before everything while it has them, and the mouse over the
-// picture is watched on the way (double-click, pointer in full screen).
+// picture is watched on the way (double-click, pointer in full screen), and
+// so are the clicks in the page, each of which lets it open one address outside.
 #pragma once
 
 #include <windows.h>

@@ -28,9 +28,10 @@ bool TakesText(IHTMLInputElement *input)
     win32::Bstr type;
     if (FAILED(input->get_type(type.out())))
         return false;
-    const std::wstring name = type.text();
+    // Compared in place: the engine's question about a key must not fail on memory.
+    const std::size_t length = type ? SysStringLen(type.get()) : 0;
     for (const wchar_t *without : kInputsWithoutText)
-        if (_wcsicmp(name.c_str(), without) == 0)
+        if (length == std::wcslen(without) && _wcsnicmp(type.get(), without, length) == 0)
             return false;
     return true;
 }

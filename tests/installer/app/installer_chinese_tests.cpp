@@ -53,6 +53,25 @@ TEST_F(InstallerRun, ErrorBoxesSpeakChinese)
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
 }
 
+// The uninstall's last box and status line speak the dialog's Chinese too.
+TEST_F(InstallerRun, TheUninstallsStatusAndBoxSpeakChinese)
+{
+    ASSERT_EQ(GetACP(), 936u) << "the test needs a Chinese locale";
+    RunWithoutBoxes(program, "/S");
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(program, "/u", scratch())) << child.StartFailure();
+    HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+    ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
+    HWND box = WaitForMessageBox(child.id(), kRunMs);
+    ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
+    EXPECT_EQ(WindowText(box), L"卸载成功");
+    EXPECT_EQ(MessageBoxText(box), L"卸载成功，谢谢使用!");
+    EXPECT_EQ(ItemText(dialog, 1202), L"卸载完成!");
+    ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
+    EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
+    WaitForSelfRemoval();
+}
+
 // Names are code page 936 text: the trail byte 0x5C of a double-byte
 // character is no backslash, and the file keeps its name.
 TEST_F(InstallerRun, ANameWithTrailByte5CIsInstalledUnderItsName)

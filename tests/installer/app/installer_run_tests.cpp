@@ -6,6 +6,7 @@
 #include "run_fixture.h"
 
 #include "merge_data_file.h"
+#include "gdi_objects.h"
 #include "system_handles.h"
 
 #include <commctrl.h>
@@ -196,8 +197,9 @@ TEST_F(InstallerRun, StatusLineAndBarFollowTheRun)
     }
     allBars.insert(allBars.end(), {"50", "100", "1"});
     lastingBars.push_back("50");
-    // The template's "100%", emptied at the start and at the end.
-    std::vector<std::string> allPercents = {"100%", ""};
+    // The template's "0%" beside the empty bar, emptied at the start and at
+    // the end.
+    std::vector<std::string> allPercents = {"0%", ""};
     for (auto bar = allBars.begin() + 2; bar != allBars.end() - 1; ++bar)
         allPercents.push_back(*bar == "1" ? "0%" : *bar + "%");
     allPercents.push_back("");
@@ -234,7 +236,15 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
     HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
     ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
     HWND uninstallBox = GetDlgItem(dialog, 1191);
+    // Ticked from the start: the dialog reads as the run it is.
+    DWORD_PTR atStart = BST_UNCHECKED, installAtStart = BST_CHECKED;
+    SendMessageTimeoutA(uninstallBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &atStart);
+    SendMessageTimeoutA(GetDlgItem(dialog, 1190), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &installAtStart);
+    EXPECT_EQ(atStart, DWORD_PTR(BST_CHECKED));
+    EXPECT_EQ(installAtStart, DWORD_PTR(BST_UNCHECKED));
     bool sawUninstallChecked = false;
+    std::vector<std::string> statusesAtBoxes;
+    std::vector<bool> entryAtBoxes;
     std::vector<HWND> answered;
     DWORD start = GetTickCount();
     DWORD lastBoxSearch = start;
@@ -251,6 +261,9 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
         for (HWND box : ProcessDialogs(child.id())) {
             if (IsMessageBox(box) && !std::count(answered.begin(), answered.end(), box)) {
                 answered.push_back(box);
+                // While the last box shows, the entry is already gone.
+                entryAtBoxes.push_back(KeyExists(HKEY_CURRENT_USER, kEntryKey));
+                statusesAtBoxes.push_back(Narrow(ItemText(dialog, 1202)));
                 PostMessageW(FindWindowExA(box, nullptr, "Button", nullptr), BM_CLICK, 0, 0);
             }
         }
@@ -258,6 +271,9 @@ TEST_F(InstallerRun, SwitchUChecksUnInstallAndRemovesTheEntry)
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
     WaitForSelfRemoval();
     EXPECT_TRUE(sawUninstallChecked);
+    ASSERT_EQ(entryAtBoxes.size(), 1u);
+    EXPECT_FALSE(entryAtBoxes[0]) << "the entry outlived the files while the outcome box showed";
+    EXPECT_EQ(statusesAtBoxes[0], "Uninstall completed.");
     // The uninstall finishing ran, not the install one: the support
     // libraries are gone and so is the entry.
     for (const char *helper : {"Vaso_QTVN.dll", "QTVNUpdateInstall.dll"})
@@ -374,9 +390,9 @@ struct BoxChoice {
 
 TEST_F(InstallerRun, TheBoxesAreReadWhenOkArrives)
 {
-    // Unchecking Install leaves neither box checked; checking UnInstall
-    // unchecks Install. Either way the uninstall finishing runs.
-    const BoxChoice choices[] = {{1190, "Install unchecked"}, {1191, "UnInstall checked"}};
+    // Checking UnInstall unchecks Install, and the uninstall finishing runs.
+    // (Neither box ticked finishes nothing: the update suite.)
+    const BoxChoice choices[] = {{1191, "UnInstall checked"}};
     for (const BoxChoice &choice : choices) {
         SCOPED_TRACE(choice.what);
         // A copy of its own: a complete uninstall removes the program file.
@@ -472,8 +488,9 @@ TEST_F(InstallerRun, ReplacingAFileInUseAsksTheUser)
         if (locked.answer != 0) {
             HWND prompt = WaitForMessageBox(child.id(), kWindowMs);
             ASSERT_NE(prompt, nullptr) << "the program " << child.WaitForExit(0);
-            EXPECT_EQ(WindowText(prompt), L"错误提示");
-            std::wstring expectedStart = L"创建" + Widen(locked.fileName) + L"失败，请尝式以下操作后再点重试";
+            // In the dialog's language.
+            EXPECT_EQ(WindowText(prompt), L"Error");
+            std::wstring expectedStart = L"Fail to create " + Widen(locked.fileName) + L", please try the following";
             EXPECT_EQ(MessageBoxText(prompt).substr(0, expectedStart.size()), expectedStart);
             if (locked.answer == IDRETRY)
                 inUse.Close();
@@ -689,6 +706,9 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
         EXPECT_FALSE(RegisteredPerUser(component)) << component << " still registered";
     ExpectStepsInOrder(LogSteps(uninstallLog),
                        {"silent uninstall: ", "payload accepted: ",
+                        "unpacked for removal " + payload.files[0].name + " (" +
+                            std::to_string(payload.files[0].bytes.size()) + " bytes) to " + InstallFolder() +
+                            payload.files[0].name,
                         "unregistered " + InstallFolder() + "Vaso_QTVN.dll: 0x00000000",
                         "removed " + InstallFolder() + "Vaso_QTVN.dll",
                         "unregistered " + InstallFolder() + "QTVNUpdateInstall.dll: 0x00000000",
@@ -696,6 +716,10 @@ TEST_F(InstallerRun, SilentInstallAndUninstallShowNoWindowAndLogEachStep)
                         "unregistered " + InstallFolder() + payload.mainFileName + ": 0x00000000",
                         "removed " + InstallFolder() + payload.mainFileName, "removed " + PerUserFolder(), "uninstall entry removed: HKCU\\" + std::string(kEntryKey),
                         "outcome: success, exit code 0"});
+    std::vector<std::string> steps = LogSteps(uninstallLog);
+    EXPECT_TRUE(std::none_of(steps.begin(), steps.end(),
+                             [](const std::string &line) { return line.rfind("copied ", 0) == 0; }))
+        << "an uninstall logs its unpacking as copies: " << Join(steps);
 }
 
 // A file of the per-user folder held open: the uninstall cannot complete,
@@ -816,6 +840,52 @@ TEST_F(InstallerRun, SilentRunRefusesABadCommandLineWithCodeFive)
     }
 }
 
+struct RefusedCase {
+    const char *arguments;
+    const char *refusal;
+};
+
+// A refused silent run writes what it can: its log names what it refused
+// and the exit code.
+TEST_F(InstallerRun, SilentRunLogsWhatItRefused)
+{
+    const RefusedCase cases[] = {
+        {"/S /X", "refused: unknown switch /X"},
+        {"/S word", "refused: a word, not a switch: word"},
+        {"/S /?", "refused: /? shows nothing in a silent run"},
+        {"/S /u", "refused: /u counts only as the first argument, unquoted"},
+    };
+    for (const RefusedCase &refused : cases) {
+        SCOPED_TRACE(refused.arguments);
+        const std::string log = scratch() + "refused.log";
+        DeleteFileA(log.c_str());
+        EXPECT_EQ(RunWatched(program, std::string(refused.arguments) + " " + Quoted("/LOG=" + log), scratch()).end,
+                  5u);
+        ExpectStepsInOrder(LogSteps(log), {"silent install: ", refused.refusal, "outcome: bad command line, exit code 5"});
+    }
+}
+
+// Without a log, a refused silent run says why on its standard error.
+TEST_F(InstallerRun, SilentRunWithoutItsLogSaysWhyOnStandardError)
+{
+    const std::string errors = scratch() + "stderr.txt";
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    win32::KernelHandle file(
+        CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file.valid());
+    const std::string missing = scratch() + "no such folder\\run.log";
+    ChildProcess child;
+    ASSERT_TRUE(child.StartWithStandardError(program, "/S " + Quoted("/LOG=" + missing), scratch(), file.get()))
+        << child.StartFailure();
+    EXPECT_EQ(child.WaitForExit(kRunMs), 5u);
+    file.Close();
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(errors, text));
+    EXPECT_NE(text.find("refused: the log " + missing + " cannot be created (system error 3)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("outcome: bad command line, exit code 5"), std::string::npos) << text;
+}
+
 // An ordinary run with /LOG: the same run, and its steps in the log.
 TEST_F(InstallerRun, OrdinaryRunWritesTheLogAskedFor)
 {
@@ -850,10 +920,32 @@ TEST_F(InstallerRun, QuestionMarkListsTheSwitchesAndExitCodesAndInstallsNothing)
     ASSERT_TRUE(child.Start(program, "/?", scratch())) << child.StartFailure();
     HWND box = WaitForMessageBox(child.id(), kWindowMs);
     ASSERT_NE(box, nullptr) << "the program " << child.WaitForExit(0);
-    std::string text = Narrow(MessageBoxText(box));
-    for (const char *item : {"/u", "/S", "/LOG", "/LOG=path", "/?", "0\tsuccess", "2\tinstall failed and rolled back",
-                             "3\tuninstall incomplete", "4\tthe payload was refused", "5\tbad command line"})
-        EXPECT_NE(text.find(item), std::string::npos) << item << " missing from: " << text;
+    std::wstring text = MessageBoxText(box);
+    for (const wchar_t *item : {L"\n/u \u2013 ", L"\n/S \u2013 ", L"\n/LOG \u2013 ", L"\n/LOG=path \u2013 ", L"\n/? \u2013 ",
+                                L"\n0 \u2013 success\n", L"\n2 \u2013 install failed and rolled back\n",
+                                L"\n3 \u2013 uninstall incomplete\n", L"\n4 \u2013 the payload was refused\n",
+                                L"\n5 \u2013 bad command line\n", L"\n6 \u2013 "})
+        EXPECT_NE(text.find(item), std::wstring::npos) << Narrow(item) << " missing from: " << Narrow(text);
+    // Each line fits the box's text as one line: none wraps. The box writes
+    // in the system's message font (its own handle is no use in this process).
+    RECT area;
+    ASSERT_TRUE(GetClientRect(GetDlgItem(box, 0xFFFF), &area));
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    win32::Font font(CreateFontIndirectW(&metrics.lfMessageFont));
+    win32::MemoryDc dc(nullptr);
+    ASSERT_TRUE(font.valid() && dc);
+    HGDIOBJ old = SelectObject(dc.get(), font.get());
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find(L'\n', start), text.size());
+        std::wstring line = text.substr(start, end - start);
+        RECT one = {0, 0, 0, 0};
+        DrawTextW(dc.get(), line.c_str(), int(line.size()), &one,
+                  DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+        EXPECT_LE(one.right, area.right) << Narrow(line) << " wraps";
+    }
+    SelectObject(dc.get(), old);
     ASSERT_TRUE(AnswerBox(box, IDOK, kRunMs));
     EXPECT_EQ(child.WaitForExit(kRunMs), 0u);
     EXPECT_EQ(GetFileAttributesA(InstallFolder().c_str()), INVALID_FILE_ATTRIBUTES);

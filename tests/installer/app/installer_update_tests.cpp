@@ -282,6 +282,68 @@ TEST_F(InstallerUpdate, CancelCloseAndAbortWhileCopyingLeaveThePreviousInstallat
     }
 }
 
+// Neither box ticked while the dialog works (Install unticked, or UnInstall
+// in a /u run): nothing is finished. The run goes back as after a cancel,
+// the downloaded installer stays, and the log says so.
+TEST_F(InstallerUpdate, NeitherBoxTickedLeavesTheInstallationAndTheDownload)
+{
+    struct Untick {
+        const char *arguments;
+        int box;
+    };
+    const Untick unticks[] = {{"", IDC_INSTALL}, {"/u", IDC_UNINSTALL}};
+    for (Start start : kStarts) {
+        for (const Untick &untick : unticks) {
+            SCOPED_TRACE(std::string(NameOf(start)) + ", arguments [" + untick.arguments + "]");
+            ASSERT_NO_FATAL_FAILURE(Prepare(start));
+            Installation before = Snapshot();
+            const std::string log = scratch() + "neither.log";
+            DeleteFileA(log.c_str());
+            ChildProcess child;
+            ASSERT_TRUE(child.Start(program, std::string(untick.arguments) + " " + Quoted("/LOG=" + log), scratch()))
+                << child.StartFailure();
+            HWND dialog = WaitForMainDialog(child.id(), kWindowMs);
+            ASSERT_NE(dialog, nullptr) << "the program " << child.WaitForExit(0);
+            DWORD_PTR ignored = 0;
+            // The worker checks for a stop every 100 ms: it is still at work.
+            ASSERT_TRUE(SendMessageTimeoutA(GetDlgItem(dialog, untick.box), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000,
+                                            &ignored));
+            ProcessEnd end;
+            std::vector<std::wstring> boxes = AnswerBoxesUntilExit(child, kRunMs, &end);
+            EXPECT_EQ(end, 0u);
+            EXPECT_TRUE(boxes.empty()) << Narrow(boxes.front());
+            ExpectUnchanged(before);
+            EXPECT_NE(GetFileAttributesA(program.c_str()), INVALID_FILE_ATTRIBUTES) << "the download was removed";
+            std::string text;
+            ASSERT_TRUE(ReadWholeFile(log, text));
+            EXPECT_NE(text.find("neither Install nor UnInstall ticked: nothing finished"), std::string::npos) << text;
+            EXPECT_EQ(text.find("unregistered "), std::string::npos) << text;
+        }
+    }
+}
+
+// An entry whose uninstaller is gone (a run ended before it removed the
+// entry): the next run of any kind, even one refused, removes it and says
+// so; an entry whose uninstaller is there stays.
+TEST_F(InstallerUpdate, AnEntryNamingAMissingUninstallerIsRemovedByTheNextRun)
+{
+    for (bool keptInstallerThere : {true, false}) {
+        SCOPED_TRACE(keptInstallerThere ? "uninstaller there" : "uninstaller gone");
+        ASSERT_NO_FATAL_FAILURE(Prepare(Start::OlderVersion));
+        if (!keptInstallerThere) {
+            ASSERT_TRUE(DeleteFileA(KeptInstaller().c_str()));
+        }
+        const std::string log = scratch() + "stale.log";
+        EXPECT_EQ(RunSilent(program, "/S /x " + Quoted("/LOG=" + log), scratch()), 5u);
+        EXPECT_EQ(KeyExists(HKEY_CURRENT_USER, kEntryKey), keptInstallerThere);
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(log, text));
+        EXPECT_EQ(text.find("named the missing uninstaller " + KeptInstaller()) != std::string::npos,
+                  !keptInstallerThere)
+            << text;
+    }
+}
+
 // A run killed part-way: the next run of any kind, even one refused for its
 // command line, first puts the previous installation back.
 TEST_F(InstallerUpdate, AKilledUpdateIsRolledBackByTheNextRun)

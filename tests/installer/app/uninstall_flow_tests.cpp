@@ -16,8 +16,9 @@
 
 namespace {
 
-const wchar_t kComplete[] = L"卸载成功";
-const wchar_t kIncomplete[] = L"卸载失败";
+// The suite's dialog speaks English (code page 1252), and so do its boxes.
+const wchar_t kComplete[] = L"Uninstall succeeded";
+const wchar_t kIncomplete[] = L"Uninstall failed";
 const char *const kClientFiles[] = {"default.kss", "FlashPlayer.exe", "dxva_sig.txt"};
 const char *const kClientTrees[] = {"update", "data"};
 const char kEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
@@ -26,6 +27,8 @@ struct Outcome {
     std::wstring caption;  // empty when no message box appeared
     std::wstring text;
     int barPosition = -1;  // the dialog's progress bar while the box showed
+    std::wstring status;   // the dialog's status line while the box showed
+    bool entryWhileBoxShowed = true;
 };
 
 BOOL CALLBACK CollectText(HWND child, LPARAM texts)
@@ -127,8 +130,11 @@ protected:
             Sleep(100);
         }
         if (box != nullptr) {
-            if (HWND dialog = FindWindowA(nullptr, "QTVN Player Installer V1.0"))
+            if (HWND dialog = FindWindowA(nullptr, "QTVN Player Installer V1.0")) {
                 outcome.barPosition = static_cast<int>(SendDlgItemMessageA(dialog, 1200, PBM_GETPOS, 0, 0));
+                outcome.status = ItemText(dialog, 1202);
+            }
+            outcome.entryWhileBoxShowed = EntryExists();
             outcome.text = BoxText(box);
             SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
         }
@@ -201,7 +207,10 @@ TEST_F(UninstallFlowTest, CompleteUninstallRemovesEverythingAndThenItself)
 
     Outcome outcome = RunUninstall(Widen(installer), elsewhere.path());
     EXPECT_EQ(outcome.caption, kComplete);
-    EXPECT_NE(outcome.text.find(L"卸载成功，谢谢使用!"), std::wstring::npos);
+    EXPECT_NE(outcome.text.find(L"Uninstalled successfully, thank you for using it!"), std::wstring::npos);
+    EXPECT_EQ(outcome.status, L"Uninstall completed.");
+    // Ended at its last box, the run would leave no entry behind.
+    EXPECT_FALSE(outcome.entryWhileBoxShowed);
     EXPECT_EQ(outcome.barPosition, 100);
     for (const auto *process : {box.get(), live1.get(), live2.get()})
         EXPECT_EQ(process->WaitForExit(0), 0u);
@@ -253,7 +262,10 @@ TEST_F(UninstallFlowTest, SomethingLeftInThePerUserFolderMakesItIncomplete)
         if (held != nullptr)
             CloseHandle(held);
         EXPECT_EQ(outcome.caption, kIncomplete);
-        EXPECT_NE(outcome.text.find(L"卸载不完全，\n请关闭其他应用程序后再试。"), std::wstring::npos);
+        EXPECT_NE(outcome.text.find(L"The uninstall is not complete,\nplease close other applications and try again."),
+                  std::wstring::npos);
+        EXPECT_EQ(outcome.status, L"Uninstall incomplete.");
+        EXPECT_FALSE(outcome.entryWhileBoxShowed);
         ExpectClientFilesGone(client);
         EXPECT_FALSE(Exists(appData + "\\safenetdrm"));
         // Deleted whatever the outcome: the entry would only start this run again.

@@ -77,4 +77,29 @@ TEST(CommandSwitches, ReadsEachCommandLineOfTheTable)
     }
 }
 
+struct RefusalCase {
+    const wchar_t *commandLine;
+    const wchar_t *refusal;
+};
+
+// A silent run's log names what it refused: the first argument at fault.
+TEST(CommandSwitches, NamesTheFirstArgumentRefused)
+{
+    const RefusalCase cases[] = {
+        {L"plugsetup.exe /S /X /LOG=x.log", L"unknown switch /X"},
+        {L"plugsetup.exe /S word /x", L"a word, not a switch: word"},
+        {L"plugsetup.exe /S /u", L"/u counts only as the first argument, unquoted"},
+        {L"plugsetup.exe \"/u\" /S", L"/u counts only as the first argument, unquoted"},
+        {L"plugsetup.exe /S /LOG=", L"no path after /LOG="},
+        {L"plugsetup.exe /S /LOG /log=x.log", L"a second log switch: /log=x.log"},
+        {L"plugsetup.exe /u /S /LOG", L""},
+    };
+    for (const RefusalCase &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.commandLine)));
+        CommandSwitches switches = ParseCommandSwitches(c.commandLine);
+        EXPECT_EQ(switches.refusal, c.refusal);
+        EXPECT_EQ(switches.bad, c.refusal[0] != L'\0');
+    }
+}
+
 }  // namespace

@@ -58,6 +58,20 @@ const Wording kWording[kCatalogueRows] = {
     {"Copying ...", "拷贝文件..."},
     {"Rollback the updated file...", "删除已解压文件..."},
     {"No file require to extract, process aborted!", "没有文件需要释放，安装程序终止!"},
+    {"Removing...", "正在卸载..."},
+    {"Uninstall completed.", "卸载完成!"},
+    {"Uninstall incomplete.", "卸载不完全!"},
+    {"Neither Install nor UnInstall ticked: the run was rolled back.", "未勾选安装或卸载，已撤销本次操作。"},
+    {"Uninstall succeeded", "卸载成功"},
+    {"Uninstalled successfully, thank you for using it!", "卸载成功，谢谢使用!"},
+    {"Uninstall failed", "卸载失败"},
+    {"The uninstall is not complete,\nplease close other applications and try again.", "卸载不完全，\n请关闭其他应用程序后再试。"},
+    {"Fail to create %s, please try the following, then press Retry\n\n\t1. Close Internet Explorer.\n\n\t2. Close the "
+     "QTVNPlayer client.",
+     "创建%s失败，请尝式以下操作后再点重试\n\n\t1.关闭Internet Explorer浏览器。\n\n\t2.关闭QTVNPlayer客户端。"},
+    {"Error", "错误提示"},
+    {"The log file cannot be created; the run goes on without it.", "无法建立日志文件，安装程序将不写日志继续运行。"},
+    {"The installer is already running.", "安装程序已在运行。"},
 };
 
 TEST(MessageCatalogue, RowsHoldTheWordingInOrderAsGbk)
@@ -68,17 +82,22 @@ TEST(MessageCatalogue, RowsHoldTheWordingInOrderAsGbk)
     }
 }
 
-TEST(MessageCatalogue, CopyPromptAndCaptionAreGbk)
+// The prompt speaks the dialog's language: Chinese only under code page 936.
+TEST(MessageCatalogue, CopyPromptAndCaptionAreInTheDialogsLanguage)
 {
-    EXPECT_EQ(GbkToUtf8(kCopyPromptFormat),
+    EXPECT_EQ(GbkToUtf8(TranslateForCodePage(kCopyPromptFormat, 936)),
               "创建%s失败，请尝式以下操作后再点重试\n\n\t1.关闭Internet Explorer浏览器。\n\n\t2.关闭QTVNPlayer客户端。");
-    EXPECT_EQ(GbkToUtf8(kCopyPromptCaption), "错误提示");
+    EXPECT_EQ(GbkToUtf8(TranslateForCodePage(kCopyPromptCaption, 936)), "错误提示");
+    EXPECT_STREQ(TranslateForCodePage(kCopyPromptFormat, 1252), kCopyPromptFormat);
+    EXPECT_STREQ(TranslateForCodePage(kCopyPromptCaption, 1252), "Error");
 }
 
 TEST(MessageCatalogue, CopyPromptHasRoomForTheLongestFileName)
 {
     // A record's name holds at most 259 bytes; "%s" gives its two back.
-    EXPECT_LE(std::strlen(kCopyPromptFormat) - 2 + 259 + 1, kCopyPromptCapacity);
+    for (unsigned codePage : {936u, 1252u})
+        EXPECT_LE(std::strlen(TranslateForCodePage(kCopyPromptFormat, codePage)) - 2 + 259 + 1, kCopyPromptCapacity)
+            << codePage;
 }
 
 TEST(TranslateForCodePage, ChineseOnlyUnderCodePage936)
@@ -91,7 +110,9 @@ TEST(TranslateForCodePage, ChineseOnlyUnderCodePage936)
 
 TEST(TranslateForCodePage, UnknownTextsComeBackUnchanged)
 {
-    for (const char *text : {"copying ...", "Copying...", "", "QTVN Player Installer V1.0", kCopyPromptCaption})
+    // A Chinese text is no key either.
+    for (const char *text :
+         {"copying ...", "Copying...", "", "QTVN Player Installer V1.0", TranslateForCodePage(kCopyPromptCaption, 936)})
         EXPECT_EQ(TranslateForCodePage(text, 936), text) << text;
 }
 

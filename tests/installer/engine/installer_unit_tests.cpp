@@ -4,6 +4,7 @@
 #include "import_patch.h"
 #include "installer_driver.h"
 #include "pe_reader.h"
+#include "stale_entry.h"
 #include "uninstall_entry.h"
 #include "wine_paths.h"
 #include "writable_folder.h"
@@ -34,6 +35,28 @@ std::string ProgramFolder()
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder = path;
     return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+struct CommandForm {
+    const wchar_t *command;
+    const wchar_t *program;
+};
+
+// The entry's commands are read back from the registry: only our own form
+// (a quoted full path, then switches) names a program to look for.
+TEST(StaleEntry, OnlyAQuotedFullPathNamesTheUninstaller)
+{
+    const CommandForm forms[] = {
+        {L"\"C:\\users\\me\\QTVN\\setup\\plugsetup.exe\" /u /S", L"C:\\users\\me\\QTVN\\setup\\plugsetup.exe"},
+        {L"\"\\\\server\\share\\plugsetup.exe\" /u", L"\\\\server\\share\\plugsetup.exe"},
+        {L"C:\\plugsetup.exe /u", L""},
+        {L"\"plugsetup.exe\" /u", L""},
+        {L"\"C:\\no closing quote /u", L""},
+        {L"\"\" /u", L""},
+        {L"", L""},
+    };
+    for (const CommandForm &form : forms)
+        EXPECT_EQ(ProgramOfCommand(form.command), form.program) << testing::PrintToString(std::wstring(form.command));
 }
 
 TEST(PlugsetupImports, OnlyKnownSystemLibrariesAreImported)

@@ -127,7 +127,8 @@ TEST_F(ProgramResources, DialogIsLaidOutAsDesigned)
         // The status line first: the bar after it is read with its text.
         {1202, L"STATIC", 48, 7, 132, 12, SS_CENTERIMAGE, L"QTVN Web Player Install"},
         {1200, L"MSCTLS_PROGRESS32", 47, 25, 183, 14, 0, L""},
-        {1201, L"STATIC", 229, 28, 22, 8, SS_RIGHT, L"100%"},
+        // The first frame shows the empty bar at 0 %.
+        {1201, L"STATIC", 229, 28, 22, 8, SS_RIGHT, L"0%"},
         {-1, L"STATIC", 6, 102, 150, 9, WS_DISABLED, nullptr},
         {1008, L"STATIC", 48, 43, 130, 10, 0, L"Please Close Internet Explorer"},
         {1189, L"BUTTON", 169, 101, 39, 13, tab | BS_PUSHBUTTON, L"OK"},

@@ -31,7 +31,7 @@ public:
     void SetBar(int position) override { positions.push_back(position); }
     void SetStatus(const wchar_t *) override {}
     bool CancelRequested() override { return false; }
-    void WorkerEnded(bool, bool) override {}
+    void WorkerEnded(bool) override {}
     void ReportError(const wchar_t *) override {}
     CopyAnswer AskAfterFailedCopy(const wchar_t *, int) override { return CopyAnswer::Abort; }
     bool GoOnAfterRegistrationFailure(HRESULT) override { return false; }

@@ -95,6 +95,15 @@ TEST(CalendarArgs, RejectsMalformedArgumentsWithAMessage)
         {"cells", "1900-12"},
         {"cells", "2101-01"},
         {"cells", "２０２７-10"},
+        {"holidays"},
+        {"holidays", "27"},
+        {"holidays", "2027", "2028"},
+        {"holidays", "0000"},
+        {"holidays", "2027-01"},
+        {"pentads", "2027-02-09"},
+        {"pentads", "1900-12-31", "1901-01-01"},
+        {"pentads", "2100-12-31", "2101-01-01"},
+        {"pentads", "2027-02-10", "2027-02-09"},
     };
     for (const auto &args : rejected) {
         const CalendarArgs parsed = ParseCalendarArgs(args);
@@ -184,9 +193,10 @@ TEST(CalendarCommand, CellsPrintsEachDayAsItsCellIsDrawn)
     const std::vector<std::string> october = OutputLines({"cells", "2027-10"});
     ASSERT_EQ(31u, october.size());
     const std::vector<std::string> expected = {
-        "2027-10-01 | 1 | 国庆节",  "2027-10-02 | 2 | 初三",    "2027-10-03 | 3 | 初四",
-        "2027-10-04 | 4 | 初五",    "2027-10-05 | 5 | 初六",    "2027-10-06 | 6 | 初七",
-        "2027-10-07 | 7 | 初八",    "2027-10-08 | 8 | 重阳",   "2027-10-09 | 9 | 初十",
+        // 休 and 班 after the number, where the notice for 2027 names the day.
+        "2027-10-01 | 1 | 休 | 国庆节", "2027-10-02 | 2 | 休 | 初三", "2027-10-03 | 3 | 休 | 初四",
+        "2027-10-04 | 4 | 休 | 初五",   "2027-10-05 | 5 | 休 | 初六", "2027-10-06 | 6 | 休 | 初七",
+        "2027-10-07 | 7 | 休 | 初八",   "2027-10-08 | 8 | 重阳",     "2027-10-09 | 9 | 班 | 初十",
         "2027-10-10 | 10 | 十一",   "2027-10-11 | 11 | 十二",   "2027-10-12 | 12 | 十三",
         "2027-10-13 | 13 | 十四",   "2027-10-14 | 14 | 十五",   "2027-10-15 | 15 | 十六",
         "2027-10-16 | 16 | 十七",   "2027-10-17 | 17 | 十八",   "2027-10-18 | 18 | 十九",
@@ -204,6 +214,47 @@ TEST(CalendarCommand, CellsPrintsEachDayAsItsCellIsDrawn)
     EXPECT_EQ("2024-12-01 | 1 | 冬月 | 世界艾滋病日", december[0]);
     EXPECT_EQ("2024-12-13 | 13 | 十三 | 南京大屠杀1937纪念日", december[12]);
     EXPECT_EQ("2024-12-21 | 21 | 冬至 | 一九", december[20]);
+
+    // 休 on 除夕 and 班 on the Sunday after 春节's days off, as the notice for 2027 names them.
+    const std::vector<std::string> february = OutputLines({"cells", "2027-02"});
+    ASSERT_EQ(28u, february.size());
+    EXPECT_EQ("2027-02-04 | 4 | 廿八 | 立春", february[3]);
+    EXPECT_EQ("2027-02-05 | 5 | 休 | 除夕 | 六九", february[4]);
+    EXPECT_EQ("2027-02-14 | 14 | 班 | 初九 | 七九", february[13]);
+    EXPECT_EQ("2027-02-15 | 15 | 初十", february[14]);
+}
+
+// The notice for 2027 in its own words, day by day: "一、元旦：1月1日（周五）至3日（周日）放假 ...
+// 二、春节：2月5日 ... 至13日 ... 放假调休 ... 1月31日（周日）、2月14日（周日）上班 ... 七、国庆节：
+// 10月1日（周五）至7日（周四）放假调休 ... 9月26日（周日）、10月9日（周六）上班".
+TEST(CalendarCommand, HolidaysPrintsTheDaysOfTheYearByDate)
+{
+    EXPECT_EQ((std::vector<std::string>{
+                  "2027-01-01 休 元旦",   "2027-01-02 休 元旦",   "2027-01-03 休 元旦",   "2027-01-31 班 春节",
+                  "2027-02-05 休 春节",   "2027-02-06 休 春节",   "2027-02-07 休 春节",   "2027-02-08 休 春节",
+                  "2027-02-09 休 春节",   "2027-02-10 休 春节",   "2027-02-11 休 春节",   "2027-02-12 休 春节",
+                  "2027-02-13 休 春节",   "2027-02-14 班 春节",   "2027-04-03 休 清明节", "2027-04-04 休 清明节",
+                  "2027-04-05 休 清明节", "2027-05-01 休 劳动节", "2027-05-02 休 劳动节", "2027-05-03 休 劳动节",
+                  "2027-05-04 休 劳动节", "2027-05-05 休 劳动节", "2027-05-08 班 劳动节", "2027-06-09 休 端午节",
+                  "2027-09-15 休 中秋节", "2027-09-26 班 国庆节", "2027-10-01 休 国庆节", "2027-10-02 休 国庆节",
+                  "2027-10-03 休 国庆节", "2027-10-04 休 国庆节", "2027-10-05 休 国庆节", "2027-10-06 休 国庆节",
+                  "2027-10-07 休 国庆节", "2027-10-09 班 国庆节",
+              }),
+              OutputLines({"holidays", "2027"}));
+    // By the date's own year: the notice for 2007 names two days of 2006.
+    EXPECT_EQ((std::vector<std::string>{"2006-12-30 班 元旦", "2006-12-31 班 元旦"}), OutputLines({"holidays", "2006"}));
+    EXPECT_EQ(std::vector<std::string>{}, OutputLines({"holidays", "2028"}));
+    EXPECT_EQ(std::vector<std::string>{}, OutputLines({"holidays", "1949"}));
+}
+
+TEST(CalendarCommand, PentadsPrintsTheTermThePhaseAndTheName)
+{
+    EXPECT_EQ((std::vector<std::string>{"2027-02-08 立春 初候 东风解冻", "2027-02-09 立春 二候 蛰虫始振"}),
+              OutputLines({"pentads", "2027-02-08", "2027-02-09"}));
+    const std::vector<std::string> all = OutputLines({"pentads", "1901-01-01", "2100-12-31"});
+    ASSERT_EQ(73049u, all.size());
+    EXPECT_EQ("1901-01-01 冬至 三候 水泉动", all.front());
+    EXPECT_EQ("2100-12-31 冬至 二候 麋角解", all.back());
 }
 
 TEST(CalendarCommand, PanelPrintsTheTextAsTheTickWritesIt)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "outside_address.h"
+
 #include <string>
 
 namespace {
@@ -24,8 +26,12 @@ constexpr AddressCase kCases[] = {
     {L"HtTpS://live.qtvn.example/", true, true, true},
     {L"about:blank", true, true, false},
     {L"ABOUT:BLANK", true, true, false},
-    {L"about:blankx", false, true, false},
+    {L"about:blankx", false, false, false},
     {L"about:srcdoc", false, true, false},
+    {L"ABOUT:SRCDOC", false, true, false},
+    {L"about:srcdocx", false, false, false},
+    {L"about:<script>location='file:///C:/'</script>", false, false, false},
+    {L"about:", false, false, false},
     {L"javascript:void(0)", true, true, false},
     {L"file:///C:/Windows/win.ini", false, false, false},
     {L"FILE://server/share/run.exe", false, false, false},
@@ -57,7 +63,7 @@ TEST(PageAddressPolicyTest, OnlyTheWebLoadsAndOnlyTheWebGoesOutside)
         SCOPED_TRACE(std::string(address.begin(), address.end()));
         EXPECT_EQ(tvdesk::MayLoadInBox(address, PageFrame::Top), c.top);
         EXPECT_EQ(tvdesk::MayLoadInBox(address, PageFrame::Inner), c.inner);
-        EXPECT_EQ(tvdesk::MayOpenOutside(address), c.outside);
+        EXPECT_EQ(tvdesk::OutsideAddress(address).has_value(), c.outside);
     }
 }
 

@@ -58,10 +58,14 @@ TEST_F(LunarMonthAccessibleTest, TableOfTheMonthWithOneNamedCellPerDayInItsPlace
         const RECT place = Location(table, day);
         EXPECT_TRUE(EqualRect(&cell, &place));
     }
-    EXPECT_EQ(L"2026年12月14日 星期一 农历丙午年冬月初六 丙午年 庚子月 壬戌日 【马年】", Name(table, 14));
-    // February of a common year: the table follows the page.
+    EXPECT_EQ(L"2026年12月14日 星期一 农历丙午年冬月初六 丙午年 庚子月 壬戌日 【马年】 大雪 二候 虎始交", Name(table, 14));
+    // February of a common year: the table follows the page, and a reader
+    // hears the holiday notices' days.
     ASSERT_TRUE(SetMonth(2027, 2));
     EXPECT_EQ(28, ChildCount(table));
+    EXPECT_NE(std::wstring::npos, Name(table, 5).find(L" 除夕 休 春节 ")) << "a rest day";
+    EXPECT_NE(std::wstring::npos, Name(table, 14).find(L" 班 春节（调休上班） ")) << "a make-up workday";
+    EXPECT_EQ(std::wstring::npos, Name(table, 15).find(L"春节")) << "neither";
     HRESULT result = S_OK;
     Name(table, 29, &result);
     EXPECT_EQ(E_INVALIDARG, result);

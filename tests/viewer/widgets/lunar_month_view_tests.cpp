@@ -8,12 +8,15 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "lunar_month_geometry.h"
 #include "month_view_fixture.h"
 
 namespace {
@@ -219,13 +222,18 @@ TEST_F(LunarMonthViewTest, HoverShowsTheDaysWholeText)
     } kCases[] = {
         {2024, 12, 21,
          L"2024年12月21日\r\n农历甲辰年冬月廿一\r\n国际篮球日\r\n冬至\r\n甲辰年 丙子月 己未日 【龙年】\r\n"
-         L"一九第1天"},
+         L"一九第1天\r\n冬至 初候 蚯蚓结"},
         {2008, 11, 29,
-         L"2008年11月29日\r\n农历戊子年冬月初二\r\n国际声援巴勒斯坦人民日\r\n戊子年 癸亥月 癸酉日 【鼠年】"},
+         L"2008年11月29日\r\n农历戊子年冬月初二\r\n国际声援巴勒斯坦人民日\r\n戊子年 癸亥月 癸酉日 【鼠年】\r\n"
+         L"小雪 二候 天气上升地气下降"},
         {2008, 12, 19,
-         L"2008年12月19日\r\n农历戊子年冬月廿二\r\n岚石生日（1992.12.19）\r\n戊子年 甲子月 癸巳日 【鼠年】"},
-        {2008, 8, 2, L"2008年8月2日\r\n农历戊子年七月初二\r\n戊子年 己未月 甲戌日 【鼠年】\r\n中伏第5天"},
-        {2026, 2, 17, L"2026年2月17日\r\n农历丙午年正月初一\r\n丙午年 庚寅月 壬戌日 【马年】\r\n春节\r\n七九第5天"},
+         L"2008年12月19日\r\n农历戊子年冬月廿二\r\n岚石生日（1992.12.19）\r\n戊子年 甲子月 癸巳日 【鼠年】\r\n"
+         L"大雪 三候 荔挺出"},
+        {2008, 8, 2,
+         L"2008年8月2日\r\n农历戊子年七月初二\r\n戊子年 己未月 甲戌日 【鼠年】\r\n中伏第5天\r\n大暑 三候 大雨时行"},
+        {2026, 2, 17,
+         L"2026年2月17日\r\n农历丙午年正月初一\r\n丙午年 庚寅月 壬戌日 【马年】\r\n春节\r\n休 春节\r\n七九第5天\r\n"
+         L"立春 三候 鱼陟负冰"},
     };
     for (const auto &c : kCases) {
         ASSERT_TRUE(SetMonth(c.year, c.month));
@@ -328,6 +336,32 @@ TEST_F(LunarMonthViewTest, TheKeyboardTooltipCoversNoDayAndGoesAfterAWhile)
     SetFocus(host->get());
 }
 
+// However wide the day's text, the keyboard's tooltip ends no further right
+// than the view (beside it lie other controls) and starts under the cell
+// where it fits there: every day of February 2027, whose 春节 days carry
+// 休 or 班 and a pentad besides.
+TEST_F(LunarMonthViewTest, TheKeyboardTooltipEndsNoFurtherRightThanTheView)
+{
+    SetFocus(view);
+    ASSERT_TRUE(SetMonth(2027, 2));
+    RECT area = {};
+    GetWindowRect(view, &area);
+    for (int day = 1; day <= 28; ++day) {
+        Press(day == 1 ? VK_HOME : VK_RIGHT);
+        ASSERT_TRUE(TipShown()) << day;
+        RECT tip = {}, cell = DayRect(day);
+        GetWindowRect(Tooltip(), &tip);
+        MapWindowPoints(view, nullptr, reinterpret_cast<POINT *>(&cell), 2);
+        EXPECT_LE(tip.right, area.right + 2) << day;
+        EXPECT_LE(tip.left, cell.left + 2) << day;
+        if (cell.left + (tip.right - tip.left) <= area.right) {
+            EXPECT_NEAR(cell.left, tip.left, 2) << day;
+        }
+        EXPECT_NEAR(area.bottom, tip.top, 4) << day;
+    }
+    SetFocus(host->get());
+}
+
 // A month turn keeps the day last chosen: 31 January goes to the end of
 // February and on to 31 March, by keys, title buttons and the wheel alike;
 // choosing a day starts from that day.
@@ -375,12 +409,15 @@ TEST_F(LunarMonthViewTest, KeysShowTheSelectedDaysWholeText)
     ClickDay(24);
     Press(VK_RIGHT);
     ASSERT_TRUE(TipShown());
-    EXPECT_EQ(L"2024年7月25日\r\n农历甲辰年六月二十\r\n甲辰年 辛未月 庚寅日 【龙年】\r\n中伏第1天", TipText());
+    EXPECT_EQ(L"2024年7月25日\r\n农历甲辰年六月二十\r\n甲辰年 辛未月 庚寅日 【龙年】\r\n中伏第1天\r\n大暑 初候 腐草为萤",
+              TipText());
     ASSERT_TRUE(SetMonth(2025, 1));
     ClickDay(29);
     Press(VK_LEFT);
     ASSERT_TRUE(TipShown());
-    EXPECT_EQ(L"2025年1月28日\r\n农历甲辰年腊月廿九\r\n甲辰年 丁丑月 丁酉日 【龙年】\r\n除夕\r\n五九第3天", TipText());
+    EXPECT_EQ(L"2025年1月28日\r\n农历甲辰年腊月廿九\r\n甲辰年 丁丑月 丁酉日 【龙年】\r\n除夕\r\n休 春节\r\n五九第3天\r\n"
+              L"大寒 二候 征鸟厉疾",
+              TipText());
     SetFocus(host->get());
 }
 
@@ -620,6 +657,73 @@ TEST_F(LunarMonthViewTest, CellsDrawInsideTheirGridLinesAtEveryScale)
     }
 }
 
+// The pixels of an area that differ from its background and pass `test`:
+// text is drawn smoothed, so a small glyph may hold no pixel of its exact colour.
+template <typename Test>
+int InkPixels(HDC dc, const RECT &area, COLORREF background, Test test)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            count += pixel != background && test(GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The holiday notices' days carry a small 休 (in the festival colour) or 班
+// (in a quieter, bluish grey) in their cell's top right corner, inside the
+// cell at every scale, beside the number; in high contrast both are in the
+// system's text colour. February 2027: 除夕 the 5th off, the Sunday 14th
+// worked, the 15th and the 4th (立春) neither.
+TEST_F(LunarMonthViewTest, OfficialDaysMarkTheirCellsCornerAtEveryScale)
+{
+    const auto any = [](int, int, int) { return true; };
+    const auto reddish = [](int r, int g, int b) { return r - std::max(g, b) > 80; };
+    const auto bluishGrey = [](int r, int g, int b) { return b > r && b - r < 80 && std::abs(g - r) < 48; };
+    const struct {
+        int day;
+        bool rest;
+        bool work;
+    } kDays[] = {{5, true, false}, {13, true, false}, {14, false, true}, {15, false, false}, {4, false, false}};
+    for (const int dpi : {96, 120, 144, 192}) {
+        for (const bool highContrast : {false, true}) {
+            SCOPED_TRACE(std::to_string(dpi) + " dpi" + (highContrast ? ", high contrast" : ""));
+            SendMessageW(view, LMV_SETDPI, static_cast<WPARAM>(dpi), 0);
+            SendMessageW(view, LMV_SETHIGHCONTRAST, highContrast ? TRUE : FALSE, 0);
+            SetWindowPos(view, nullptr, 0, 0, MulDiv(kViewWidth, dpi, 96), MulDiv(kViewHeight, dpi, 96),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            ASSERT_TRUE(SetMonth(2027, 2));
+            RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            PumpMessages();
+            HDC dc = GetDC(view);
+            ASSERT_NE(nullptr, dc);
+            const COLORREF background = highContrast ? GetSysColor(COLOR_WINDOW) : RGB(0xFF, 0xFF, 0xFF);
+            for (const auto &c : kDays) {
+                const RECT cell = DayRect(c.day);
+                const RECT mark = tvdesk::DayMarkRect(cell, dpi);
+                EXPECT_TRUE(mark.left > cell.left + 1 && mark.top > cell.top + 1 && mark.right < cell.right - 1 &&
+                            mark.bottom < cell.bottom - 1)
+                    << c.day << ": the mark's place leaves the cell";
+                EXPECT_EQ(c.rest || c.work, InkPixels(dc, mark, background, any) > 0) << c.day;
+                if (highContrast) {
+                    EXPECT_EQ(0, InkPixels(dc, mark, background, reddish)) << c.day;
+                } else {
+                    EXPECT_EQ(c.rest, InkPixels(dc, mark, background, reddish) > 0) << c.day;
+                    EXPECT_EQ(c.work, InkPixels(dc, mark, background, bluishGrey) > 0) << c.day;
+                }
+            }
+            if (!highContrast) {
+                const std::string file = "lunar_month_2027_02_" + std::to_string(dpi) + ".bmp";
+                SaveViewPicture(dc, file.c_str(), MulDiv(kViewWidth, dpi, 96), MulDiv(kViewHeight, dpi, 96));
+            }
+            ReleaseDC(view, dc);
+        }
+    }
+    SendMessageW(view, LMV_SETHIGHCONTRAST, FALSE, 0);
+}
+
 // Pictures saved for a person to look at: a month with six week rows and
 // festivals, the current month with today marked, and months whose cells
 // hold solar terms beside festivals. The test checks that the drawing
@@ -674,7 +778,8 @@ TEST_F(LunarMonthViewTest, Screenshots)
 
 // Pictures of a month with 春节 (and 除夕 on 腊月廿九) and of a month with
 // the first days of 初伏 and 中伏: lunar festivals in the festival colour,
-// the first day of a 伏 in its own colour and only there.
+// the first day of a 伏 in its own colour and only there (the 休 in the
+// corner of 春节's days off aside).
 TEST_F(LunarMonthViewTest, LunarFestivalAndFuScreenshots)
 {
     const COLORREF kFestivalText = RGB(0xE0, 0x00, 0x00);
@@ -701,7 +806,10 @@ TEST_F(LunarMonthViewTest, LunarFestivalAndFuScreenshots)
         for (int day : shot.seasonDays)
             EXPECT_LT(0, PixelsOfColour(dc, DayRect(day), kSeasonText)) << shot.file << " " << day;
         for (int day : shot.plainDays) {
-            EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kFestivalText)) << shot.file << " " << day;
+            // A 休 in the corner is the holiday notices' mark, not a festival.
+            const RECT cell = DayRect(day);
+            EXPECT_EQ(PixelsOfColour(dc, tvdesk::DayMarkRect(cell), kFestivalText), PixelsOfColour(dc, cell, kFestivalText))
+                << shot.file << " " << day;
             EXPECT_EQ(0, PixelsOfColour(dc, DayRect(day), kSeasonText)) << shot.file << " " << day;
         }
         SaveViewPicture(dc, shot.file);

@@ -31,12 +31,14 @@ TEST_F(BrowserBoxTest, ActivatesTheControlInItsHostWithoutRequestingAPage)
     EXPECT_NE(silent, VARIANT_FALSE) << "the engine would show its dialogs";
 }
 
-// Set for the whole process before the control starts, whoever hosts the box.
+// Set for the whole process before the control starts, whoever hosts the
+// box; local machine lockdown is not among them: a process cannot set it for
+// itself (engine_settings_tests).
 TEST_F(BrowserBoxTest, TheEngineRunsWithItsProtectionsOnInThisProcess)
 {
     const INTERNETFEATURELIST protections[] = {
-        FEATURE_WEBOC_POPUPMANAGEMENT,   FEATURE_DISABLE_NAVIGATION_SOUNDS, FEATURE_HTTP_USERNAME_PASSWORD_DISABLE,
-        FEATURE_DISABLE_MK_PROTOCOL,     FEATURE_RESTRICT_ACTIVEXINSTALL,   FEATURE_LOCALMACHINE_LOCKDOWN,
+        FEATURE_WEBOC_POPUPMANAGEMENT, FEATURE_DISABLE_NAVIGATION_SOUNDS, FEATURE_HTTP_USERNAME_PASSWORD_DISABLE,
+        FEATURE_DISABLE_MK_PROTOCOL,   FEATURE_RESTRICT_ACTIVEXINSTALL,
     };
     for (INTERNETFEATURELIST feature : protections)
         EXPECT_EQ(CoInternetIsFeatureEnabled(feature, GET_FEATURE_FROM_PROCESS), S_OK) << "feature " << feature;

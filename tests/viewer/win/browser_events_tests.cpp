@@ -1,24 +1,52 @@
 // The box's answers to the control's events: only web addresses load, in
-// the page and in its frames; no browser window opens, and a web address the
-// user asked to open goes to the default browser; no file is downloaded; the
-// page is drawn at the window's zoom, again with each page completed.
+// the page and in its frames, and a page a redirect took elsewhere gives way
+// to a blank one; no browser window opens, and a web address the user asked
+// to open goes to the default browser, written out again, once per click and
+// at most once in 10 s; no file is downloaded; the page is drawn at the
+// window's zoom, again with each page completed; nothing the sink does
+// throws into the control.
 #include "browser_box_fixture.h"
 
 #include <exdispid.h>
 #include <shobjidl.h>
 
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
 #include "event_log.h"
+#include "outside_open_limit.h"
 #include "zoom_recorder.h"
 
 namespace {
 
-// A box whose new-window addresses go to a list instead of the default browser.
+class TestTicks final : public tvdesk::MillisecondClock {
+public:
+    std::uint64_t Milliseconds() override { return now; }
+    std::uint64_t now = 3000000;
+};
+
+// A box whose new-window addresses go to a list instead of the default
+// browser, on a clock the test moves.
 class BrowserEventsTest : public BrowserBoxTest {
 protected:
     void PrepareBox() override
     {
-        box.openOutside = [this](const std::wstring &address) { openedOutside.push_back(address); };
+        box.openOutside = [this](const std::wstring &address) {
+            if (failOpening)
+                throw std::runtime_error("the shell failed");
+            openedOutside.push_back(address);
+        };
+        box.clock = &ticks;
     }
+
+    // A message on its way to `window` (the control's own by default), as the program's loop sees it.
+    void Watch(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, HWND window = nullptr)
+    {
+        MSG watched = {window ? window : GetWindow(box.host, GW_CHILD), message, wParam, lParam, 0, {0, 0}};
+        tvdesk::WatchBrowserClicks(box, watched);
+    }
+    void Click() { Watch(WM_LBUTTONDOWN); }
 
     // BeforeNavigate2(pDisp, URL, Flags, TargetFrameName, PostData, Headers, Cancel): whether it was cancelled.
     bool CancelsNavigation(IDispatch *browser, const std::wstring &address)
@@ -47,7 +75,16 @@ protected:
         return cancel != VARIANT_FALSE;
     }
 
+    // NavigateComplete2(pDisp, URL), as the control fires it once a frame has arrived.
+    void NavigationCompletes(IDispatch *browser, const std::wstring &address)
+    {
+        EventText url(address);
+        FireEvent(box, DISPID_NAVIGATECOMPLETE2, {BrowserArgument(browser), url.Reference()});
+    }
+
+    TestTicks ticks;
     std::vector<std::wstring> openedOutside;
+    bool failOpening = false;  // opening outside throws
 };
 
 struct NavigationCase {
@@ -123,25 +160,30 @@ TEST_F(BrowserEventsTest, NoBrowserWindowOpensAndOnlyAWebAddressTheUserAskedForG
     struct WindowCase {
         DWORD flags;
         const wchar_t *address;
-        bool opened;
+        const wchar_t *opened;  // what the default browser gets; null: nothing
     };
     const WindowCase cases[] = {
-        {NWMF_USERINITED, L"http://www.qtvn.example/schedule", true},
-        {NWMF_USERREQUESTED, L"https://www.qtvn.example/", true},
-        {NWMF_USERINITED | NWMF_FIRST, L"HTTPS://www.qtvn.example/", true},
-        {0, L"http://ads.qtvn.example/popup", false},
-        {NWMF_FIRST | NWMF_USERALLOWED, L"http://ads.qtvn.example/popup", false},
-        {NWMF_USERINITED, L"file:///C:/Windows/win.ini", false},
-        {NWMF_USERINITED, L"search-ms:query=x", false},
-        {NWMF_USERREQUESTED, L"javascript:alert(1)", false},
-        {NWMF_USERINITED, L"", false},
+        {NWMF_USERINITED, L"http://www.qtvn.example/schedule", L"http://www.qtvn.example/schedule"},
+        {NWMF_USERREQUESTED, L"https://www.qtvn.example/", L"https://www.qtvn.example/"},
+        {NWMF_USERINITED | NWMF_FIRST, L"HTTPS://www.qtvn.example", L"https://www.qtvn.example/"},
+        {0, L"http://ads.qtvn.example/popup", nullptr},
+        {NWMF_FIRST | NWMF_USERALLOWED, L"http://ads.qtvn.example/popup", nullptr},
+        {NWMF_USERINITED, L"file:///C:/Windows/win.ini", nullptr},
+        {NWMF_USERINITED, L"search-ms:query=x", nullptr},
+        {NWMF_USERREQUESTED, L"javascript:alert(1)", nullptr},
+        {NWMF_USERINITED, L"http://www.qtvn.example/\" file:///C:/Windows/win.ini", nullptr},
+        {NWMF_USERINITED, L"http://www.qtvn.example/a b", nullptr},
+        {NWMF_USERINITED, L"", nullptr},
     };
     for (const WindowCase &c : cases) {
         const std::wstring address = c.address;
         SCOPED_TRACE(std::string(address.begin(), address.end()) + " flags " + std::to_string(c.flags));
+        // Each case its own click, well after the window before.
+        ticks.now += tvdesk::kOutsideOpenGapMs;
+        Click();
         openedOutside.clear();
         EXPECT_TRUE(CancelsNewWindow(c.flags, address));
-        EXPECT_EQ(openedOutside, c.opened ? std::vector<std::wstring>{address} : std::vector<std::wstring>{});
+        EXPECT_EQ(openedOutside, c.opened ? std::vector<std::wstring>{c.opened} : std::vector<std::wstring>{});
     }
 
     // NewWindow2(ppDisp, Cancel), fired where NewWindow3 is not.
@@ -154,6 +196,90 @@ TEST_F(BrowserEventsTest, NoBrowserWindowOpensAndOnlyAWebAddressTheUserAskedForG
     FireEvent(box, DISPID_NEWWINDOW2, {windowArgument, FlagReference(&cancel)});
     EXPECT_NE(cancel, VARIANT_FALSE);
     EXPECT_TRUE(openedOutside.empty());
+}
+
+// Whatever the page's handlers do, its user's clicks are the measure: the
+// engine marks every window asked for in a click's handler as the user's.
+TEST_F(BrowserEventsTest, APageOpensTheUsersBrowserOncePerClickAndAtMostOnceIn10Seconds)
+{
+    const std::wstring ad = L"http://ads.qtvn.example/landing";
+    auto asks = [&] {
+        openedOutside.clear();
+        CancelsNewWindow(NWMF_USERINITED, ad);
+        return !openedOutside.empty();
+    };
+    EXPECT_FALSE(asks()) << "no click yet";
+    Click();
+    EXPECT_TRUE(asks());
+    EXPECT_FALSE(asks()) << "a second window from the same click";
+
+    // Clicks within 10 s of the window opened open nothing, and take their click.
+    ticks.now += tvdesk::kOutsideOpenGapMs - 1;
+    Click();
+    EXPECT_FALSE(asks());
+    ticks.now += 1;
+    EXPECT_FALSE(asks()) << "the click was taken";
+
+    // What is not a click in the page gives the page nothing.
+    HWND outside = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(outside, nullptr);
+    Watch(WM_LBUTTONDOWN, 0, 0, outside);
+    DestroyWindow(outside);
+    Watch(WM_MOUSEMOVE);
+    Watch(WM_LBUTTONUP);
+    Watch(WM_KEYDOWN, 'A', 1);
+    Watch(WM_KEYDOWN, VK_RETURN, 1 | (LPARAM{1} << 30));  // a held Enter repeating
+    EXPECT_FALSE(asks());
+
+    // Enter and Space click what has the focus; a middle button and a double-click are clicks too.
+    const std::pair<UINT, WPARAM> clicks[] = {
+        {WM_KEYDOWN, VK_RETURN}, {WM_KEYDOWN, VK_SPACE}, {WM_MBUTTONDOWN, 0}, {WM_LBUTTONDBLCLK, 0}};
+    for (const auto &[message, key] : clicks) {
+        Watch(message, key, 1);
+        ticks.now += tvdesk::kOutsideOpenGapMs;
+        EXPECT_TRUE(asks()) << "message " << message << " key " << key;
+    }
+}
+
+// A redirect raises no BeforeNavigate2: where the page arrived is judged
+// once it is there, and a refused one gives way to a blank page, which is no
+// load of the page the box was sent to.
+TEST_F(BrowserEventsTest, APageARedirectTookToARefusedAddressGivesWayToABlankPage)
+{
+    const std::wstring shown = L"http://live.qtvn.example/qtvnwebplay/qtvnplayer.html?channel=qtvn_p2p_qtvn1";
+    ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, shown));
+    ASSERT_TRUE(ArrivesAt(shown));
+    NavigationCompletes(box.browser, shown);
+    PumpMessages();
+    EXPECT_EQ(LocationUrl(), shown) << "a web address stays";
+    const auto watch = win32::As<tvdesk::PageWatch>(box.events);
+    ASSERT_NE(watch, nullptr);
+
+    for (const wchar_t *refused : {L"file:///C:/Windows/win.ini", L"\\\\server\\share\\player.html", L"ms-settings:privacy",
+                                   L"about:srcdoc"}) {
+        const std::wstring address = refused;
+        SCOPED_TRACE(std::string(address.begin(), address.end()));
+        ASSERT_TRUE(tvdesk::NavigateBrowserBox(box, shown));
+        ASSERT_TRUE(ArrivesAt(shown));
+        // Still waiting for the page's outcome, whatever the control reported so far.
+        watch->AwaitPage();
+        told.clear();
+        NavigationCompletes(box.browser, address);
+        EXPECT_TRUE(ArrivesAt(L"about:blank")) << LocationUrl();
+        EXPECT_EQ(told, (std::vector<Notification>{Told(tvdesk::kBrowserPageFailed)}));
+    }
+}
+
+// An exception in the sink's handling would cross into the control: it stays
+// in the sink, and the window the page asked for stays refused.
+TEST_F(BrowserEventsTest, AFailureInTheSinkStaysInsideItAndTheWindowStaysRefused)
+{
+    failOpening = true;
+    Click();
+    bool cancelled = false;
+    EXPECT_NO_THROW(cancelled = CancelsNewWindow(NWMF_USERINITED, L"http://www.qtvn.example/"));
+    EXPECT_TRUE(cancelled);
 }
 
 // FileDownload(ActiveDocument, Cancel): the engine fires it for pages too.

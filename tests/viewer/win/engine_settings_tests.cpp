@@ -1,7 +1,8 @@
-// The engine settings tvdesk writes for itself: the newest document mode and
-// GPU rendering under the program's own file name, so that a renamed copy
-// gets values of its own, and never over a value the user or an
-// administrator set. Every value and key a case adds goes again afterwards.
+// The engine settings tvdesk writes for itself: the newest document mode, GPU
+// rendering and local machine lockdown under the program's own file name, so
+// that a renamed copy gets values of its own, and never over a value the
+// user or an administrator set. Every value and key a case adds goes again
+// afterwards.
 #include "engine_settings.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@
 namespace {
 
 constexpr wchar_t kFeatureControl[] = L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl";
-constexpr const wchar_t *kFeatures[] = {L"FEATURE_BROWSER_EMULATION", L"FEATURE_GPU_RENDERING"};
+constexpr const wchar_t *kFeatures[] = {L"FEATURE_BROWSER_EMULATION", L"FEATURE_GPU_RENDERING",
+                                        L"FEATURE_LOCALMACHINE_LOCKDOWN"};
 
 std::wstring FeatureKey(const wchar_t *feature)
 {
@@ -32,7 +34,7 @@ bool KeyExists(const std::wstring &path)
     return true;
 }
 
-// The program's values under both features, removed when the case ends,
+// The program's values under the features, removed when the case ends,
 // with the keys that were not there before it.
 class ProgramValues {
 public:
@@ -84,17 +86,18 @@ std::wstring UniqueName(const wchar_t *stem)
     return std::wstring(stem) + L"-" + std::to_wstring(GetCurrentProcessId()) + L".exe";
 }
 
-TEST(EngineSettingsTest, TheNewestModeAndGpuRenderingAreWrittenWhereNoValueIsSet)
+TEST(EngineSettingsTest, TheNewestModeGpuRenderingAndLockdownAreWrittenWhereNoValueIsSet)
 {
     const ProgramValues values(UniqueName(L"engine-settings-fresh"));
     ASSERT_EQ(values.Get(L"FEATURE_BROWSER_EMULATION"), -1);
-    EXPECT_TRUE(tvdesk::KeepEngineModeFor(values.program()));
+    EXPECT_TRUE(tvdesk::KeepEngineValuesFor(values.program()));
     EXPECT_EQ(values.Get(L"FEATURE_BROWSER_EMULATION"), 11001);
     EXPECT_EQ(values.Get(L"FEATURE_GPU_RENDERING"), 1);
+    EXPECT_EQ(values.Get(L"FEATURE_LOCALMACHINE_LOCKDOWN"), 1);
     // Another program's name gets nothing.
     const ProgramValues other(UniqueName(L"engine-settings-other"));
-    EXPECT_EQ(other.Get(L"FEATURE_BROWSER_EMULATION"), -1);
-    EXPECT_EQ(other.Get(L"FEATURE_GPU_RENDERING"), -1);
+    for (const wchar_t *feature : kFeatures)
+        EXPECT_EQ(other.Get(feature), -1) << testing::PrintToString(std::wstring(feature));
 }
 
 TEST(EngineSettingsTest, AValueTheUserOrAnAdministratorSetStays)
@@ -102,10 +105,12 @@ TEST(EngineSettingsTest, AValueTheUserOrAnAdministratorSetStays)
     const ProgramValues values(UniqueName(L"engine-settings-set"));
     ASSERT_TRUE(values.Set(L"FEATURE_BROWSER_EMULATION", 10001));
     ASSERT_TRUE(values.Set(L"FEATURE_GPU_RENDERING", 0));
-    EXPECT_TRUE(tvdesk::KeepEngineModeFor(values.program()));
+    ASSERT_TRUE(values.Set(L"FEATURE_LOCALMACHINE_LOCKDOWN", 0));
+    EXPECT_TRUE(tvdesk::KeepEngineValuesFor(values.program()));
     EXPECT_EQ(values.Get(L"FEATURE_BROWSER_EMULATION"), 10001);
     EXPECT_EQ(values.Get(L"FEATURE_GPU_RENDERING"), 0);
-    EXPECT_FALSE(tvdesk::KeepEngineModeFor(L"")) << "no program, no value";
+    EXPECT_EQ(values.Get(L"FEATURE_LOCALMACHINE_LOCKDOWN"), 0);
+    EXPECT_FALSE(tvdesk::KeepEngineValuesFor(L"")) << "no program, no value";
 }
 
 // tvdesk.exe copied under another name, started twice: fresh, then with a
@@ -123,6 +128,7 @@ TEST(EngineSettingsTest, ARenamedCopyOfTvdeskKeepsItsValuesUnderItsOwnName)
         ASSERT_TRUE(tvdesk.Start(copy.string()));
         EXPECT_EQ(values.Get(L"FEATURE_BROWSER_EMULATION"), 11001);
         EXPECT_EQ(values.Get(L"FEATURE_GPU_RENDERING"), 1);
+        EXPECT_EQ(values.Get(L"FEATURE_LOCALMACHINE_LOCKDOWN"), 1);
     }
     ASSERT_EQ(RegDeleteKeyValueW(HKEY_CURRENT_USER, FeatureKey(L"FEATURE_GPU_RENDERING").c_str(),
                                  values.program().c_str()),

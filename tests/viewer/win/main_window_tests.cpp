@@ -17,6 +17,7 @@
 
 #include "channel_address.h"
 #include "element_ids.h"
+#include "lunar_month_view.h"
 #include "main_window_fixture.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -34,6 +35,37 @@ struct MemoryDc {
 };
 
 constexpr COLORREF kPlatformDefault = CLR_INVALID;
+
+// The calendar's key popup, for a day of any column, shows below the
+// calendar and covers neither a day nor the date panel, which lies level
+// with the calendar's bottom to the right of it: every day of February 2027,
+// whose texts carry 休 or 班 and a pentad besides.
+TEST_F(MainWindowTest, TheCalendarsKeyPopupCoversNeitherADayNorTheDatePanel)
+{
+    SendMessageW(window, WM_COMMAND, tvdesk::kToolsButton, 0);
+    HWND calendar = Element(tvdesk::kCalendar);
+    ASSERT_TRUE(IsWindowVisible(calendar));
+    ASSERT_TRUE(SendMessageW(calendar, LMV_SETMONTH, 2027, 2));
+    SetFocus(calendar);
+    HWND popup = reinterpret_cast<HWND>(SendMessageW(calendar, LMV_GETTOOLTIPS, 0, 0));
+    ASSERT_NE(nullptr, popup);
+    RECT panel = {};
+    ASSERT_TRUE(GetWindowRect(Element(tvdesk::kDate), &panel));
+    for (int day = 1; day <= 28; ++day) {
+        SendMessageW(calendar, WM_KEYDOWN, day == 1 ? VK_HOME : VK_RIGHT, 0);
+        ASSERT_EQ(day, SendMessageW(calendar, LMV_GETSELDAY, 0, 0));
+        ASSERT_TRUE(IsWindowVisible(popup)) << day;
+        RECT shown = {}, common = {};
+        GetWindowRect(popup, &shown);
+        EXPECT_FALSE(IntersectRect(&common, &shown, &panel)) << "day " << day << ": the popup covers the date panel";
+        for (int other = 1; other <= 28; ++other) {
+            RECT cell = {};
+            ASSERT_TRUE(SendMessageW(calendar, LMV_GETDAYRECT, static_cast<WPARAM>(other), reinterpret_cast<LPARAM>(&cell)));
+            MapWindowPoints(calendar, nullptr, reinterpret_cast<POINT *>(&cell), 2);
+            EXPECT_FALSE(IntersectRect(&common, &shown, &cell)) << "day " << day << ": the popup covers " << other;
+        }
+    }
+}
 
 // The table of fonts and colours of the layout's texts.
 TEST_F(MainWindowTest, TextsHaveTheFontsAndColoursOfTheLayout)

@@ -1,26 +1,40 @@
-// Key messages through the main window's routing, in this process: the
-// window's own keys come before dialog navigation, a held digit counts once,
-// and any channel choice cancels a number still waiting for its second digit.
+// Key and mouse messages through the main window's routing, in this process:
+// the window's own keys come before dialog navigation, a held digit counts
+// once, any channel choice cancels a number still waiting for its second
+// digit, and a click in the page lets it open one address outside.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <exdispid.h>
+#include <shobjidl.h>
+
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "browser_box_fixture.h"
 #include "channel_table.h"
 #include "element_ids.h"
 #include "layout.h"
 #include "main_window_fixture.h"
 #include "message_routing.h"
+#include "outside_open_limit.h"
 
 namespace {
 
 using namespace tvdesk;
 using main_window_fixture::PumpMessages;
 
+// The page's windows outside go to a list instead of the default browser.
 class MessageRouting : public MainWindowTest {
 protected:
+    void SetUp() override
+    {
+        state.browser.openOutside = [this](const std::wstring &address) { opened.push_back(address); };
+        MainWindowTest::SetUp();
+    }
+
     // A key pressed with the focus on `id`; `repeat` marks an auto-repeat
     // (the key was already down).
     bool Route(int id, WPARAM key, bool repeat = false)
@@ -38,6 +52,23 @@ protected:
     void DigitWaitEnds() { SendMessageW(window, WM_TIMER, kChannelNumberTimer, 0); }
 
     static const ChannelEntry *Button(const char *name) { return FindButtonChannel(name); }
+
+    // NewWindow3(ppDisp, Cancel, dwFlags, bstrUrlContext, bstrUrl) for a window a click's handler asks for.
+    void PageAsksForAWindow()
+    {
+        EventText context(L"http://live.qtvn.example/");
+        EventText url(L"http://www.qtvn.example/schedule");
+        IDispatch *newWindow = nullptr;
+        VARIANT windowArgument = EmptyArgument();
+        windowArgument.vt = VT_BYREF | VT_DISPATCH;
+        windowArgument.ppdispVal = &newWindow;
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        FireEvent(state.browser, DISPID_NEWWINDOW3,
+                  {windowArgument, FlagReference(&cancel), NumberArgument(NWMF_USERINITED), context.Value(),
+                   url.Value()});
+    }
+
+    std::vector<std::wstring> opened;
 };
 
 TEST_F(MessageRouting, TheWindowsKeysComeBeforeDialogNavigation)
@@ -229,6 +260,28 @@ TEST_F(MessageRouting, TheCoverComesBackUntilAChannelIsChosen)
     SendMessageW(window, WM_COMMAND, kBackToPlayerButton, 0);
     EXPECT_FALSE(IsWindowVisible(Element(kCover))) << "a channel was chosen behind the panel";
     EXPECT_TRUE(IsWindowVisible(Element(kPlayer)));
+}
+
+// The clicks reach the box on their way through the window's routing, and
+// the 10 s between windows run on the window's clock.
+TEST_F(MessageRouting, AClickInThePageLetsItOpenOneAddressOutsideOnTheWindowsClock)
+{
+    HWND control = GetWindow(state.browser.host, GW_CHILD);
+    ASSERT_NE(control, nullptr);
+    MSG click = {control, WM_LBUTTONDOWN, MK_LBUTTON, 0, GetTickCount(), {0, 0}};
+    PageAsksForAWindow();
+    EXPECT_TRUE(opened.empty()) << "no click yet";
+    RouteMainWindowMessage(state, click);
+    PageAsksForAWindow();
+    EXPECT_EQ(opened.size(), 1u);
+    ticks.now += tvdesk::kOutsideOpenGapMs - 1;
+    RouteMainWindowMessage(state, click);
+    PageAsksForAWindow();
+    EXPECT_EQ(opened.size(), 1u) << "within 10 s of the last";
+    ticks.now += 1;
+    RouteMainWindowMessage(state, click);
+    PageAsksForAWindow();
+    EXPECT_EQ(opened, (std::vector<std::wstring>(2, L"http://www.qtvn.example/schedule")));
 }
 
 }  // namespace
