@@ -1,7 +1,11 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include <string>
+
+#include "command_line_list.h"
 #include "engine_settings.h"
+#include "list_source.h"
 #include "main_window.h"
 #include "message_routing.h"
 #include "single_instance.h"
@@ -24,9 +28,10 @@ struct OleSession {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    const std::wstring list = tvdesk::ListFromCommandLine(GetCommandLineW());
     tvdesk::InstanceLock lock;
     if (!lock.first()) {
-        tvdesk::BringFirstInstanceForward();
+        tvdesk::BringFirstInstanceForward(list);
         return 0;
     }
     OleSession ole;
@@ -41,6 +46,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     state.power = &power;
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
+    if (list.empty())
+        tvdesk::LoadListSetting(state);
+    else
+        tvdesk::TakeListFromUser(state, list);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (tvdesk::RouteMainWindowMessage(state, message))

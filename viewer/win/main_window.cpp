@@ -13,6 +13,7 @@
 #include "focus_keeping.h"
 #include "layout.h"
 #include "layout_elements.h"
+#include "list_source.h"
 #include "lunar_month_view.h"
 #include "menu_skin.h"
 #include "page_reload.h"
@@ -189,6 +190,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE:
         OnCreated(*state);
         return 0;
+    case WM_COPYDATA:
+        return lParam && OnListHanded(*state, *reinterpret_cast<const COPYDATASTRUCT *>(lParam)) ? TRUE : FALSE;
     case WM_COMMAND:
         if (OnWindowCommand(*state, wParam, lParam))
             return 0;
