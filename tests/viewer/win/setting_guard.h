@@ -44,6 +44,15 @@ public:
     SettingGuard(const SettingGuard &) = delete;
     SettingGuard &operator=(const SettingGuard &) = delete;
 
+    bool Remove() const
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, tvdesk::kSettingsKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+            return true;
+        const LONG result = RegDeleteValueW(key, name_.c_str());
+        RegCloseKey(key);
+        return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+    }
     // Writes the value raw, as anything else might have left it.
     bool Write(DWORD type, const void *data, DWORD bytes) const
     {

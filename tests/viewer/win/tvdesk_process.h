@@ -15,10 +15,11 @@ public:
     TvdeskProcess(const TvdeskProcess &) = delete;
     TvdeskProcess &operator=(const TvdeskProcess &) = delete;
 
-    // Starts the program and waits for its main window; false on failure.
-    bool Start(const std::string &exeUnixPath);
+    // Starts the program (with `arguments` after its name) and waits for its
+    // main window; false on failure.
+    bool Start(const std::string &exeUnixPath, const std::wstring &arguments = L"");
     // Starts the program without waiting for anything (a second start).
-    bool Launch(const std::string &exeUnixPath);
+    bool Launch(const std::string &exeUnixPath, const std::wstring &arguments = L"");
     HWND window() const { return window_; }
     HANDLE process() const { return process_.hProcess; }
 
