@@ -8,6 +8,7 @@
 #include "list_source.h"
 #include "main_window.h"
 #include "message_routing.h"
+#include "remembered_state.h"
 #include "single_instance.h"
 #include "system_local_clock.h"
 #include "system_power_control.h"
@@ -44,12 +45,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     tvdesk::MainWindowState state;
     state.clock = &clock;
     state.power = &power;
+    state.remembers = true;
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
+    tvdesk::RestoreRememberedWindow(state);
     if (list.empty())
         tvdesk::LoadListSetting(state);
     else
         tvdesk::TakeListFromUser(state, list);
+    tvdesk::ResumeLastChannel(state);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (tvdesk::RouteMainWindowMessage(state, message))

@@ -58,6 +58,9 @@ struct MainWindowState {
     MillisecondClock *millisecondClock = nullptr;
     FullScreenView fullScreen;
     bool alwaysOnTop = false;  // "总在最前"
+    // Writes what the next run resumes (remembered_state.h): the program's
+    // window does, a test's only when it asks.
+    bool remembers = false;
 
     ShutdownWarning shutdownWarning;
     win32::Brush invalidFieldBrush;  // behind a shutdown field that makes no moment

@@ -33,6 +33,32 @@ std::optional<std::wstring> ReadSettingText(const wchar_t *name)
     return value;
 }
 
+std::optional<DWORD> ReadSettingNumber(const wchar_t *name)
+{
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return std::nullopt;
+    win32::RegistryKeyOwner key(opened);
+    DWORD value = 0;
+    DWORD type = 0;
+    DWORD bytes = sizeof(value);
+    if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE *>(&value), &bytes) != ERROR_SUCCESS ||
+        type != REG_DWORD || bytes != sizeof(value))
+        return std::nullopt;
+    return value;
+}
+
+bool WriteSettingNumber(const wchar_t *name, DWORD value)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    win32::RegistryKeyOwner key(opened);
+    return RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value), sizeof(value)) ==
+           ERROR_SUCCESS;
+}
+
 bool WriteSettingText(const wchar_t *name, const std::wstring &text)
 {
     if (text.empty() || text.size() > kMostSettingChars || text.find(L'\0') != std::wstring::npos)

@@ -11,7 +11,14 @@
 namespace tvdesk {
 
 inline constexpr wchar_t kSettingsKey[] = L"Software\\QTVN\\tvdesk";
-inline constexpr wchar_t kPlaylistSetting[] = L"Playlist";
+inline constexpr wchar_t kPlaylistSetting[] = L"Playlist";  // the user's list: a path or an address
+// What the next run resumes (remembered_state.h).
+inline constexpr wchar_t kLastChannelSetting[] = L"LastChannel";  // the list channel's key
+inline constexpr wchar_t kWindowLeftSetting[] = L"WindowLeft";    // the frame's corner, signed
+inline constexpr wchar_t kWindowTopSetting[] = L"WindowTop";
+inline constexpr wchar_t kAlwaysOnTopSetting[] = L"AlwaysOnTop";  // 1: "总在最前" checked
+inline constexpr const wchar_t *kRememberedSettings[] = {kLastChannelSetting, kWindowLeftSetting, kWindowTopSetting,
+                                                          kAlwaysOnTopSetting};
 // A path or an address longer than this is no setting.
 inline constexpr std::size_t kMostSettingChars = 4096;
 
@@ -19,5 +26,8 @@ inline constexpr std::size_t kMostSettingChars = 4096;
 // nothing when absent, empty or of another shape.
 std::optional<std::wstring> ReadSettingText(const wchar_t *name);
 bool WriteSettingText(const wchar_t *name, const std::wstring &text);
+// A REG_DWORD of exactly four bytes; nothing otherwise.
+std::optional<DWORD> ReadSettingNumber(const wchar_t *name);
+bool WriteSettingNumber(const wchar_t *name, DWORD value);
 
 }  // namespace tvdesk

@@ -15,6 +15,7 @@
 #include "open_address.h"
 #include "page_reload.h"
 #include "popup_menus.h"
+#include "remembered_state.h"
 #include "wide_text.h"
 #include "viewer_config.h"
 #include "window_channels.h"
@@ -61,6 +62,7 @@ void SelectChannel(MainWindowState &state, ShownChannel channel)
                                              : win32::Utf8ToWide(ShownChannelAddress(channel)));
     const ShownChannel previous = state.channel;
     state.channel = channel;
+    RememberChannel(state);
     RedrawChannelMarks(state, previous);
     MarkChannelInTitleAndMenu(state, previous);
     NamePlayer(state);

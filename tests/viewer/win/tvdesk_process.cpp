@@ -71,6 +71,9 @@ TvdeskProcess::~TvdeskProcess()
 
 bool TvdeskProcess::Launch(const std::string &exeUnixPath, const std::wstring &arguments)
 {
+    if (remembered_.empty())
+        for (const wchar_t *name : tvdesk::kRememberedSettings)
+            remembered_.push_back(std::make_unique<SettingGuard>(name));
     std::string path = WinePath(exeUnixPath);
     std::wstring command = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
     if (!arguments.empty())

@@ -6,7 +6,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "setting_guard.h"
 
 class TvdeskProcess {
 public:
@@ -51,6 +55,9 @@ public:
 private:
     HWND WaitForMenuWindow() const;
 
+    // What the program remembers for its next run, put back once it has
+    // ended, so that no test starts where another left the window.
+    std::vector<std::unique_ptr<SettingGuard>> remembered_;
     PROCESS_INFORMATION process_ = {};
     mutable DWORD keysDoneAt_ = 0;  // when the last keys typed have surely been released
     HWND window_ = nullptr;
