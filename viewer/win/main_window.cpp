@@ -23,6 +23,7 @@
 #include "shutdown_warning.h"
 #include "single_instance.h"
 #include "system_menu_items.h"
+#include "window_channels.h"
 #include "window_messages.h"
 #include "window_pictures.h"
 
@@ -190,6 +191,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE:
         OnCreated(*state);
         return 0;
+    case WM_CONTEXTMENU:
+        if (ToggleFavourite(*state, reinterpret_cast<HWND>(wParam)))
+            return 0;
+        break;
     case WM_COPYDATA:
         return lParam && OnListHanded(*state, *reinterpret_cast<const COPYDATASTRUCT *>(lParam)) ? TRUE : FALSE;
     case WM_COMMAND:

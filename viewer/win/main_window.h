@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "browser_box.h"
@@ -46,6 +48,9 @@ struct MainWindowState {
     // The user's channel list; without channels the window has its built-in ones.
     ChannelList list;
     ListNumbers listNumbers;                // the list's channels by number
+    // The favourites' keys; none: the list's first channels.
+    std::optional<std::vector<std::string>> favourites;
+    std::vector<std::size_t> buttonChannels;  // the list's channels on the buttons, by place
     ShownChannel channel;                   // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
     HWND savedFocus = nullptr;              // the focused control when the window was deactivated

@@ -1,5 +1,6 @@
 #include "window_channels.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "channel_keys.h"
@@ -11,6 +12,7 @@
 #include "menu_skin.h"
 #include "page_reload.h"
 #include "popup_menus.h"
+#include "viewer_settings.h"
 #include "wide_text.h"
 
 namespace tvdesk {
@@ -37,7 +39,75 @@ void LabelButtons(const MainWindowState &state)
     }
 }
 
+// The favourites in list order, as many as there are buttons.
+void PlaceFavourites(MainWindowState &state)
+{
+    state.buttonChannels.clear();
+    const std::vector<Channel> &channels = state.list.channels;
+    for (std::size_t i = 0; i < channels.size() && state.buttonChannels.size() < kButtonChannelCount; ++i)
+        if (!state.favourites || std::find(state.favourites->begin(), state.favourites->end(), channels[i].key) !=
+                                     state.favourites->end())
+            state.buttonChannels.push_back(i);
+}
+
+void ReadFavourites(MainWindowState &state)
+{
+    state.favourites.reset();
+    if (!state.remembers)
+        return;
+    const std::optional<std::vector<std::wstring>> keys = ReadSettingTexts(kFavouritesSetting);
+    if (!keys)
+        return;
+    state.favourites.emplace();
+    for (const std::wstring &key : *keys)
+        state.favourites->push_back(win32::WideToUtf8(key));
+}
+
+void WriteFavourites(const MainWindowState &state)
+{
+    if (!state.remembers || !state.favourites)
+        return;
+    std::vector<std::wstring> keys;
+    for (const std::string &key : *state.favourites)
+        keys.push_back(win32::Utf8ToWide(key));
+    WriteSettingTexts(kFavouritesSetting, keys);
+}
+
+void RedrawButtons(const MainWindowState &state)
+{
+    LabelButtons(state);
+    for (std::size_t i = 0; i < kLayoutCount; ++i)
+        if (ButtonPlace(kLayout[i].id) != kButtonChannelCount)
+            InvalidateRect(GetDlgItem(state.window, kLayout[i].id), nullptr, TRUE);
+}
+
 }  // namespace
+
+bool ToggleFavourite(MainWindowState &state, HWND button)
+{
+    const std::size_t place = ButtonPlace(GetDlgCtrlID(button));
+    if (state.list.channels.empty() || GetParent(button) != state.window || place == kButtonChannelCount)
+        return false;
+    if (!state.favourites) {
+        state.favourites.emplace();
+        for (std::size_t index : state.buttonChannels)
+            state.favourites->push_back(state.list.channels[index].key);
+    }
+    std::vector<std::string> &keys = *state.favourites;
+    if (place < state.buttonChannels.size()) {
+        const std::string &key = state.list.channels[state.buttonChannels[place]].key;
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    } else if (state.channel.listed && keys.size() < kMostSettingTexts &&
+               std::find(keys.begin(), keys.end(), state.channel.listed->key) == keys.end()) {
+        keys.push_back(state.channel.listed->key);
+    } else {
+        return true;
+    }
+    WriteFavourites(state);
+    PlaceFavourites(state);
+    RedrawButtons(state);
+    return true;
+}
 
 ShownChannel ButtonChannel(const MainWindowState &state, int buttonId)
 {
@@ -46,7 +116,7 @@ ShownChannel ButtonChannel(const MainWindowState &state, int buttonId)
         return {};
     if (state.list.channels.empty())
         return &kButtonChannels[place];
-    return ListChannelAt(state, place);
+    return place < state.buttonChannels.size() ? ListChannelAt(state, state.buttonChannels[place]) : ShownChannel{};
 }
 
 int ChannelButtonId(const MainWindowState &state, const ShownChannel &channel)
@@ -89,17 +159,16 @@ void TakeChannelList(MainWindowState &state, ChannelList list)
 {
     StopPageRetry(state);
     const ShownChannel left = state.channel;
-    const int leftButton = ChannelButtonId(state, left);
     state.channel = {};
     state.previousChannel = {};
     state.list = std::move(list);
     state.listNumbers = IndexListNumbers(state.list);
+    ReadFavourites(state);
+    PlaceFavourites(state);
     HMENU menu = state.list.channels.empty() ? BuildRegionalMenu() : BuildListMenu(state.list);
     RemoveMenuSkin(state.regionalMenu.get());
     state.regionalMenu = win32::OwnedMenu(menu);
-    LabelButtons(state);
-    if (leftButton)
-        InvalidateRect(GetDlgItem(state.window, leftButton), nullptr, TRUE);
+    RedrawButtons(state);
     SetWindowTextW(state.window, kMainWindowTitle);
     NamePlayer(state);
     // Nothing chosen from the new channels yet: the player shows the cover.

@@ -25,8 +25,15 @@ ShownChannel ListChannelAt(const MainWindowState &state, std::size_t index);
 // Where `channel` stands in the list, or kNoListChannel.
 std::size_t ListIndexOf(const MainWindowState &state, const ShownChannel &channel);
 
+// A right-click on a channel button: with a list, the channel it carries
+// stops being a favourite, and an empty button makes the current channel
+// one; the buttons carry the favourites in list order. False for any other
+// window, or without a list.
+bool ToggleFavourite(MainWindowState &state, HWND button);
+
 // Puts `list` in place of what the window offered: the buttons carry its
-// first channels (an empty list: the built-in ones again), "↓更多↑" opens it
+// favourites (remembered by a window that remembers), by default its first
+// channels (an empty list: the built-in ones again), "↓更多↑" opens it
 // by group, no channel is chosen and the cover shows.
 void TakeChannelList(MainWindowState &state, ChannelList list);
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,14 @@ protected:
 
     ScratchFolder folder{"list-window"};
     std::string path;
+    // What a window that remembers writes, also as it is destroyed after the
+    // case, is put back after that.
+    std::vector<std::unique_ptr<SettingGuard>> remembered = [] {
+        std::vector<std::unique_ptr<SettingGuard>> guards;
+        for (const wchar_t *name : kRememberedSettings)
+            guards.push_back(std::make_unique<SettingGuard>(name));
+        return guards;
+    }();
 };
 
 TEST_F(ListWindow, ButtonsCarryTheListsFirstChannelsAndAChosenOneShowsItsPageAndNamesTheTitle)
@@ -288,6 +297,50 @@ TEST_F(ListWindow, ASecondStartsHandOverIsTakenOnlyWhenItVerifies)
     EXPECT_EQ(SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
     EXPECT_EQ(state.list.channels.size(), 16u);
     EXPECT_EQ(ReadSettingText(kPlaylistSetting).value_or(L""), source) << "kept as the setting";
+}
+
+// Favourites are kept by the channel's key: a refresh that reorders the
+// list keeps them, in the new list's order.
+TEST_F(ListWindow, ARightClickClearsOrSetsAFavouriteAndARefreshKeepsThemByKey)
+{
+    state.remembers = true;
+    const wchar_t notAList[] = L"甲组\x1fname:频道9";
+    ASSERT_TRUE(remembered.back()->Write(REG_SZ, notAList, sizeof(notAList)));
+    LoadList(SixteenChannels());
+    EXPECT_EQ(Text(ButtonInPlace(2)), ChannelName(3)) << "favourites of another type: the first 14";
+
+    const auto rightClick = [&](std::size_t place) {
+        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Element(ButtonInPlace(place))), -1);
+    };
+    const auto buttons = [&] {
+        std::vector<std::wstring> texts;
+        for (std::size_t place = 0; place < kButtonChannelCount; ++place)
+            texts.push_back(Text(ButtonInPlace(place)));
+        return texts;
+    };
+    rightClick(2);
+    std::vector<std::wstring> expected = {ChannelName(1), ChannelName(2)};
+    for (int i = 4; i <= 14; ++i)
+        expected.push_back(ChannelName(i));
+    expected.push_back(L"");
+    EXPECT_EQ(buttons(), expected) << "频道3 is no favourite";
+    EXPECT_FALSE(IsWindowEnabled(Element(ButtonInPlace(13))));
+
+    SendMessageW(window, WM_COMMAND, kListMenuFirst + 15, 0);
+    rightClick(13);
+    expected.back() = ChannelName(16);
+    EXPECT_EQ(buttons(), expected) << "an empty button takes the current channel";
+    EXPECT_EQ(ReadSettingTexts(kFavouritesSetting).value_or(std::vector<std::wstring>()).size(), 14u);
+
+    // The list again, 频道16 now first.
+    std::string reordered = SixteenChannels();
+    const std::size_t last = reordered.find("#EXTINF:-1 group-title=\"乙组\" tvg-chno");
+    ASSERT_NE(last, std::string::npos);
+    reordered = "#EXTM3U\n" + reordered.substr(last) + reordered.substr(8, last - 8);
+    LoadList(reordered);
+    expected.pop_back();
+    expected.insert(expected.begin(), ChannelName(16));
+    EXPECT_EQ(buttons(), expected);
 }
 
 TEST(ListSetting, IsReadBackOnlyAsABoundedTextWithoutNul)
