@@ -219,6 +219,34 @@ TEST_F(ListWindow, TheMoreButtonsMenuHoldsTheListByGroup)
     EXPECT_TRUE(GetMenuState(menu, kListMenuFirst + 1, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// The list's bound: 100,000 channels all reached by the keys and numbers,
+// the menu holding its first 5,000.
+TEST_F(ListWindow, AListOfAHundredThousandChannelsIsWalkedWhole)
+{
+    std::string text;
+    text.reserve(4u << 20);
+    for (int i = 1; i <= 100000; ++i)
+        text += "组" + std::to_string(i / 1000) + ",#genre#\n台" + std::to_string(i) + ",http://p.example/" +
+                std::to_string(i) + "\n";
+    LoadList(text);
+    ASSERT_EQ(state.list.channels.size(), 100000u);
+    EXPECT_EQ(Text(ButtonInPlace(13)), L"台14");
+    int items = 0;
+    for (int g = 0; g < GetMenuItemCount(state.regionalMenu.get()); ++g)
+        items += GetMenuItemCount(GetSubMenu(state.regionalMenu.get(), g));
+    EXPECT_EQ(items, kMostListMenuChannels);
+
+    const int first = ButtonInPlace(0);
+    ASSERT_TRUE(Key(first, VK_PRIOR));
+    EXPECT_EQ(Title(), std::wstring(kTitle) + L" - 台100000");
+    for (WPARAM digit : {'9', '9', '9', '9', '9'})
+        ASSERT_TRUE(Key(first, digit));
+    EXPECT_EQ(Title(), std::wstring(kTitle) + L" - 台99999") << "no longer number begins with 99999";
+    for (WPARAM digit : {'1', '0', '0', '0', '0', '0'})
+        ASSERT_TRUE(Key(first, digit));
+    EXPECT_EQ(Title(), std::wstring(kTitle) + L" - 台100000") << "six digits can grow no more";
+}
+
 TEST_F(ListWindow, AShortListLeavesTheRestOfTheButtonsEmptyAndDisabled)
 {
     LoadList("央视,#genre#\nA,http://a.example/1\nB,http://a.example/2\n");
