@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the payload reader and codec and the journal reader for SECONDS
-# each, one target after the other:  scripts/fuzz.sh SECONDS
+# Fuzzes the payload reader and codec, the journal reader and the channel
+# list reader for SECONDS each, one target after the other:
+#   scripts/fuzz.sh SECONDS
 # (FUZZ_TARGETS="journal" picks targets by their corpus names).
 # Each target starts from its seed corpus (fuzz/corpus/<name>) and keeps what
 # it learns in build/fuzz/work/<name>. A crash, leak or timeout is written
@@ -28,7 +29,7 @@ fi
 
 status=0
 summary=""
-for name in ${FUZZ_TARGETS:-container codec journal}; do
+for name in ${FUZZ_TARGETS:-container codec journal channel_list}; do
   seeds="$TOP/fuzz/corpus/$name"
   work="$tree/work/$name"
   log="$tree/fuzz-$name.log"

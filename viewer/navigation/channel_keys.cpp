@@ -62,16 +62,21 @@ bool ChannelNumberExpired(const ChannelNumberEntry &entry, std::uint32_t now)
     return !entry.digits.empty() && static_cast<std::uint32_t>(now - entry.firstDigitTime) > kChannelDigitWindowMs;
 }
 
-const ChannelEntry *TypeChannelDigit(ChannelNumberEntry &entry, char digit, std::uint32_t time)
+bool AddChannelDigit(ChannelNumberEntry &entry, char digit, std::uint32_t time)
 {
     if (digit < '0' || digit > '9')
-        return nullptr;
+        return false;
     if (entry.digits.empty() || ChannelNumberExpired(entry, time)) {
         entry.digits.clear();
         entry.firstDigitTime = time;
     }
     entry.digits += digit;
-    if (CanGrow(entry.digits))
+    return true;
+}
+
+const ChannelEntry *TypeChannelDigit(ChannelNumberEntry &entry, char digit, std::uint32_t time)
+{
+    if (!AddChannelDigit(entry, digit, time) || CanGrow(entry.digits))
         return nullptr;
     return SettleChannelNumber(entry);
 }

@@ -30,6 +30,9 @@ struct ChannelNumberEntry {
 
 // Whether a waiting number has had its second to grow by `now`.
 bool ChannelNumberExpired(const ChannelNumberEntry &entry, std::uint32_t now);
+// Adds a digit typed at `time` to the number, a new one after an expired
+// number; false for no digit. The channels it may name are the caller's.
+bool AddChannelDigit(ChannelNumberEntry &entry, char digit, std::uint32_t time);
 // Adds a digit typed at `time`; a digit after an expired number begins a new
 // one (settle that number first). Returns the channel to choose now: the
 // digits name a channel and no longer number can follow. A number that names

@@ -7,19 +7,19 @@
 
 namespace tvdesk {
 
-void NoteChannelChange(MainWindowState &state, const ChannelEntry &channel)
+void NoteChannelChange(MainWindowState &state, const ShownChannel &channel)
 {
     // The same channel again is no change: the recall key keeps its place.
-    if (state.channel && state.channel != &channel)
+    if (state.channel && state.channel != channel)
         state.previousChannel = state.channel;
     StopPageRetry(state);
-    ShowChannelName(state, channel);
+    ShowChannelName(state, ShownChannelName(channel));
 }
 
 void RecallPreviousChannel(MainWindowState &state)
 {
     if (state.previousChannel)
-        SelectChannel(state, *state.previousChannel);
+        SelectChannel(state, state.previousChannel);
 }
 
 }  // namespace tvdesk

@@ -4,14 +4,14 @@
 // channel's name shows over the picture.
 #pragma once
 
-#include "channel_table.h"
+#include "shown_channel.h"
 
 namespace tvdesk {
 
 struct MainWindowState;
 
 // Called as `channel` is chosen, before it becomes the current one.
-void NoteChannelChange(MainWindowState &state, const ChannelEntry &channel);
+void NoteChannelChange(MainWindowState &state, const ShownChannel &channel);
 // Goes back to the channel shown before the current one; pressed again it
 // returns. Nothing before a second channel was ever chosen.
 void RecallPreviousChannel(MainWindowState &state);

@@ -8,18 +8,16 @@
 
 #include <commctrl.h>
 
-#include "channel_table.h"
 #include "main_window.h"
+#include "shown_channel.h"
 
 namespace tvdesk {
 
-// The id of the channel button that carries `channel`, or 0 (no channel, or
-// a regional one).
-int ChannelButtonId(const ChannelEntry *channel);
 // The chosen channel changed from `previous`: both buttons paint afresh.
-void RedrawChannelMarks(const MainWindowState &state, const ChannelEntry *previous);
-// The title "QTVN 网络电视 - <caption>" and the menu's check for the current channel.
-void MarkChannelInTitleAndMenu(const MainWindowState &state);
+void RedrawChannelMarks(const MainWindowState &state, const ShownChannel &previous);
+// The title "QTVN 网络电视 - <name>" and the menu's check for the current
+// channel, taken off `previous`.
+void MarkChannelInTitleAndMenu(const MainWindowState &state, const ShownChannel &previous);
 // Answers a button's NM_CUSTOMDRAW; true, with `result` set, when it was one.
 bool OnChannelButtonDraw(const MainWindowState &state, const NMHDR &header, LRESULT &result);
 

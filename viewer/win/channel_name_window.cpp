@@ -19,6 +19,8 @@ constexpr int kMargin = 32;   // from the picture's corner
 constexpr int kPadding = 12;  // around the text
 constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
 constexpr COLORREF kNameColour = RGB(0xFF, 0xFF, 0x00);
+// Long enough to read a line.
+constexpr UINT kPlayerNoteShowMs = 6000;
 
 void Paint(HWND window)
 {
@@ -127,10 +129,21 @@ void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hide
 
 void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
 {
+    ShowChannelName(state, win32::Utf8ToWide(channel.caption));
+}
+
+void ShowChannelName(MainWindowState &state, const std::wstring &name)
+{
     if (!state.fullScreen.on)
         return;
     state.fullScreen.nameIsNumber = false;
-    ShowOverPicture(state, win32::Utf8ToWide(channel.caption), kChannelNameShowMs);
+    ShowOverPicture(state, name, kChannelNameShowMs);
+}
+
+void ShowPlayerNote(MainWindowState &state, const std::wstring &note)
+{
+    state.fullScreen.nameIsNumber = false;
+    ShowOverPicture(state, note, kPlayerNoteShowMs);
 }
 
 void HideChannelName(MainWindowState &state)

@@ -22,6 +22,10 @@ bool RegisterChannelNameClass(HINSTANCE instance);
 // Shows the channel's caption (the button's text or the menu entry's);
 // nothing outside full screen.
 void ShowChannelName(MainWindowState &state, const ChannelEntry &channel);
+void ShowChannelName(MainWindowState &state, const std::wstring &name);
+// A short line over the picture for a few seconds, in full screen or not:
+// what the player cannot show (a stream, a list that could not be read).
+void ShowPlayerNote(MainWindowState &state, const std::wstring &note);
 void HideChannelName(MainWindowState &state);
 // Shows the digits typed so far, until HideChannelNumber.
 void ShowChannelNumber(MainWindowState &state, const std::string &digits);

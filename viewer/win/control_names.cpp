@@ -52,7 +52,7 @@ void NamePlayer(const MainWindowState &state)
 {
     std::wstring name = kPlayerName;
     if (state.channel)
-        name += win32::Utf8ToWide(state.channel->caption);
+        name += ShownChannelName(state.channel);
     win32::SetAccessibleName(state.browser.host, name);
 }
 

@@ -107,6 +107,12 @@ inline constexpr wchar_t kBringForwardMessage[] = L"TvdeskBringForward";
 
 // Entries of the menu "地方卫视": kRegionalMenuFirst + row of the regional table.
 inline constexpr int kRegionalMenuFirst = 2001;
+// With a list of the user's, the menu of "↓更多↑" holds its channels by
+// group: kListMenuFirst + the channel's place in the list. A menu item's id
+// is 16 bits, and a menu of more would take long to open: the menu holds the
+// first kMostListMenuChannels.
+inline constexpr int kListMenuFirst = 20000;
+inline constexpr int kMostListMenuChannels = 5000;
 
 // The window that shows a channel's name over the picture in full screen.
 inline constexpr wchar_t kChannelNameClass[] = L"TvdeskChannelName";

@@ -1,5 +1,6 @@
 #include "focus_keeping.h"
 
+#include "channel_table.h"
 #include "element_ids.h"
 #include "layout.h"
 
@@ -84,6 +85,20 @@ void DropStaleDefaultRing(MainWindowState &state)
         if (button && button != focus && (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     }
+}
+
+void FollowChannelByKey(MainWindowState &state, int buttonId)
+{
+    if (state.fullScreen.on || GetActiveWindow() != state.window)
+        return;
+    if (buttonId) {
+        Focus(state, GetDlgItem(state.window, buttonId));
+    } else {
+        const LayoutElement *focused = FindElement(GetDlgCtrlID(ElementHolding(state, GetFocus())));
+        if (focused && FindButtonChannel(focused->name))
+            Focus(state, GetDlgItem(state.window, kRegionalMenuButton));
+    }
+    DropStaleDefaultRing(state);
 }
 
 void SaveFocus(MainWindowState &state)

@@ -24,6 +24,12 @@ void KeepFocusReachable(MainWindowState &state, HWND hadFocus, int shownId);
 // panel change), a ring left on another button is taken off.
 void DropStaleDefaultRing(MainWindowState &state);
 
+// A key changed the channel: the focus (and with it the ring, so that Enter
+// presses the channel shown) moves to the channel's button `buttonId`; for a
+// channel without one (0), a focus on a channel button moves off the channel
+// buttons to "↓更多↑". In full screen, where no button shows, nothing moves.
+void FollowChannelByKey(MainWindowState &state, int buttonId);
+
 // The window is deactivated or minimized: remembers the focused control.
 void SaveFocus(MainWindowState &state);
 // The window itself got the focus from `lostBy` (activation, restore, a

@@ -1,9 +1,14 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include <string>
+
+#include "command_line_list.h"
 #include "engine_settings.h"
+#include "list_source.h"
 #include "main_window.h"
 #include "message_routing.h"
+#include "remembered_state.h"
 #include "single_instance.h"
 #include "system_local_clock.h"
 #include "system_power_control.h"
@@ -24,9 +29,10 @@ struct OleSession {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    const std::wstring list = tvdesk::ListFromCommandLine(GetCommandLineW());
     tvdesk::InstanceLock lock;
     if (!lock.first()) {
-        tvdesk::BringFirstInstanceForward();
+        tvdesk::BringFirstInstanceForward(list);
         return 0;
     }
     OleSession ole;
@@ -39,8 +45,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     tvdesk::MainWindowState state;
     state.clock = &clock;
     state.power = &power;
+    state.remembers = true;
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
+    tvdesk::RestoreRememberedWindow(state);
+    if (list.empty())
+        tvdesk::LoadListSetting(state);
+    else
+        tvdesk::TakeListFromUser(state, list);
+    tvdesk::ResumeLastChannel(state);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (tvdesk::RouteMainWindowMessage(state, message))

@@ -13,6 +13,7 @@
 #include "focus_keeping.h"
 #include "layout.h"
 #include "layout_elements.h"
+#include "list_source.h"
 #include "lunar_month_view.h"
 #include "menu_skin.h"
 #include "page_reload.h"
@@ -22,6 +23,7 @@
 #include "shutdown_warning.h"
 #include "single_instance.h"
 #include "system_menu_items.h"
+#include "window_channels.h"
 #include "window_messages.h"
 #include "window_pictures.h"
 
@@ -189,6 +191,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE:
         OnCreated(*state);
         return 0;
+    case WM_CONTEXTMENU:
+        if (ToggleFavourite(*state, reinterpret_cast<HWND>(wParam)))
+            return 0;
+        break;
+    case WM_COPYDATA:
+        return lParam && OnListHanded(*state, *reinterpret_cast<const COPYDATASTRUCT *>(lParam)) ? TRUE : FALSE;
     case WM_COMMAND:
         if (OnWindowCommand(*state, wParam, lParam))
             return 0;

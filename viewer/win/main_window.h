@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "browser_box.h"
@@ -12,9 +14,11 @@
 #include "full_screen.h"
 #include "gdi_objects.h"
 #include "high_contrast.h"
+#include "list_numbers.h"
 #include "local_clock.h"
 #include "menu_handle.h"
 #include "page_retry.h"
+#include "shown_channel.h"
 #include "shutdown_check.h"
 #include "shutdown_warning.h"
 
@@ -41,11 +45,17 @@ struct MainWindowState {
     std::vector<win32::Font> fonts;
     win32::OwnedMenu regionalMenu;  // "地方卫视"
     win32::OwnedMenu extraMenu;     // "附加功能"
-    const ChannelEntry *channel = nullptr;  // the channel chosen last, by any trigger
+    // The user's channel list; without channels the window has its built-in ones.
+    ChannelList list;
+    ListNumbers listNumbers;                // the list's channels by number
+    // The favourites' keys; none: the list's first channels.
+    std::optional<std::vector<std::string>> favourites;
+    std::vector<std::size_t> buttonChannels;  // the list's channels on the buttons, by place
+    ShownChannel channel;                   // the channel chosen last, by any trigger
     ChannelNumberEntry channelNumber;       // digits typed for a channel number
     HWND savedFocus = nullptr;              // the focused control when the window was deactivated
     HWND ringFocus = nullptr;               // the focus when the default rings were last put right
-    const ChannelEntry *previousChannel = nullptr;  // the one before `channel`, for the recall key
+    ShownChannel previousChannel;           // the one before `channel`, for the recall key
 
     PageRetry pageRetry;  // loading a failed page again
     // The clock of the page retries and of the shutdown countdown; null: the
@@ -53,6 +63,9 @@ struct MainWindowState {
     MillisecondClock *millisecondClock = nullptr;
     FullScreenView fullScreen;
     bool alwaysOnTop = false;  // "总在最前"
+    // Writes what the next run resumes (remembered_state.h): the program's
+    // window does, a test's only when it asks.
+    bool remembers = false;
 
     ShutdownWarning shutdownWarning;
     win32::Brush invalidFieldBrush;  // behind a shutdown field that makes no moment

@@ -1,6 +1,5 @@
 #include "page_reload.h"
 
-#include "channel_address.h"
 #include "channel_change.h"
 #include "element_ids.h"
 #include "element_stacking.h"
@@ -35,7 +34,8 @@ void OnBrowserNotification(MainWindowState &state, WORD code)
         StopPageRetry(state);
         return;
     }
-    if (code != kBrowserPageFailed || !state.channel || !PlayerShown(state))
+    // A stream is not the box's: the blank page in its place is not retried.
+    if (code != kBrowserPageFailed || !state.channel || ShownChannelIsStream(state.channel) || !PlayerShown(state))
         return;
     if (SchedulePageRetry(state.pageRetry, MillisecondsNow(state)))
         ArmRetryTimer(state);
@@ -47,17 +47,17 @@ void OnPageRetryTimer(MainWindowState &state)
     if (IsIconic(state.window) || !state.channel)
         return;
     if (TakePageRetry(state.pageRetry, MillisecondsNow(state)))
-        NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(*state.channel)));
+        NavigateBrowserBox(state.browser, win32::Utf8ToWide(ShownChannelAddress(state.channel)));
     else if (state.pageRetry.waiting)
         ArmRetryTimer(state);
 }
 
 void ReloadChannel(MainWindowState &state)
 {
-    if (!state.channel)
+    if (!state.channel || ShownChannelIsStream(state.channel))
         return;
     StopPageRetry(state);
-    NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(*state.channel)));
+    NavigateBrowserBox(state.browser, win32::Utf8ToWide(ShownChannelAddress(state.channel)));
 }
 
 void ResumePageRetry(MainWindowState &state)

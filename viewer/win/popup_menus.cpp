@@ -1,5 +1,9 @@
 #include "popup_menus.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "channel_table.h"
 #include "element_ids.h"
 #include "menu_skin.h"
@@ -12,6 +16,8 @@ namespace {
 // The regional menu in columns of this many entries (31 in three columns),
 // short enough for a small screen.
 constexpr std::size_t kRegionalMenuRows = 11;
+// A group of the user's list in columns of this many.
+constexpr std::size_t kListMenuRows = 20;
 
 struct ExtraEntry {
     int id;
@@ -34,6 +40,50 @@ HMENU BuildRegionalMenu()
     for (std::size_t i = 0; i < kRegionalChannelCount; ++i) {
         const UINT column = i > 0 && i % kRegionalMenuRows == 0 ? MF_MENUBARBREAK : 0;
         AppendMenuW(menu, MF_STRING | column, kRegionalMenuFirst + i, win32::Utf8ToWide(kRegionalChannels[i].caption).c_str());
+    }
+    ApplyMenuSkin(menu);
+    return menu;
+}
+
+HMENU BuildListMenu(const ChannelList &list)
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return nullptr;
+    struct Group {
+        const std::string *name;
+        HMENU menu;
+        std::size_t items;
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> ungrouped;
+    const std::size_t count = std::min(list.channels.size(), static_cast<std::size_t>(kMostListMenuChannels));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Channel &channel = list.channels[i];
+        if (channel.group.empty()) {
+            ungrouped.push_back(i);
+            continue;
+        }
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return *g.name == channel.group; });
+        if (group == groups.end()) {
+            HMENU sub = CreatePopupMenu();
+            if (!sub || !AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub),
+                                     win32::Utf8ToWide(channel.group).c_str())) {
+                if (sub)
+                    DestroyMenu(sub);
+                continue;
+            }
+            group = groups.insert(groups.end(), Group{&channel.group, sub, 0});
+        }
+        const UINT column = group->items > 0 && group->items % kListMenuRows == 0 ? MF_MENUBARBREAK : 0;
+        AppendMenuW(group->menu, MF_STRING | column, kListMenuFirst + i, win32::Utf8ToWide(channel.name).c_str());
+        ++group->items;
+    }
+    std::size_t items = groups.size();
+    for (std::size_t i : ungrouped) {
+        const UINT column = items > 0 && items % kListMenuRows == 0 ? MF_MENUBARBREAK : 0;
+        AppendMenuW(menu, MF_STRING | column, kListMenuFirst + i, win32::Utf8ToWide(list.channels[i].name).c_str());
+        ++items;
     }
     ApplyMenuSkin(menu);
     return menu;

@@ -5,11 +5,17 @@
 
 #include <windows.h>
 
+#include "channel_list.h"
+
 namespace tvdesk {
 
 // The regional channels in table order, ids from kRegionalMenuFirst, in
 // three columns; the current one carries a check (channel_mark.h).
 HMENU BuildRegionalMenu();
+// The user's list by group, a submenu per group in the order of each
+// group's first channel, the channels without a group after them; ids from
+// kListMenuFirst, at most kMostListMenuChannels; long groups in columns.
+HMENU BuildListMenu(const ChannelList &list);
 // "关闭", "最小化", "联系作者".
 HMENU BuildExtraMenu();
 // Pops `menu` up as a menu of `window` for an element: at the mouse pointer

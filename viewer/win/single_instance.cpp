@@ -1,6 +1,8 @@
 #include "single_instance.h"
 
 #include "element_ids.h"
+#include "list_source.h"
+#include "viewer_settings.h"
 
 namespace tvdesk {
 
@@ -27,7 +29,7 @@ UINT BringForwardMessage()
     return message;
 }
 
-bool BringFirstInstanceForward()
+bool BringFirstInstanceForward(const std::wstring &list)
 {
     HWND first = nullptr;
     for (DWORD waited = 0; !(first = FindWindowW(kMainWindowClass, nullptr)) && waited < kWindowWaitMs;
@@ -40,7 +42,14 @@ bool BringFirstInstanceForward()
     GetWindowThreadProcessId(first, &processId);
     AllowSetForegroundWindow(processId);
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutW(first, BringForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer) != 0;
+    if (!SendMessageTimeoutW(first, BringForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer))
+        return false;
+    if (list.empty() || list.size() > kMostSettingChars)
+        return true;
+    COPYDATASTRUCT data = {kListHandoverTag, static_cast<DWORD>(list.size() * sizeof(wchar_t)),
+                           const_cast<wchar_t *>(list.data())};
+    return SendMessageTimeoutW(first, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                               kAnswerWaitMs, &answer) != 0;
 }
 
 void ComeForward(HWND window)

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace tvdesk {
 
 // Held for the whole run by the first start.
@@ -26,8 +28,9 @@ private:
 };
 
 // Asks the first start's window to come forward, waiting a little for it
-// while that start is still creating it; false when no window answered.
-bool BringFirstInstanceForward();
+// while that start is still creating it, and hands it `list` when not empty
+// (list_source.h); false when no window answered.
+bool BringFirstInstanceForward(const std::wstring &list);
 
 // The message a second start sends to the first window.
 UINT BringForwardMessage();

@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "channel_address.h"
 #include "channel_change.h"
 #include "channel_mark.h"
+#include "channel_name_window.h"
 #include "control_names.h"
 #include "element_ids.h"
 #include "element_stacking.h"
@@ -15,8 +15,10 @@
 #include "open_address.h"
 #include "page_reload.h"
 #include "popup_menus.h"
+#include "remembered_state.h"
 #include "wide_text.h"
 #include "viewer_config.h"
+#include "window_channels.h"
 #include "window_keys.h"
 
 namespace tvdesk {
@@ -41,23 +43,35 @@ constexpr CommandRoute kRoutes[] = {
     {kExtraContact, ContactAuthor},
 };
 
+constexpr wchar_t kStreamNote[] = L"直播流播放器尚未提供";
+
 constexpr int kLotteryBoxes[] = {kLotteryDigit1, kLotteryDigit2, kLotteryDigit3, kLotteryDigit4,
                                  kLotteryDigit5, kLotteryDigit6, kLotteryDigit7};
 
 }  // namespace
 
-void SelectChannel(MainWindowState &state, const ChannelEntry &channel)
+void SelectChannel(MainWindowState &state, ShownChannel channel)
 {
+    if (!channel)
+        return;
     // Whatever chose this channel, a number still being typed chose nothing.
     DropWaitingNumber(state);
     NoteChannelChange(state, channel);
-    NavigateBrowserBox(state.browser, win32::Utf8ToWide(ChannelAddress(channel)));
-    const ChannelEntry *previous = state.channel;
-    state.channel = &channel;
+    const bool stream = ShownChannelIsStream(channel);
+    NavigateBrowserBox(state.browser, stream ? std::wstring(L"about:blank")
+                                             : win32::Utf8ToWide(ShownChannelAddress(channel)));
+    const ShownChannel previous = state.channel;
+    state.channel = channel;
+    RememberChannel(state);
     RedrawChannelMarks(state, previous);
-    MarkChannelInTitleAndMenu(state);
+    MarkChannelInTitleAndMenu(state, previous);
     NamePlayer(state);
     SetElementVisible(state, kCover, false);
+    // A channel chosen while the tools panel is in front is there to be watched.
+    if (!PlayerShown(state))
+        BackToPlayer(state);
+    if (stream)
+        ShowPlayerNote(state, kStreamNote);
 }
 
 void OpenRegionalMenu(MainWindowState &state)
@@ -135,14 +149,17 @@ bool RunWindowCommand(MainWindowState &state, int id)
             return true;
         }
     if (id >= kRegionalMenuFirst && id < kRegionalMenuFirst + static_cast<int>(kRegionalChannelCount)) {
-        SelectChannel(state, kRegionalChannels[id - kRegionalMenuFirst]);
+        SelectChannel(state, &kRegionalChannels[id - kRegionalMenuFirst]);
         return true;
     }
-    if (const LayoutElement *element = FindElement(id))
-        if (const ChannelEntry *channel = FindButtonChannel(element->name)) {
-            SelectChannel(state, *channel);
-            return true;
-        }
+    if (id >= kListMenuFirst && id < kListMenuFirst + kMostListMenuChannels) {
+        SelectChannel(state, ListChannelAt(state, static_cast<std::size_t>(id - kListMenuFirst)));
+        return true;
+    }
+    if (const LayoutElement *element = FindElement(id); element && FindButtonChannel(element->name)) {
+        SelectChannel(state, ButtonChannel(state, id));
+        return true;
+    }
     return false;
 }
 

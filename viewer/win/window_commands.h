@@ -2,14 +2,17 @@
 // do. Each command only changes properties of the elements.
 #pragma once
 
-#include "channel_table.h"
 #include "main_window.h"
+#include "shown_channel.h"
 
 namespace tvdesk {
 
 // Loads the channel's page into 超文本浏览框1 and takes the cover away; what
 // else a channel change brings is in channel_change.h.
-void SelectChannel(MainWindowState &state, const ChannelEntry &channel);
+// A list's stream, which the player cannot show yet, leaves the box empty
+// and says so over the picture. By value: the caller's may be the state's
+// own, which the choice changes.
+void SelectChannel(MainWindowState &state, ShownChannel channel);
 void OpenRegionalMenu(MainWindowState &state);  // 按钮17 "↓更多↑"
 void ShowToolsPanel(MainWindowState &state);    // 按钮18 "〓变形〓"
 void BackToPlayer(MainWindowState &state);      // 按钮28 "回到电视"

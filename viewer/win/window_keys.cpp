@@ -2,11 +2,14 @@
 
 #include "channel_change.h"
 #include "channel_keys.h"
+#include "channel_mark.h"
 #include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
+#include "focus_keeping.h"
 #include "full_screen.h"
 #include "key_message.h"
+#include "window_channels.h"
 #include "window_commands.h"
 #include "window_key_table.h"
 
@@ -22,14 +25,45 @@ char DigitOf(WPARAM key)
     return static_cast<char>(key);
 }
 
+// A channel chosen by a key: the focus follows it to its button.
+void SelectChannelByKey(MainWindowState &state, const ShownChannel &channel)
+{
+    if (!channel)
+        return;
+    SelectChannel(state, channel);
+    FollowChannelByKey(state, ChannelButtonId(state, channel));
+}
+
+// The channel the waiting number names, the number cleared.
+ShownChannel SettleNumber(MainWindowState &state)
+{
+    if (state.list.channels.empty())
+        return SettleChannelNumber(state.channelNumber);
+    const std::size_t index = ListChannelNumbered(state.listNumbers, state.channelNumber.digits);
+    state.channelNumber.digits.clear();
+    return ListChannelAt(state, index);
+}
+
+// The channel to choose now that `digit` was typed: the number names one and
+// cannot grow; none while it waits for more.
+ShownChannel TypeNumberDigit(MainWindowState &state, char digit, DWORD time)
+{
+    if (state.list.channels.empty())
+        return TypeChannelDigit(state.channelNumber, digit, time);
+    if (!AddChannelDigit(state.channelNumber, digit, time) ||
+        ListNumberCanGrow(state.listNumbers, state.channelNumber.digits))
+        return {};
+    return SettleNumber(state);
+}
+
 void TypeDigit(MainWindowState &state, char digit, DWORD time)
 {
     // A number whose second passed before its timer came is settled first.
     if (ChannelNumberExpired(state.channelNumber, time))
         OnChannelNumberTimer(state);
     KillTimer(state.window, kChannelNumberTimer);
-    if (const ChannelEntry *chosen = TypeChannelDigit(state.channelNumber, digit, time)) {
-        SelectChannel(state, *chosen);
+    if (const ShownChannel chosen = TypeNumberDigit(state, digit, time)) {
+        SelectChannelByKey(state, chosen);
     } else if (!state.channelNumber.digits.empty()) {
         ShowChannelNumber(state, state.channelNumber.digits);
         SetTimer(state.window, kChannelNumberTimer, kChannelDigitWindowMs, nullptr);
@@ -57,16 +91,17 @@ void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &
         SendMessageW(message.hwnd, BM_CLICK, 0, 0);
         break;
     case WindowKeyCommand::NextChannel:
-        SelectChannel(state, StepButtonChannel(state.channel, 1));
+        SelectChannelByKey(state, StepChannel(state, 1));
         break;
     case WindowKeyCommand::PreviousChannel:
-        SelectChannel(state, StepButtonChannel(state.channel, -1));
+        SelectChannelByKey(state, StepChannel(state, -1));
         break;
     case WindowKeyCommand::ChannelDigit:
         TypeDigit(state, DigitOf(message.wParam), static_cast<DWORD>(message.time));
         break;
     case WindowKeyCommand::RecallChannel:
         RecallPreviousChannel(state);
+        FollowChannelByKey(state, ChannelButtonId(state, state.channel));
         break;
     }
 }
@@ -104,8 +139,7 @@ void OnChannelNumberTimer(MainWindowState &state)
 {
     KillTimer(state.window, kChannelNumberTimer);
     HideChannelNumber(state);
-    if (const ChannelEntry *chosen = SettleChannelNumber(state.channelNumber))
-        SelectChannel(state, *chosen);
+    SelectChannelByKey(state, SettleNumber(state));
 }
 
 }  // namespace tvdesk

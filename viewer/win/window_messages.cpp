@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "menu_skin.h"
 #include "page_reload.h"
+#include "remembered_state.h"
 #include "system_menu_items.h"
 #include "window_commands.h"
 #include "window_keys.h"
@@ -68,6 +69,7 @@ bool OnWindowSysCommand(MainWindowState &state, WPARAM command)
 
 void OnWindowDestroyed(MainWindowState &state)
 {
+    RememberWindow(state);
     for (const TimerRoute &route : kTimerRoutes)
         KillTimer(state.window, route.id);
     // The warning counts down for this window only.

@@ -377,15 +377,11 @@ TEST_F(PageRetryTest, AChannelChoiceOrTheToolsPanelStopsTheRetryAndALoadedPageEn
     ticks.now += 60000;
     RetryTimer();
     EXPECT_EQ(state.pageRetry.made, 0);
-    // Chosen behind the tools panel: its failure, reported there, is not retried.
+    // Chosen from the tools panel: the player comes back to show it, and its
+    // failure is retried as any other.
     Choose(tvdesk::kButton13);
-    for (int i = 0; i < 100; ++i) {
-        PumpMessages();
-        Sleep(10);
-    }
-    Choose(tvdesk::kBackToPlayerButton);
-    PumpMessages();
-    EXPECT_FALSE(state.pageRetry.waiting);
+    EXPECT_TRUE(IsWindowVisible(Element(tvdesk::kPlayer)));
+    EXPECT_TRUE(FailureReported());
 
     Choose(tvdesk::kButton1);
     ASSERT_TRUE(FailureReported());

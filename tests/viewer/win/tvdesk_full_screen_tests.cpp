@@ -332,10 +332,7 @@ TEST_F(TvdeskFullScreen, BackspaceGoesBackToThePreviousChannelAndThenReturns)
     Keys("Escape BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮7")));
 
-    HWND menu = tvdesk.ClickForMenu(kRegionalMenuButton);
-    ASSERT_NE(menu, nullptr);
-    tvdesk.ChooseMenuEntry(menu, 0);
-    ASSERT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
+    ASSERT_TRUE(ChooseRegionalChannel(0));
     Keys("BackSpace");
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮7")));
     Keys("Escape BackSpace");

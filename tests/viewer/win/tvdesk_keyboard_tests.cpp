@@ -110,6 +110,37 @@ TEST_F(TvdeskKeyboard, PageAndArrowKeysStepThroughTheChannelButtonsAndWrap)
     }
 }
 
+// A channel changed by a key takes the focus to its button, so that Enter
+// presses the channel that shows; a channel without a button (a regional
+// one, by the recall key) takes the focus off the channel buttons.
+TEST_F(TvdeskKeyboard, AChannelChangedByAKeyTakesTheFocusToItsButton)
+{
+    const struct {
+        const char *keys;
+        const char *shows;
+        int focus;
+    } kSteps[] = {
+        {"Next", "按钮1", kButton1},
+        {"Next Next Next Next", "按钮6", kButton6},
+        {"Return Next", "按钮7", kButton7},  // Enter pressed 按钮6, which had the focus
+        {"1 2", "按钮12", kButton12},
+        {"Prior", "按钮11", kButton11},
+        {"BackSpace", "按钮12", kButton12},
+    };
+    for (const auto &step : kSteps) {
+        Keys(step.keys);
+        EXPECT_TRUE(BrowserShows(ButtonAddress(step.shows))) << step.keys;
+        EXPECT_TRUE(FocusOn(step.focus)) << step.keys << ": the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+    }
+    ASSERT_TRUE(ChooseRegionalChannel(0));
+    Keys("BackSpace");
+    EXPECT_TRUE(BrowserShows(ButtonAddress("按钮12")));
+    EXPECT_TRUE(FocusOn(kButton12));
+    Keys("BackSpace");
+    EXPECT_TRUE(BrowserShows(Wide(ChannelAddress(kRegionalChannels[0]))));
+    EXPECT_TRUE(FocusOn(kRegionalMenuButton)) << "the focus is on " << GetDlgCtrlID(tvdesk.Focus());
+}
+
 TEST_F(TvdeskKeyboard, ChannelNumbersChooseTheirChannelAndNumbersWithoutOneDoNothing)
 {
     const struct {

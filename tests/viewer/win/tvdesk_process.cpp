@@ -69,19 +69,24 @@ TvdeskProcess::~TvdeskProcess()
     CloseHandle(process_.hProcess);
 }
 
-bool TvdeskProcess::Launch(const std::string &exeUnixPath)
+bool TvdeskProcess::Launch(const std::string &exeUnixPath, const std::wstring &arguments)
 {
+    if (remembered_.empty())
+        for (const wchar_t *name : tvdesk::kRememberedSettings)
+            remembered_.push_back(std::make_unique<SettingGuard>(name));
     std::string path = WinePath(exeUnixPath);
     std::wstring command = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
+    if (!arguments.empty())
+        command += L" " + arguments;
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     return CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_) !=
            FALSE;
 }
 
-bool TvdeskProcess::Start(const std::string &exeUnixPath)
+bool TvdeskProcess::Start(const std::string &exeUnixPath, const std::wstring &arguments)
 {
-    if (!Launch(exeUnixPath))
+    if (!Launch(exeUnixPath, arguments))
         return false;
     WaitUntil([&] { return (window_ = FindTopWindow(process_.dwProcessId, tvdesk::kMainWindowClass)) != nullptr; },
               15000);

@@ -6,7 +6,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "setting_guard.h"
 
 class TvdeskProcess {
 public:
@@ -15,10 +19,11 @@ public:
     TvdeskProcess(const TvdeskProcess &) = delete;
     TvdeskProcess &operator=(const TvdeskProcess &) = delete;
 
-    // Starts the program and waits for its main window; false on failure.
-    bool Start(const std::string &exeUnixPath);
+    // Starts the program (with `arguments` after its name) and waits for its
+    // main window; false on failure.
+    bool Start(const std::string &exeUnixPath, const std::wstring &arguments = L"");
     // Starts the program without waiting for anything (a second start).
-    bool Launch(const std::string &exeUnixPath);
+    bool Launch(const std::string &exeUnixPath, const std::wstring &arguments = L"");
     HWND window() const { return window_; }
     HANDLE process() const { return process_.hProcess; }
 
@@ -50,6 +55,9 @@ public:
 private:
     HWND WaitForMenuWindow() const;
 
+    // What the program remembers for its next run, put back once it has
+    // ended, so that no test starts where another left the window.
+    std::vector<std::unique_ptr<SettingGuard>> remembered_;
     PROCESS_INFORMATION process_ = {};
     mutable DWORD keysDoneAt_ = 0;  // when the last keys typed have surely been released
     HWND window_ = nullptr;

@@ -20,3 +20,12 @@ void TvdeskWindow::Keys(const char *keys, int delayMs)
 {
     ASSERT_TRUE(tvdesk.PressKeys(keys, delayMs)) << "xdotool could not be started for " << keys;
 }
+
+bool TvdeskWindow::ChooseRegionalChannel(int index)
+{
+    HWND menu = tvdesk.ClickForMenu(tvdesk::kRegionalMenuButton);
+    if (!menu)
+        return false;
+    tvdesk.ChooseMenuEntry(menu, index);
+    return BrowserShows(Wide(tvdesk::ChannelAddress(tvdesk::kRegionalChannels[index])));
+}

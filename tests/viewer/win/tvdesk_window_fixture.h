@@ -27,6 +27,9 @@ protected:
     // Waits until the browser box carries `address`: the control takes an
     // address from its own message queue.
     bool BrowserShows(const std::wstring &address);
+    // Chooses regional channel `index` in "↓更多↑" and waits for its page;
+    // false when no menu came or the page did not follow.
+    bool ChooseRegionalChannel(int index);
     // Types `keys` as TvdeskProcess::PressKeys does; the test fails when
     // xdotool cannot be started.
     void Keys(const char *keys, int delayMs = 50);

@@ -399,15 +399,23 @@ TEST_F(TvdeskWindow, TransformTwiceUncoversTheToolsPanelAndBackToTvShowsTheCover
     EXPECT_EQ(tvdesk.Text(kPlayer), L"") << "no page was chosen";
 }
 
-TEST_F(TvdeskWindow, ChannelChosenBehindTheToolsPanelShowsOnlyAfterBackToTv)
+// A channel chosen while the tools panel is in front, by a button or the
+// regional menu, brings the player back to show it.
+TEST_F(TvdeskWindow, AChannelChosenInTheToolsPanelBringsThePlayerBack)
 {
     tvdesk.Click(kToolsButton);
     tvdesk.Click(kButton13);
     EXPECT_TRUE(BrowserShows(ButtonAddress("按钮13")));
-    EXPECT_FALSE(tvdesk.Visible(kPlayer));
-    EXPECT_FALSE(tvdesk.Visible(kCover));
-    tvdesk.Click(kBackToPlayerButton);
     EXPECT_TRUE(tvdesk.Visible(kPlayer));
+    EXPECT_TRUE(tvdesk.Visible(kProgramLabel));
+    EXPECT_FALSE(tvdesk.Visible(kCover));
+
+    tvdesk.Click(kToolsButton);
+    ASSERT_FALSE(tvdesk.Visible(kPlayer));
+    EXPECT_TRUE(ChooseRegionalChannel(0));
+    EXPECT_TRUE(WaitUntil([&] { return tvdesk.Visible(kPlayer); }, 5000));
+    EXPECT_TRUE(tvdesk.Visible(kProgramLabel));
+    EXPECT_FALSE(tvdesk.Visible(kCover));
 }
 
 TEST_F(TvdeskWindow, CalendarButtonsHideAndShowTheCalendar)
