@@ -5,26 +5,16 @@
 // finds a channel that goes by it. Any disagreement ends the run as a crash.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "channel_filter.h"
 #include "channel_list.h"
+#include "fuzz_require.h"
 #include "list_address.h"
 #include "list_numbers.h"
 
 using namespace tvdesk;
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

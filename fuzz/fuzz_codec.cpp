@@ -16,18 +16,13 @@
 
 #include "compressed_file_codec.h"
 #include "file_bytes.h"
+#include "fuzz_require.h"
 #include "merge_data_inflate.h"
 #include "merge_stream.h"
 
 using namespace plugsetup;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        abort();
-}
 
 std::string folderPath;
 

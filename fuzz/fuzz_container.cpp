@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "container_file.h"
+#include "fuzz_require.h"
 #include "listing.h"
 #include "merge_data_file.h"
 #include "merge_stream.h"
@@ -20,12 +20,6 @@ bool Accepted(MergeCheck check)
 {
     // An empty record is refused only when the extraction reaches it.
     return check == MergeCheck::Ok || check == MergeCheck::EmptyFile;
-}
-
-void Require(bool condition)
-{
-    if (!condition)
-        abort();
 }
 
 bool Printable(const std::string &text)

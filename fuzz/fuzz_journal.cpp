@@ -4,23 +4,13 @@
 // a torn last line. Any disagreement ends the run as a crash.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_require.h"
 #include "journal_format.h"
 #include "journal_text.h"
 
 using namespace plugsetup;
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
