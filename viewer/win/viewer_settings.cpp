@@ -6,22 +6,46 @@
 
 namespace tvdesk {
 
-std::optional<std::wstring> ReadSettingText(const wchar_t *name)
+namespace {
+
+// The value `name` of the settings key, read into `into` (at most `room`
+// bytes) when it is of `type`: how many bytes it holds, or nothing.
+std::optional<DWORD> QuerySetting(const wchar_t *name, DWORD type, void *into, DWORD room)
 {
     HKEY opened = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return std::nullopt;
     win32::RegistryKeyOwner key(opened);
+    DWORD found = 0;
+    DWORD bytes = room;
+    if (RegQueryValueExW(key.get(), name, nullptr, &found, static_cast<BYTE *>(into), &bytes) != ERROR_SUCCESS ||
+        found != type)
+        return std::nullopt;
+    return bytes;
+}
+
+bool StoreSetting(const wchar_t *name, DWORD type, const void *data, DWORD bytes)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    win32::RegistryKeyOwner key(opened);
+    return RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE *>(data), bytes) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+std::optional<std::wstring> ReadSettingText(const wchar_t *name)
+{
     // Room for one character more than allowed and the terminator: a longer
     // value does not fit and is refused.
     std::vector<wchar_t> text(kMostSettingChars + 2, L'\0');
-    DWORD type = 0;
-    DWORD bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE *>(text.data()), &bytes) !=
-            ERROR_SUCCESS ||
-        type != REG_SZ || bytes % sizeof(wchar_t) != 0)
+    const std::optional<DWORD> bytes =
+        QuerySetting(name, REG_SZ, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+    if (!bytes || *bytes % sizeof(wchar_t) != 0)
         return std::nullopt;
-    std::size_t length = bytes / sizeof(wchar_t);
+    std::size_t length = *bytes / sizeof(wchar_t);
     // The stored terminator, if there is one, is not part of the text.
     if (length > 0 && text[length - 1] == L'\0')
         --length;
@@ -35,20 +59,14 @@ std::optional<std::wstring> ReadSettingText(const wchar_t *name)
 
 std::optional<std::vector<std::wstring>> ReadSettingTexts(const wchar_t *name)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-        return std::nullopt;
-    win32::RegistryKeyOwner key(opened);
     // Each text, its terminator, and the list's own.
     std::vector<wchar_t> data(kMostSettingTexts * (kMostSettingChars + 1) + 1, L'\0');
-    DWORD type = 0;
-    DWORD bytes = static_cast<DWORD>(data.size() * sizeof(wchar_t));
-    if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE *>(data.data()), &bytes) !=
-            ERROR_SUCCESS ||
-        type != REG_MULTI_SZ || bytes % sizeof(wchar_t) != 0)
+    const std::optional<DWORD> bytes =
+        QuerySetting(name, REG_MULTI_SZ, data.data(), static_cast<DWORD>(data.size() * sizeof(wchar_t)));
+    if (!bytes || *bytes % sizeof(wchar_t) != 0)
         return std::nullopt;
     std::vector<std::wstring> texts;
-    const std::size_t length = bytes / sizeof(wchar_t);
+    const std::size_t length = *bytes / sizeof(wchar_t);
     for (std::size_t at = 0; at < length && data[at] != L'\0';) {
         std::size_t end = at;
         while (end < length && data[end] != L'\0')
@@ -73,52 +91,28 @@ bool WriteSettingTexts(const wchar_t *name, const std::vector<std::wstring> &tex
         data += L'\0';
     }
     data += L'\0';
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    win32::RegistryKeyOwner key(opened);
-    return RegSetValueExW(key.get(), name, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE *>(data.data()),
-                          static_cast<DWORD>(data.size() * sizeof(wchar_t))) == ERROR_SUCCESS;
+    return StoreSetting(name, REG_MULTI_SZ, data.data(), static_cast<DWORD>(data.size() * sizeof(wchar_t)));
 }
 
 std::optional<DWORD> ReadSettingNumber(const wchar_t *name)
 {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-        return std::nullopt;
-    win32::RegistryKeyOwner key(opened);
     DWORD value = 0;
-    DWORD type = 0;
-    DWORD bytes = sizeof(value);
-    if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE *>(&value), &bytes) != ERROR_SUCCESS ||
-        type != REG_DWORD || bytes != sizeof(value))
+    const std::optional<DWORD> bytes = QuerySetting(name, REG_DWORD, &value, sizeof(value));
+    if (!bytes || *bytes != sizeof(value))
         return std::nullopt;
     return value;
 }
 
 bool WriteSettingNumber(const wchar_t *name, DWORD value)
 {
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    win32::RegistryKeyOwner key(opened);
-    return RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value), sizeof(value)) ==
-           ERROR_SUCCESS;
+    return StoreSetting(name, REG_DWORD, &value, sizeof(value));
 }
 
 bool WriteSettingText(const wchar_t *name, const std::wstring &text)
 {
     if (text.empty() || text.size() > kMostSettingChars || text.find(L'\0') != std::wstring::npos)
         return false;
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    win32::RegistryKeyOwner key(opened);
-    return RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
-                          static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    return StoreSetting(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
 
 }  // namespace tvdesk
