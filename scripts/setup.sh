@@ -25,6 +25,11 @@ packages=(
   # The release: git gives the commit's time, Debian's python3 writes the
   # zip (scripts/release_zip.py), unzip reads it back in the release test.
   git python3 unzip
+  # The stream player: nasm assembles FFmpeg's x86 code; Debian's ffmpeg
+  # makes the tests' streams; PulseAudio's null sink takes what Wine plays.
+  nasm ffmpeg pulseaudio pulseaudio-utils
+  # The programme guide's XML reader, for the native tree.
+  libexpat1-dev
 )
 
 missing=()
@@ -49,5 +54,24 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen >/dev/null
 fi
+
+# FFmpeg and expat for the Windows trees: Debian's own source packages, kept
+# where every clone's build finds them (build/ unpacks and builds them).
+SOURCES_DIR=/var/cache/qtvn-sources
+if [ ! -f /etc/apt/sources.list.d/debian-src.sources ]; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+    > /etc/apt/sources.list.d/debian-src.sources
+  apt-get update -qq
+fi
+mkdir -p "$SOURCES_DIR"
+for src in ffmpeg expat; do
+  if ! ls "$SOURCES_DIR/${src}_"*.orig.tar.* >/dev/null 2>&1; then
+    echo "setup.sh: fetching Debian's $src source package"
+    (cd "$SOURCES_DIR" && apt-get source --download-only -qq "$src" >/dev/null 2>&1) || {
+      apt-get update -qq
+      (cd "$SOURCES_DIR" && apt-get source --download-only -qq "$src" >/dev/null)
+    }
+  fi
+done
 
 echo "setup.sh: ready"
