@@ -76,11 +76,6 @@ bool InPlaceOfKind(const JournalPlaces &places, const std::wstring &path, PlaceK
 
 }  // namespace
 
-bool SamePath(const std::wstring &a, const std::wstring &b)
-{
-    return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 std::wstring PathKey(const std::wstring &path)
 {
     std::wstring key = path;

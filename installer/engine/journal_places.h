@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "path_identity.h"
+
 namespace plugsetup {
 
 struct JournalPlaces {
@@ -37,7 +39,7 @@ bool ResolvePlace(const JournalPlaces &places, const std::wstring &path, PlaceKi
                   std::wstring &why);
 
 // Case-insensitive, as the file system compares names.
-bool SamePath(const std::wstring &a, const std::wstring &b);
+using win32::SamePath;
 
 // Paths as SamePath compares them, each found in one look-up, so that a
 // journal of any length is settled in time linear in its records.

@@ -1,18 +1,19 @@
 #include "own_file.h"
 
-#include "journal_places.h"
 #include "system_handles.h"
 
 #include <vector>
 
 namespace plugsetup {
 
+using win32::IdentityOfOpen;
+using win32::MeansMissing;
+using win32::OpenAsItself;
+
 namespace {
 
 // The error a link that stays is reported with.
-constexpr DWORD kLinkStays = ERROR_CANT_ACCESS_FILE;
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kLinkStays = win32::kLinkError;
 // Attributes a program may set; the rest the system keeps for itself.
 constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE |
@@ -21,86 +22,6 @@ constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HI
 std::wstring WithoutLastBackslash(const std::wstring &path)
 {
     return path.size() > 1 && path.back() == L'\\' ? path.substr(0, path.size() - 1) : path;
-}
-
-// The name itself, never what a link by that name leads to.
-HANDLE OpenAsItself(const std::wstring &path, DWORD access)
-{
-    return CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-}
-
-// The path the system opened, in the form GetFullPathNameW gives; empty
-// when it cannot tell.
-std::wstring FinalPathOf(HANDLE handle)
-{
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        DWORD length = GetFinalPathNameByHandleW(handle, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED);
-        if (length == 0)
-            return L"";
-        if (length < buffer.size()) {
-            std::wstring path(buffer.data(), length);
-            if (path.compare(0, 8, L"\\\\?\\UNC\\") == 0)
-                return L"\\" + path.substr(7);
-            return path.compare(0, 4, L"\\\\?\\") == 0 ? path.substr(4) : path;
-        }
-        buffer.resize(length);
-    }
-    return L"";
-}
-
-// Where `path` lies once the folders above it are resolved: their final
-// path and its own name.
-std::wstring ExpectedFinalPath(const std::wstring &path)
-{
-    size_t slash = path.rfind(L'\\');
-    if (slash == std::wstring::npos || slash + 1 == path.size())
-        return L"";
-    win32::KernelHandle folder(CreateFileW(path.substr(0, slash + 1).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!folder.valid())
-        return L"";
-    std::wstring final = FinalPathOf(folder.get());
-    if (final.empty())
-        return L"";
-    if (final.back() != L'\\')
-        final += L'\\';
-    return final + path.substr(slash + 1);
-}
-
-Identity IdentityOfOpen(HANDLE handle, const std::wstring &path, DWORD &attributes, DWORD &error)
-{
-    FILE_ATTRIBUTE_TAG_INFO tag = {};
-    BY_HANDLE_FILE_INFORMATION information = {};
-    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) ||
-        !GetFileInformationByHandle(handle, &information)) {
-        error = GetLastError();
-        return Identity::Other;
-    }
-    attributes = tag.FileAttributes;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return Identity::ReparsePoint;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        error = ERROR_DIRECTORY;
-        return Identity::Other;
-    }
-    std::wstring expected = ExpectedFinalPath(path);
-    std::wstring final = FinalPathOf(handle);
-    if (expected.empty() || final.empty() || !SamePath(expected, final)) {
-        error = kLinkStays;
-        return Identity::Elsewhere;
-    }
-    if (information.nNumberOfLinks != 1) {
-        error = kLinkStays;
-        return Identity::SecondName;
-    }
-    return Identity::Ours;
-}
-
-bool MeansMissing(DWORD error)
-{
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool SetBasic(HANDLE handle, DWORD attributes)
@@ -119,18 +40,6 @@ bool DeleteOpen(HANDLE handle)
 }
 
 }  // namespace
-
-Identity IdentityOf(const std::wstring &path, DWORD &error)
-{
-    error = ERROR_SUCCESS;
-    win32::KernelHandle file(OpenAsItself(path, FILE_READ_ATTRIBUTES));
-    if (!file.valid()) {
-        error = GetLastError();
-        return MeansMissing(error) ? Identity::Missing : Identity::Other;
-    }
-    DWORD attributes = 0;
-    return IdentityOfOpen(file.get(), path, attributes, error);
-}
 
 Removal RemoveOwnFile(const std::wstring &path, DWORD &error)
 {

@@ -10,26 +10,12 @@
 
 #include <string>
 
+#include "path_identity.h"
+
 namespace plugsetup {
 
-enum class Identity {
-    // A file with this one name, where its name says.
-    Ours,
-    Missing,
-    // The name is a reparse point, opened as itself.
-    ReparsePoint,
-    // One of several names of a file.
-    SecondName,
-    // The system opened another place than the name says (a link it
-    // resolves without showing one).
-    Elsewhere,
-    // A folder, or a file that could not be opened; `error` tells.
-    Other,
-};
-
-// What lies at `path`, opened as itself; `error` holds the system's error
-// when it could not be opened.
-Identity IdentityOf(const std::wstring &path, DWORD &error);
+using Identity = win32::PathIdentity;
+using win32::IdentityOf;
 
 enum class Removal {
     Removed,

@@ -3,6 +3,8 @@
 // of the pop-up menus. Feature tests find the elements by these ids.
 #pragma once
 
+#include <windows.h>
+
 namespace tvdesk {
 
 // The main window's class; one window of it per user session (single_instance.h).
@@ -129,6 +131,10 @@ enum ExtraMenuId : int {
     kExtraClose = 3001,     // "关闭"
     kExtraMinimize = 3002,  // "最小化"
     kExtraContact = 3003,   // "联系作者"
+    kExtraChannelList = 3004,  // "频道列表…"
 };
+
+// Posted by a web list's download as it ends: wParam its number.
+inline constexpr UINT kListDownloadedMessage = WM_APP + 1;
 
 }  // namespace tvdesk

@@ -1,7 +1,9 @@
 // Where the window's channel list comes from: the Playlist setting at start,
-// a list named on the command line, or one a second start hands over. A
-// list that cannot be read or is refused leaves the channels the window
-// has, and says so over the picture and in the title.
+// a list named on the command line or in the "频道列表…" dialog, or one a
+// second start hands over. A file is read at once; a web list is downloaded
+// on a worker thread (list_download.h) while its kept copy, if any, serves
+// (list_kept_store.h). A list that cannot be read or is refused leaves the
+// channels the window has, and says so over the picture and in the title.
 #pragma once
 
 #include <windows.h>
@@ -12,13 +14,19 @@
 
 namespace tvdesk {
 
-// Reads the list at `source` (a file; a web address is not fetched yet) and
-// takes it.
+// Reads the list at `source` now: a file, or a web address downloaded now
+// (its kept copy taken meanwhile).
 void LoadListSource(MainWindowState &state, const std::wstring &source);
-// The list the setting names, if any.
+// The list the setting names, if any, at start: a web list's kept copy is
+// downloaded again only when it is 24 hours old or there is none.
 void LoadListSetting(MainWindowState &state);
-// A list the user named: kept as the setting, then loaded.
+// A list the user named: kept as the setting, then loaded; an empty one
+// takes the setting away and brings the built-in channels back.
 void TakeListFromUser(MainWindowState &state, const std::wstring &source);
+// The list shown, read or downloaded again now (刷新).
+void RefreshList(MainWindowState &state);
+// kListDownloadedMessage: the download `number` has ended.
+void OnListDownloaded(MainWindowState &state, unsigned number);
 
 // The second start's hand-over, as WM_COPYDATA: its tag, and its payload, the
 // source's UTF-16 text without terminator.

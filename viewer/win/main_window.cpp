@@ -263,6 +263,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return result;
         break;
     }
+    case kListDownloadedMessage:
+        OnListDownloaded(*state, static_cast<unsigned>(wParam));
+        return 0;
     case WM_DESTROY:
         OnWindowDestroyed(*state);
         return 0;

@@ -14,6 +14,7 @@
 #include "full_screen.h"
 #include "gdi_objects.h"
 #include "high_contrast.h"
+#include "list_download.h"
 #include "list_numbers.h"
 #include "local_clock.h"
 #include "menu_handle.h"
@@ -23,6 +24,14 @@
 #include "shutdown_warning.h"
 
 namespace tvdesk {
+
+// Where the window's list came from and how its last load went.
+struct ListStatus {
+    std::wstring source;            // the path or address; empty: the built-in channels
+    std::int64_t refreshedAt = 0;   // seconds since 1970 UTC of the list shown; 0: none
+    std::string lastError;          // why the last load failed; empty when it did not
+    bool keptCopy = false;          // the list shown is the kept copy of a web list
+};
 
 struct MainWindowState {
     // What the window reads the time from and switches the computer off
@@ -56,6 +65,11 @@ struct MainWindowState {
     HWND savedFocus = nullptr;              // the focused control when the window was deactivated
     HWND ringFocus = nullptr;               // the focus when the default rings were last put right
     ShownChannel previousChannel;           // the one before `channel`, for the recall key
+    ListStatus listStatus;                  // what the "频道列表…" dialog shows
+    ListDownloads downloads;                // web lists being downloaded
+    unsigned listDownload = 0;              // the download the window waits for; 0: none
+    FetchLimits listLimits;                 // its time-outs (tests pass shorter ones)
+    HWND listDialog = nullptr;              // the "频道列表…" dialog while it is open
 
     PageRetry pageRetry;  // loading a failed page again
     // The clock of the page retries and of the shutdown countdown; null: the

@@ -25,6 +25,7 @@ struct ExtraEntry {
 };
 
 constexpr ExtraEntry kExtraEntries[] = {
+    {kExtraChannelList, L"频道列表…"},
     {kExtraClose, L"关闭"},
     {kExtraMinimize, L"最小化"},
     {kExtraContact, L"联系作者"},

@@ -16,7 +16,7 @@ HMENU BuildRegionalMenu();
 // group's first channel, the channels without a group after them; ids from
 // kListMenuFirst, at most kMostListMenuChannels; long groups in columns.
 HMENU BuildListMenu(const ChannelList &list);
-// "关闭", "最小化", "联系作者".
+// "频道列表…", "关闭", "最小化", "联系作者".
 HMENU BuildExtraMenu();
 // Pops `menu` up as a menu of `window` for an element: at the mouse pointer
 // when the pointer is on the element (it was clicked), else at the element's

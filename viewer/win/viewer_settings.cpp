@@ -108,6 +108,16 @@ bool WriteSettingNumber(const wchar_t *name, DWORD value)
     return StoreSetting(name, REG_DWORD, &value, sizeof(value));
 }
 
+bool RemoveSetting(const wchar_t *name)
+{
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
+        return true;
+    win32::RegistryKeyOwner key(opened);
+    const LONG result = RegDeleteValueW(key.get(), name);
+    return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+}
+
 bool WriteSettingText(const wchar_t *name, const std::wstring &text)
 {
     if (text.empty() || text.size() > kMostSettingChars || text.find(L'\0') != std::wstring::npos)

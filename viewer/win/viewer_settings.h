@@ -28,6 +28,8 @@ inline constexpr std::size_t kMostSettingChars = 4096;
 // nothing when absent, empty or of another shape.
 std::optional<std::wstring> ReadSettingText(const wchar_t *name);
 bool WriteSettingText(const wchar_t *name, const std::wstring &text);
+// Takes the value away; true when it is gone.
+bool RemoveSetting(const wchar_t *name);
 // A REG_MULTI_SZ of at most kMostSettingTexts texts, each at most
 // kMostSettingChars; nothing when absent or of another shape. Present and
 // empty is an empty list.

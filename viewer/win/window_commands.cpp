@@ -12,6 +12,7 @@
 #include "element_stacking.h"
 #include "focus_keeping.h"
 #include "layout.h"
+#include "list_dialog.h"
 #include "open_address.h"
 #include "page_reload.h"
 #include "popup_menus.h"
@@ -41,6 +42,7 @@ constexpr CommandRoute kRoutes[] = {
     {kExtraClose, CloseProgram},
     {kExtraMinimize, Minimize},
     {kExtraContact, ContactAuthor},
+    {kExtraChannelList, OpenListDialog},
 };
 
 constexpr wchar_t kStreamNote[] = L"直播流播放器尚未提供";

@@ -76,6 +76,8 @@ void OnWindowDestroyed(MainWindowState &state)
     DropShutdownWarning(state);
     StopPointerWait(state);
     DestroyBrowserBox(state.browser);
+    // No download outlives the window, nor posts to it.
+    state.downloads.AbandonAll();
     // The menus go with the state; the skin's data for them goes now.
     RemoveMenuSkin(state.regionalMenu.get());
     RemoveMenuSkin(state.extraMenu.get());
