@@ -182,35 +182,3 @@ bool CopyWithPayload(const std::string &program, const std::string &copy, const 
     return EndUpdateResourceA(update, !replaced) && replaced;
 }
 
-namespace {
-
-const char kUserShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-
-}  // namespace
-
-ApplicationDataOverride::ApplicationDataOverride(const std::string &folder)
-{
-    HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
-        return;
-    DWORD length = 0;
-    if (RegQueryValueExA(key, "AppData", nullptr, &type_, nullptr, &length) == ERROR_SUCCESS) {
-        value_.resize(length);
-        hadValue_ = RegQueryValueExA(key, "AppData", nullptr, &type_, value_.data(), &length) == ERROR_SUCCESS;
-    }
-    RegSetValueExA(key, "AppData", 0, REG_SZ, reinterpret_cast<const BYTE *>(folder.c_str()), DWORD(folder.size() + 1));
-    RegCloseKey(key);
-}
-
-ApplicationDataOverride::~ApplicationDataOverride()
-{
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
-        return;
-    if (hadValue_)
-        RegSetValueExA(key, "AppData", 0, type_, value_.data(), DWORD(value_.size()));
-    else
-        RegDeleteValueA(key, "AppData");
-    RegCloseKey(key);
-}

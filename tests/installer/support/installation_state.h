@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "shell_folder_override.h"
+
 inline constexpr char kEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\QTVNBox";
 inline constexpr char kUserClasses[] = "Software\\Classes";
 
@@ -55,17 +57,9 @@ bool KeyExists(HKEY root, const char *key);
 
 // The current user's application-data folder, as the shell reports it, set
 // to `folder` for as long as the owner lives.
-class ApplicationDataOverride {
+class ApplicationDataOverride : public ShellFolderOverride {
 public:
-    explicit ApplicationDataOverride(const std::string &folder);
-    ~ApplicationDataOverride();
-    ApplicationDataOverride(const ApplicationDataOverride &) = delete;
-    ApplicationDataOverride &operator=(const ApplicationDataOverride &) = delete;
-
-private:
-    bool hadValue_ = false;
-    DWORD type_ = REG_SZ;
-    std::vector<BYTE> value_;
+    explicit ApplicationDataOverride(const std::string &folder) : ShellFolderOverride("AppData", folder) {}
 };
 
 // A copy of the program in `folder` whose "SETUP" 2000 resource holds `payload`.
