@@ -18,9 +18,14 @@ constexpr wchar_t kTemporaryName[] = L"channel-list.kept.new";
 // The list's bound and room for the head.
 constexpr std::size_t kMostKeptFileBytes = kMostListBytes + kMostKeptAddressBytes + 256;
 
-// A real folder, opened as itself: no reparse point.
+// A real folder, no reparse point: by its name's attributes (Wine 8 shows
+// a Unix link to a folder only there) and opened as itself.
 bool RealFolder(const std::wstring &path)
 {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
     win32::KernelHandle folder(win32::OpenAsItself(path, FILE_READ_ATTRIBUTES));
     FILE_ATTRIBUTE_TAG_INFO tag = {};
     return folder.valid() && GetFileInformationByHandleEx(folder.get(), FileAttributeTagInfo, &tag, sizeof tag) &&

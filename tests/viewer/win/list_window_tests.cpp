@@ -272,7 +272,7 @@ TEST_F(ListWindow, AListThatCannotBeReadLeavesTheChannelsTheWindowHas)
         {"no file", Source::NoFile, ""},
         {"garbage", Source::File, std::string("\x01\x02\x00\xff\xfe garbage", 14)},
         {"no channel", Source::File, "#EXTM3U\n#EXTINF:-1,Local\nC:\\videos\\a.ts\n"},
-        {"a web list", Source::Web, ""},
+        {"a web list that cannot be downloaded", Source::Web, ""},
     };
     for (const bool hadList : {false, true}) {
         if (hadList)
@@ -283,7 +283,8 @@ TEST_F(ListWindow, AListThatCannotBeReadLeavesTheChannelsTheWindowHas)
             if (c.source == Source::File)
                 WriteList(c.bytes);
             LoadListSource(state, c.source == Source::Web ? std::wstring(L"http://127.0.0.1:9/tv.m3u") : Widen(path, CP_UTF8));
-            PumpMessages();
+            // A web list fails once its download has ended (nothing listens there).
+            EXPECT_TRUE(Pumped([&] { return state.listDownload == 0; }));
             EXPECT_EQ(Title().rfind(std::wstring(kTitle) + L" - 频道列表无法读取：", 0), 0u) << win32::WideToUtf8(Title());
             EXPECT_EQ(Note(), L"频道列表无法读取，仍用原有频道");
             EXPECT_EQ(state.list.channels.size(), hadList ? 16u : 0u);
