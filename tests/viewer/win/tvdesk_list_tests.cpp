@@ -12,7 +12,11 @@
 #include <string>
 
 #include "accessible_reader.h"
+#include "loopback_server.h"
+#include "resource_ids.h"
+#include "shell_folder_override.h"
 #include "setting_guard.h"
+#include "test_files.h"
 #include "tvdesk_window_fixture.h"
 #include "viewer_settings.h"
 #include "wide_text.h"
@@ -174,6 +178,86 @@ TEST_F(TvdeskList, RememberedValuesThatDoNotFitAreIgnored)
         EXPECT_EQ(Corner(start.window()).y, 50);
         EXPECT_FALSE(Topmost(start.window()));
     }
+}
+
+// A web list loads from 127.0.0.1 and is kept; the next start serves the
+// kept copy without the server.
+TEST_F(TvdeskList, AWebListLoadsAndItsKeptCopyServesTheNextStartWithoutTheServer)
+{
+    ScratchFolder local("tvdesk-local");
+    ShellFolderOverride localOverride("Local AppData", local.path());
+    LoopbackServer server([](const LoopbackRequest &, LoopbackAnswer &answer) { SendWhole(answer, 200, ListOf("网")); });
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(guard.WriteText(server.WideAddress("/tv.m3u")));
+    ASSERT_TRUE(tvdesk.Start(TVDESK_EXE));
+    ASSERT_TRUE(ButtonCarries("网1"));
+    EXPECT_TRUE(WaitUntil([&] { return Exists(local / "QTVN\\tvdesk\\channel-list.kept"); }, 5000));
+    PostMessageW(tvdesk.window(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(tvdesk.WaitForExit(15000), 0);
+    server.Stop();
+
+    TvdeskProcess next;
+    ASSERT_TRUE(next.Start(TVDESK_EXE));
+    EXPECT_TRUE(WaitUntil([&] { return next.Text(kButton1) == L"网1"; }, 10000));
+    EXPECT_EQ(win32::ReadWindowText(next.window()), kTitle) << "a fresh copy: no download, nothing failed";
+}
+
+// "频道列表…": the dialog shows the list and its count; Cancel leaves
+// everything, OK takes the field's list, an empty field the built-in
+// channels.
+TEST_F(TvdeskList, TheChannelListDialogShowsTheListAndTakesTheFieldOnOk)
+{
+    const std::wstring first = WriteList("first.m3u", ListOf("甲"));
+    const std::wstring second = WriteList("second.txt", "乙组,#genre#\n乙台,http://pages.example/b\n");
+    ASSERT_TRUE(guard.WriteText(first));
+    ASSERT_TRUE(tvdesk.Start(TVDESK_EXE));
+    ASSERT_TRUE(ButtonCarries("甲1"));
+    DWORD process = 0;
+    GetWindowThreadProcessId(tvdesk.window(), &process);
+    const auto openDialog = [&] {
+        PostMessageW(tvdesk.window(), WM_COMMAND, kExtraChannelList, 0);
+        HWND dialog = nullptr;
+        WaitUntil([&] {
+            dialog = FindTopWindow(process, L"#32770");
+            return dialog && win32::ReadWindowText(dialog) == L"频道列表";
+        }, 10000);
+        return dialog;
+    };
+    // Another process's control answers WM_GETTEXT itself.
+    const auto field = [](HWND dialog, int id) {
+        wchar_t text[kMostSettingChars + 1] = {};
+        SendMessageW(GetDlgItem(dialog, id), WM_GETTEXT, kMostSettingChars + 1, reinterpret_cast<LPARAM>(text));
+        return std::wstring(text);
+    };
+    const auto press = [&](HWND dialog, int id) {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+    };
+
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(field(dialog, IDC_LIST_SOURCE), first);
+    EXPECT_EQ(field(dialog, IDC_LIST_COUNT), L"频道数：16");
+    EXPECT_EQ(field(dialog, IDC_LIST_ERROR), L"上次错误：无");
+    EXPECT_NE(field(dialog, IDC_LIST_REFRESHED), L"上次刷新：无");
+    SendMessageW(GetDlgItem(dialog, IDC_LIST_SOURCE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(second.c_str()));
+    ASSERT_TRUE(press(dialog, IDCANCEL));
+    EXPECT_EQ(Setting(), first) << "Cancel leaves everything";
+    EXPECT_EQ(tvdesk.Text(kButton1), L"甲1");
+
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, IDC_LIST_SOURCE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(second.c_str()));
+    ASSERT_TRUE(press(dialog, IDOK));
+    EXPECT_TRUE(ButtonCarries("乙台"));
+    EXPECT_EQ(Setting(), second);
+
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, IDC_LIST_SOURCE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"  "));
+    ASSERT_TRUE(press(dialog, IDOK));
+    EXPECT_TRUE(ButtonCarries(FindButtonChannel("按钮1")->caption)) << "the built-in channels again";
+    EXPECT_EQ(Setting(), L"(none)");
 }
 
 }  // namespace
