@@ -2,7 +2,7 @@
 // a list named on the command line or in the "频道列表…" dialog, or one a
 // second start hands over. A file is read at once; a web list is downloaded
 // on a worker thread (list_download.h) while its kept copy, if any, serves
-// (list_kept_store.h). A list that cannot be read or is refused leaves the
+// (kept_list_store.h). A list that cannot be read or is refused leaves the
 // channels the window has, and says so over the picture and in the title.
 #pragma once
 
