@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel_change.h"
+#include "channel_list_window.h"
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "control_names.h"
@@ -41,6 +42,8 @@ constexpr CommandRoute kRoutes[] = {
     {kExtraClose, CloseProgram},
     {kExtraMinimize, Minimize},
     {kExtraContact, ContactAuthor},
+    {kExtraAllChannels, OpenChannelListWindow},
+    {kExtraFavourite, ToggleCurrentFavourite},
 };
 
 constexpr wchar_t kStreamNote[] = L"直播流播放器尚未提供";
@@ -63,6 +66,7 @@ void SelectChannel(MainWindowState &state, ShownChannel channel)
     const ShownChannel previous = state.channel;
     state.channel = channel;
     RememberChannel(state);
+    UpdateExtraMenu(state);
     RedrawChannelMarks(state, previous);
     MarkChannelInTitleAndMenu(state, previous);
     NamePlayer(state);
