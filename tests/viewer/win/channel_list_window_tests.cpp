@@ -278,6 +278,26 @@ TEST_F(ChannelListWindowTest, TheMenuSetsOrClearsTheCurrentChannelAsAFavourite)
     EXPECT_EQ(MenuText(ExtraMenu(), kExtraFavourite), L"取消收藏");
 }
 
+// The setting keeps at most 100 keys, also of channels another list had: the
+// one kept longest that this list lacks makes room.
+TEST_F(ChannelListWindowTest, AFullSettingMakesRoomByTheOldestKeyThisListLacks)
+{
+    state.remembers = true;
+    std::vector<std::wstring> kept;
+    for (std::size_t i = 1; i <= kMostSettingTexts; ++i)
+        kept.push_back(L"别的列表\x1f频道" + std::to_wstring(i));
+    ASSERT_TRUE(WriteSettingTexts(kFavouritesSetting, kept));
+    LoadList(SixteenChannels());
+    EXPECT_EQ(Buttons(), Carrying({})) << "no favourite of this list";
+    SendMessageW(window, WM_COMMAND, kListMenuFirst, 0);
+    SendMessageW(window, WM_COMMAND, kExtraFavourite, 0);
+    EXPECT_EQ(Buttons(), Carrying({1}));
+    const std::vector<std::wstring> written = ReadSettingTexts(kFavouritesSetting).value_or(std::vector<std::wstring>());
+    ASSERT_EQ(written.size(), kMostSettingTexts);
+    EXPECT_EQ(written.front(), kept[1]);
+    EXPECT_EQ(written.back(), win32::Utf8ToWide(state.list.channels[0].key));
+}
+
 TEST_F(ChannelListWindowTest, ARowSetsOrClearsItsChannelAsAFavourite)
 {
     state.remembers = true;
