@@ -17,6 +17,8 @@ bool InPlace(KeyPlace place, const KeySituation &situation)
         return situation.playerShown;
     case KeyPlace::OnButton:
         return (situation.control & kControlPushButton) != 0;
+    case KeyPlace::WithList:
+        return situation.listLoaded;
     }
     return false;
 }

@@ -50,6 +50,7 @@ struct KeySituation {
     bool fullScreen = false;
     bool playerShown = false;  // the player, not the tools panel (full screen shows the player)
     unsigned control = kControlPlain;  // ControlTrait bits of the focused control
+    bool listLoaded = false;  // the window offers a list of the user's
 };
 
 // Where a key of the window applies.
@@ -59,6 +60,7 @@ enum class KeyPlace {
     ToolsPanel,  // the tools panel shows
     Player,      // the player shows
     OnButton,    // the focus is on a push button
+    WithList,    // a list of the user's is loaded (without one the key is not the window's)
 };
 
 // When the window looks at a key: before the page in the browser box sees
@@ -84,6 +86,7 @@ enum class WindowKeyCommand {
     PreviousChannel,
     ChannelDigit,     // a digit of a channel number
     RecallChannel,    // the channel shown before the current one
+    OpenChannelList,  // the window of every channel of the user's list
 };
 
 struct WindowKey {

@@ -132,6 +132,23 @@ enum ExtraMenuId : int {
     kExtraMinimize = 3002,  // "最小化"
     kExtraContact = 3003,   // "联系作者"
     kExtraChannelList = 3004,  // "频道列表…"
+    // While a list of the user's is loaded, after a separator:
+    kExtraListSeparator = 3010,
+    kExtraAllChannels = 3011,  // "全部频道": the channel list window
+    kExtraFavourite = 3012,    // "加入收藏" / "取消收藏": the current channel
+};
+
+// The channel list window ("全部频道"): a window of its own, owned by the
+// main window, with the search field, the rows of the channels it finds, a
+// line of what it found, and the rows' menu.
+inline constexpr wchar_t kChannelListClass[] = L"TvdeskChannelList";
+enum ChannelListId : int {
+    kListSearchLabel = 100,  // "搜索(&S)："
+    kListSearch = 101,
+    kListRows = 102,
+    kListStatus = 103,
+    kListRowPlay = 110,       // the row menu's "播放"
+    kListRowFavourite = 111,  // the row menu's "加入收藏" / "取消收藏"
 };
 
 // Posted by a web list's download as it ends: wParam its number.

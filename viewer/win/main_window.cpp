@@ -289,7 +289,8 @@ bool RegisterMainWindowClasses(HINSTANCE instance)
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kMainWindowClass;
     return RegisterClassExW(&wc) && RegisterBrowserBoxClass(instance) && RegisterLunarMonthView(instance) &&
-           RegisterChannelNameClass(instance) && RegisterShutdownWarningClass(instance);
+           RegisterChannelNameClass(instance) && RegisterShutdownWarningClass(instance) &&
+           RegisterChannelListWindowClass(instance);
 }
 
 std::uint64_t MillisecondsNow(const MainWindowState &state)

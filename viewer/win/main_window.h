@@ -11,6 +11,7 @@
 
 #include "browser_box.h"
 #include "channel_keys.h"
+#include "channel_list_window.h"
 #include "full_screen.h"
 #include "gdi_objects.h"
 #include "high_contrast.h"
@@ -82,6 +83,7 @@ struct MainWindowState {
     bool remembers = false;
 
     ShutdownWarning shutdownWarning;
+    ChannelListWindow channelList;  // "全部频道", while it is open
     win32::Brush invalidFieldBrush;  // behind a shutdown field that makes no moment
 };
 

@@ -1,5 +1,6 @@
 #include "message_routing.h"
 
+#include "channel_list_window.h"
 #include "focus_keeping.h"
 #include "full_screen.h"
 #include "shutdown_warning.h"
@@ -11,7 +12,7 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
 {
     if (!state.window)
         return false;
-    if (RouteShutdownWarningMessage(state, message))
+    if (RouteShutdownWarningMessage(state, message) || RouteChannelListWindowMessage(state, message))
         return true;
     // The focus may have moved while the last message was handled.
     DropStaleDefaultRing(state);

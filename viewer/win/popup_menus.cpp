@@ -31,6 +31,34 @@ constexpr ExtraEntry kExtraEntries[] = {
     {kExtraContact, L"联系作者"},
 };
 
+struct FavouriteCaption {
+    FavouriteOffer offer;
+    const wchar_t *caption;
+    bool enabled;
+};
+
+constexpr FavouriteCaption kFavouriteCaptions[] = {
+    {FavouriteOffer::None, L"加入收藏", false},
+    {FavouriteOffer::Add, L"加入收藏", true},
+    {FavouriteOffer::Clear, L"取消收藏", true},
+    {FavouriteOffer::Full, L"加入收藏（已满 14 个）", false},
+};
+static_assert(kButtonChannelCount == 14, "the full favourite item names the number of buttons");
+
+constexpr wchar_t kAllChannelsCaption[] = L"全部频道\tCtrl+F";
+constexpr wchar_t kPlayRowCaption[] = L"播放\tEnter";
+constexpr wchar_t kRowFavouriteKey[] = L"\tCtrl+D";
+
+void AppendFavouriteItem(HMENU menu, int id, FavouriteOffer offer, const wchar_t *key)
+{
+    for (const FavouriteCaption &caption : kFavouriteCaptions)
+        if (caption.offer == offer) {
+            AppendMenuW(menu, MF_STRING | (caption.enabled ? MF_ENABLED : MF_GRAYED), id,
+                        (std::wstring(caption.caption) + key).c_str());
+            return;
+        }
+}
+
 }  // namespace
 
 HMENU BuildRegionalMenu()
@@ -98,6 +126,33 @@ HMENU BuildExtraMenu()
     for (const ExtraEntry &entry : kExtraEntries)
         AppendMenuW(menu, MF_STRING, entry.id, entry.caption);
     ApplyMenuSkin(menu);
+    return menu;
+}
+
+void SetExtraListItems(HMENU menu, const ExtraListItems &items)
+{
+    for (int id : {kExtraListSeparator, kExtraAllChannels, kExtraFavourite})
+        DeleteMenu(menu, id, MF_BYCOMMAND);
+    if (!items.listed)
+        return;
+    // A separator found again by its id.
+    MENUITEMINFOW separator = {};
+    separator.cbSize = sizeof(separator);
+    separator.fMask = MIIM_FTYPE | MIIM_ID;
+    separator.fType = MFT_SEPARATOR;
+    separator.wID = kExtraListSeparator;
+    InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &separator);
+    AppendMenuW(menu, MF_STRING, kExtraAllChannels, kAllChannelsCaption);
+    AppendFavouriteItem(menu, kExtraFavourite, items.favourite, L"");
+}
+
+HMENU BuildRowMenu(FavouriteOffer favourite)
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return nullptr;
+    AppendMenuW(menu, MF_STRING, kListRowPlay, kPlayRowCaption);
+    AppendFavouriteItem(menu, kListRowFavourite, favourite, kRowFavouriteKey);
     return menu;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "channel_keys.h"
+#include "channel_list_window.h"
 #include "channel_mark.h"
 #include "control_names.h"
 #include "element_ids.h"
@@ -88,25 +89,84 @@ bool ToggleFavourite(MainWindowState &state, HWND button)
     const std::size_t place = ButtonPlace(GetDlgCtrlID(button));
     if (state.list.channels.empty() || GetParent(button) != state.window || place == kButtonChannelCount)
         return false;
+    if (place < state.buttonChannels.size())
+        ToggleFavouriteAt(state, state.buttonChannels[place]);
+    else if (FavouriteOfferFor(state, ListIndexOf(state, state.channel)) == FavouriteOffer::Add)
+        ToggleFavouriteAt(state, ListIndexOf(state, state.channel));
+    return true;
+}
+
+bool IsFavourite(const MainWindowState &state, std::size_t index)
+{
+    if (index >= state.list.channels.size())
+        return false;
+    if (!state.favourites)
+        return std::find(state.buttonChannels.begin(), state.buttonChannels.end(), index) != state.buttonChannels.end();
+    return std::find(state.favourites->begin(), state.favourites->end(), state.list.channels[index].key) !=
+           state.favourites->end();
+}
+
+FavouriteOffer FavouriteOfferFor(const MainWindowState &state, std::size_t index)
+{
+    if (index >= state.list.channels.size())
+        return FavouriteOffer::None;
+    if (IsFavourite(state, index))
+        return FavouriteOffer::Clear;
+    return state.buttonChannels.size() < kButtonChannelCount ? FavouriteOffer::Add : FavouriteOffer::Full;
+}
+
+bool ToggleFavouriteAt(MainWindowState &state, std::size_t index)
+{
+    const FavouriteOffer offer = FavouriteOfferFor(state, index);
+    if (offer != FavouriteOffer::Add && offer != FavouriteOffer::Clear)
+        return false;
     if (!state.favourites) {
         state.favourites.emplace();
-        for (std::size_t index : state.buttonChannels)
-            state.favourites->push_back(state.list.channels[index].key);
+        for (std::size_t shown : state.buttonChannels)
+            state.favourites->push_back(state.list.channels[shown].key);
     }
     std::vector<std::string> &keys = *state.favourites;
-    if (place < state.buttonChannels.size()) {
-        const std::string &key = state.list.channels[state.buttonChannels[place]].key;
+    const std::string &key = state.list.channels[index].key;
+    if (offer == FavouriteOffer::Clear) {
         keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
-    } else if (state.channel.listed && keys.size() < kMostSettingTexts &&
-               std::find(keys.begin(), keys.end(), state.channel.listed->key) == keys.end()) {
-        keys.push_back(state.channel.listed->key);
     } else {
-        return true;
+        // The setting's bound: the key kept longest of a channel this list
+        // lacks gives way (the favourites of this list are fewer than the
+        // buttons).
+        if (keys.size() >= kMostSettingTexts) {
+            const auto absent = std::find_if(keys.begin(), keys.end(), [&](const std::string &kept) {
+                return std::none_of(state.list.channels.begin(), state.list.channels.end(),
+                                    [&](const Channel &channel) { return channel.key == kept; });
+            });
+            if (absent == keys.end())
+                return false;
+            keys.erase(absent);
+        }
+        keys.push_back(key);
     }
     WriteFavourites(state);
     PlaceFavourites(state);
     RedrawButtons(state);
+    UpdateExtraMenu(state);
+    RedrawChannelListRows(state);
     return true;
+}
+
+void ToggleCurrentFavourite(MainWindowState &state)
+{
+    ToggleFavouriteAt(state, ListIndexOf(state, state.channel));
+}
+
+void UpdateExtraMenu(MainWindowState &state)
+{
+    HMENU menu = state.extraMenu.get();
+    const bool listed = !state.list.channels.empty();
+    // Without a list, a menu without the list's items stays untouched.
+    if (!menu || (!listed && GetMenuState(menu, kExtraAllChannels, MF_BYCOMMAND) == static_cast<UINT>(-1)))
+        return;
+    SetExtraListItems(menu, {listed, FavouriteOfferFor(state, ListIndexOf(state, state.channel))});
+    if (!state.highContrast)
+        ApplyMenuSkin(menu);
 }
 
 ShownChannel ButtonChannel(const MainWindowState &state, int buttonId)
@@ -169,6 +229,8 @@ void TakeChannelList(MainWindowState &state, ChannelList list)
     RemoveMenuSkin(state.regionalMenu.get());
     state.regionalMenu = win32::OwnedMenu(menu);
     RedrawButtons(state);
+    UpdateExtraMenu(state);
+    SearchChannelListAgain(state);
     SetWindowTextW(state.window, kMainWindowTitle);
     NamePlayer(state);
     // Nothing chosen from the new channels yet: the player shows the cover.

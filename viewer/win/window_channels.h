@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main_window.h"
+#include "popup_menus.h"
 #include "shown_channel.h"
 
 namespace tvdesk {
@@ -30,6 +31,23 @@ std::size_t ListIndexOf(const MainWindowState &state, const ShownChannel &channe
 // one; the buttons carry the favourites in list order. False for any other
 // window, or without a list.
 bool ToggleFavourite(MainWindowState &state, HWND button);
+
+// Whether the list's channel at `index` is a favourite (without the
+// setting: whether a button carries it).
+bool IsFavourite(const MainWindowState &state, std::size_t index);
+// What an item for a favourite offers for the list's channel at `index`
+// (kNoListChannel: none): at most as many favourites as buttons.
+FavouriteOffer FavouriteOfferFor(const MainWindowState &state, std::size_t index);
+// Makes the list's channel at `index` a favourite, or no longer one, as the
+// offer for it says; the setting (of a window that remembers), the buttons,
+// "附加功能" and the channel list window follow. False when nothing was
+// offered.
+bool ToggleFavouriteAt(MainWindowState &state, std::size_t index);
+// "附加功能" → "加入收藏" / "取消收藏": the current channel.
+void ToggleCurrentFavourite(MainWindowState &state);
+// The list's items of "附加功能" as the list, the current channel and the
+// favourites stand now; without a list the menu is as it always was.
+void UpdateExtraMenu(MainWindowState &state);
 
 // Puts `list` in place of what the window offered: the buttons carry its
 // favourites (remembered by a window that remembers), by default its first

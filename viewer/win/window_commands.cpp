@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel_change.h"
+#include "channel_list_window.h"
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "control_names.h"
@@ -43,6 +44,8 @@ constexpr CommandRoute kRoutes[] = {
     {kExtraMinimize, Minimize},
     {kExtraContact, ContactAuthor},
     {kExtraChannelList, OpenListDialog},
+    {kExtraAllChannels, OpenChannelListWindow},
+    {kExtraFavourite, ToggleCurrentFavourite},
 };
 
 constexpr wchar_t kStreamNote[] = L"直播流播放器尚未提供";
@@ -65,6 +68,7 @@ void SelectChannel(MainWindowState &state, ShownChannel channel)
     const ShownChannel previous = state.channel;
     state.channel = channel;
     RememberChannel(state);
+    UpdateExtraMenu(state);
     RedrawChannelMarks(state, previous);
     MarkChannelInTitleAndMenu(state, previous);
     NamePlayer(state);

@@ -31,6 +31,7 @@ constexpr WindowKey kRows[] = {
     {{VK_F11},                                  Before,    Place::Anywhere,   kNone,   Once,  Command::ToggleFullScreen},
     {{VK_RETURN, kAlt},                         Before,    Place::Anywhere,   kNone,   Once,  Command::ToggleFullScreen},
     {{VK_ESCAPE, kNoModifier, kCtrl | kShift},  Before,    Place::FullScreen, kNone,   Each,  Command::LeaveFullScreen},
+    {{'F', kCtrl},                              Before,    Place::WithList,   kNone,   Once,  Command::OpenChannelList},
     {{VK_APPS},                                 After,     Place::Anywhere,   kNone,   Each,  Command::OpenExtraMenu},
     {{VK_F10, kShift},                          After,     Place::Anywhere,   kNone,   Each,  Command::OpenExtraMenu},
     {{VK_ESCAPE},                               After,     Place::ToolsPanel, kNone,   Each,  Command::BackToPlayer},

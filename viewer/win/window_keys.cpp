@@ -2,6 +2,7 @@
 
 #include "channel_change.h"
 #include "channel_keys.h"
+#include "channel_list_window.h"
 #include "channel_mark.h"
 #include "channel_name_window.h"
 #include "element_ids.h"
@@ -23,15 +24,6 @@ char DigitOf(WPARAM key)
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
         return static_cast<char>('0' + (key - VK_NUMPAD0));
     return static_cast<char>(key);
-}
-
-// A channel chosen by a key: the focus follows it to its button.
-void SelectChannelByKey(MainWindowState &state, const ShownChannel &channel)
-{
-    if (!channel)
-        return;
-    SelectChannel(state, channel);
-    FollowChannelByKey(state, ChannelButtonId(state, channel));
 }
 
 // The channel the waiting number names, the number cleared.
@@ -103,10 +95,21 @@ void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &
         RecallPreviousChannel(state);
         FollowChannelByKey(state, ChannelButtonId(state, state.channel));
         break;
+    case WindowKeyCommand::OpenChannelList:
+        OpenChannelListWindow(state);
+        break;
     }
 }
 
 }  // namespace
+
+void SelectChannelByKey(MainWindowState &state, const ShownChannel &channel)
+{
+    if (!channel)
+        return;
+    SelectChannel(state, channel);
+    FollowChannelByKey(state, ChannelButtonId(state, channel));
+}
 
 bool RunWindowKey(MainWindowState &state, const MSG &message, KeyStage stage)
 {
@@ -116,6 +119,7 @@ bool RunWindowKey(MainWindowState &state, const MSG &message, KeyStage stage)
     KeySituation situation;
     situation.fullScreen = state.fullScreen.on;
     situation.playerShown = PlayerShown(state);
+    situation.listLoaded = !state.list.channels.empty();
     // Asked only for the keys a control may keep: the question goes to the
     // control itself, the page's too.
     if (KeyAsksControl(kWindowKeys, stage, press))

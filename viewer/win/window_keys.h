@@ -9,6 +9,7 @@
 
 #include "key_table.h"
 #include "main_window.h"
+#include "shown_channel.h"
 
 namespace tvdesk {
 
@@ -16,6 +17,9 @@ namespace tvdesk {
 // stage it reaches (before the page in the browser box sees it, or after);
 // false when no key of the window takes it (then it goes on).
 bool RunWindowKey(MainWindowState &state, const MSG &message, KeyStage stage);
+// A channel chosen by a key (or by the channel list window, as a key
+// would): the focus follows it to its button, or off the channel buttons.
+void SelectChannelByKey(MainWindowState &state, const ShownChannel &channel);
 // The wait for a second digit is over: chooses the channel the number names.
 void OnChannelNumberTimer(MainWindowState &state);
 // Forgets a number waiting for its second digit: another channel was chosen.

@@ -15,6 +15,7 @@ constexpr unsigned kEscape = 0x1B;
 constexpr unsigned kNext = 0x22;
 constexpr unsigned kF11 = 0x7A;
 constexpr unsigned kLetterA = 'A';
+constexpr unsigned kLetterF = 'F';
 
 constexpr KeyStage Before = KeyStage::BeforePage;
 constexpr KeyStage After = KeyStage::AfterPage;
@@ -31,6 +32,7 @@ constexpr WindowKey kRows[] = {
      WindowKeyCommand::NextChannel},
     {{'0', kNoModifier, kNoModifier, '9'}, After, KeyPlace::Player, kControlWantsAllKeys | kControlWantsChars,
      KeyRepeat::Once, WindowKeyCommand::ChannelDigit},
+    {{kLetterF, kCtrl}, Before, KeyPlace::WithList, kControlPlain, KeyRepeat::Once, WindowKeyCommand::OpenChannelList},
 };
 constexpr WindowKeyTable kTable = {kRows, sizeof(kRows) / sizeof(kRows[0])};
 
@@ -97,6 +99,10 @@ TEST(KeyTable, TheFirstRowThatFitsTheStageThePlaceAndTheControlTakesTheKey)
         {"digit in a control that keeps only arrows", After, {'7'}, {false, true, kControlWantsArrows}, &kRows[6]},
         {"Ctrl+digit", After, {'7', kCtrl}, kOnPlayer, none},
         {"a key of no row", After, {kLetterA}, kOnPlayer, none},
+        {"Ctrl+F with a list", Before, {kLetterF, kCtrl}, {false, true, kControlPlain, true}, &kRows[7]},
+        {"Ctrl+F with a list, on the tools panel", Before, {kLetterF, kCtrl}, {false, false, kControlWantsChars, true},
+         &kRows[7]},
+        {"Ctrl+F without a list", Before, {kLetterF, kCtrl}, kOnPlayer, none},
     };
     for (const auto &c : kCases)
         EXPECT_EQ(FindWindowKey(kTable, c.stage, c.press, c.situation), c.row) << c.what;

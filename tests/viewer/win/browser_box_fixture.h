@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "browser_box.h"
 #include "com_ptr.h"
+#include "held_keys.h"
 
 // What the box's parent was told: the WM_COMMAND notifications from the box.
 struct Notification {
@@ -60,31 +60,6 @@ protected:
     HWND parent = nullptr;
     tvdesk::BrowserBox box;
     std::vector<Notification> told;
-};
-
-// Holds down exactly the keys given, as this thread's keyboard state, for
-// as long as it lives; the state before comes back afterwards.
-class HeldKeys {
-public:
-    explicit HeldKeys(std::initializer_list<int> keys)
-    {
-        saved_ = GetKeyboardState(before_) != FALSE;
-        BYTE held[256] = {};
-        for (int key : keys)
-            held[key] = 0x80;
-        SetKeyboardState(held);
-    }
-    ~HeldKeys()
-    {
-        if (saved_)
-            SetKeyboardState(before_);
-    }
-    HeldKeys(const HeldKeys &) = delete;
-    HeldKeys &operator=(const HeldKeys &) = delete;
-
-private:
-    BYTE before_[256] = {};
-    bool saved_ = false;
 };
 
 // A text held for as long as an event's arguments point at it.

@@ -46,7 +46,9 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        ASSERT_TRUE(tvdesk::RegisterMainWindowClasses(GetModuleHandleW(nullptr)));
+        // Once for the process: the suites of one program share the classes.
+        static const bool registered = tvdesk::RegisterMainWindowClasses(GetModuleHandleW(nullptr));
+        ASSERT_TRUE(registered);
     }
     static void TearDownTestSuite() { OleUninitialize(); }
 
