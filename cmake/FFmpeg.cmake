@@ -25,8 +25,9 @@ endif()
 list(SORT ffmpeg_dscs COMPARE NATURAL ORDER DESCENDING)
 list(GET ffmpeg_dscs 0 FFMPEG_DSC)
 file(STRINGS ${FFMPEG_DSC} ffmpeg_version_line REGEX "^Version: " LIMIT_COUNT 1)
-string(REGEX REPLACE "^Version: ([0-9]+:)?" "" FFMPEG_DEBIAN_VERSION "${ffmpeg_version_line}")
-string(REGEX REPLACE "-[^-]*$" "" FFMPEG_VERSION "${FFMPEG_DEBIAN_VERSION}")
+# Debian's version (epoch:upstream-revision) and the upstream one.
+string(REGEX REPLACE "^Version: " "" FFMPEG_DEBIAN_VERSION "${ffmpeg_version_line}")
+string(REGEX REPLACE "^[0-9]+:|-[^-]*$" "" FFMPEG_VERSION "${FFMPEG_DEBIAN_VERSION}")
 if(NOT FFMPEG_VERSION MATCHES "^[0-9]+\\.[0-9]+")
   message(FATAL_ERROR "${FFMPEG_DSC} names no version FFmpeg could have ('${ffmpeg_version_line}')")
 endif()
@@ -75,7 +76,15 @@ set(FFMPEG_CONFIGURE_ARGS
   --enable-parser=h264,hevc,aac,aac_latm,mpegaudio
   --enable-protocol=http,https,tcp,tls,hls,crypto,rtmp,rtp,udp
   "--extra-ldflags=-static -Wl,--no-insert-timestamp")
-string(JOIN " " FFMPEG_CONFIGURATION ${FFMPEG_CONFIGURE_ARGS})
+# The configure line as a shell would take it (FFmpeg records it so too).
+set(FFMPEG_CONFIGURATION)
+foreach(arg IN LISTS FFMPEG_CONFIGURE_ARGS)
+  if(arg MATCHES " ")
+    set(arg "'${arg}'")
+  endif()
+  string(APPEND FFMPEG_CONFIGURATION " ${arg}")
+endforeach()
+string(STRIP "${FFMPEG_CONFIGURATION}" FFMPEG_CONFIGURATION)
 
 set(FFMPEG_DIR ${CMAKE_BINARY_DIR}/ffmpeg)
 set(FFMPEG_PREFIX ${FFMPEG_DIR}/install)
@@ -117,6 +126,8 @@ add_custom_command(
 # What the release carries beside the DLLs: the version, the configure line
 # and where the source is.
 set(FFMPEG_ABOUT ${FFMPEG_DIR}/FFmpeg.txt)
+string(REPLACE ":" "%3A" ffmpeg_snapshot_version "${FFMPEG_DEBIAN_VERSION}")
+string(REPLACE "+" "%2B" ffmpeg_snapshot_version "${ffmpeg_snapshot_version}")
 file(CONFIGURE OUTPUT ${FFMPEG_ABOUT} CONTENT
 "FFmpeg ${FFMPEG_VERSION} (the DLLs avcodec, avformat, avutil, swresample, swscale)
 
@@ -124,9 +135,10 @@ Licence: GNU Lesser General Public License, version 2.1 or later
 (COPYING.LGPLv2.1). The DLLs may be replaced by other builds of the same
 FFmpeg libraries.
 
-Source: Debian's source package ffmpeg, version ${FFMPEG_DEBIAN_VERSION}, unchanged:
+Source: Debian's source package ffmpeg, version ${FFMPEG_DEBIAN_VERSION}, built as it is
+(the upstream tarball with Debian's patches):
   https://deb.debian.org/debian/pool/main/f/ffmpeg/
-  https://snapshot.debian.org/package/ffmpeg/${FFMPEG_DEBIAN_VERSION}/
+  https://snapshot.debian.org/package/ffmpeg/${ffmpeg_snapshot_version}/
   (or: apt-get source ffmpeg=${FFMPEG_DEBIAN_VERSION} on Debian 12)
 
 Configured with:
