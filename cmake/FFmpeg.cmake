@@ -116,10 +116,12 @@ set_target_properties(FFmpeg::swresample PROPERTIES INTERFACE_LINK_LIBRARIES FFm
 file(MAKE_DIRECTORY ${FFMPEG_PREFIX}/include)
 
 set(FFMPEG_LICENSE ${FFMPEG_PREFIX}/COPYING.LGPLv2.1)
+# The job count reaches the script through a file, not its command line: a
+# changed command would make Ninja build FFmpeg again for another JOBS.
+file(CONFIGURE OUTPUT ${FFMPEG_DIR}/jobs.txt CONTENT "${FFMPEG_JOBS}\n")
 add_custom_command(
   OUTPUT ${FFMPEG_DLLS} ${ffmpeg_import_libraries} ${FFMPEG_LICENSE}
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh ${FFMPEG_DSC} ${FFMPEG_DIR} ${FFMPEG_JOBS}
-    ${FFMPEG_CONFIGURE_ARGS}
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh ${FFMPEG_DSC} ${FFMPEG_DIR} ${FFMPEG_CONFIGURE_ARGS}
   DEPENDS ${ffmpeg_stamp} ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh
   COMMENT "Building FFmpeg ${FFMPEG_DEBIAN_VERSION} for ${CMAKE_SYSTEM_PROCESSOR} (log: ${FFMPEG_DIR}/build.log)"
   VERBATIM)
