@@ -59,6 +59,8 @@ endif()
 # no DLL beyond the system's (-static: libgcc and zlib go inside), stripped
 # by the linker (-s), which keeps the link time out of their headers as told;
 # FFmpeg's own strip at install would write the current time into them.
+# FFmpeg records its configure line in avutil: the prefix is "/" and the
+# install goes to DESTDIR, so that no folder of this machine is recorded.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(ffmpeg_arch x86_64)
 else()
