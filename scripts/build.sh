@@ -31,7 +31,7 @@ configure_windows() {
   esac
   cmake -S "$TOP" -B "$BUILD_ROOT/$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/$toolchain.cmake" \
-    -DHOST_TOOLS_DIR="$BUILD_ROOT/native/tools" >/dev/null
+    -DHOST_TOOLS_DIR="$BUILD_ROOT/native/tools" -DFFMPEG_JOBS="$JOBS" >/dev/null
 }
 
 case "${1:-all}" in

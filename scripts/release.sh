@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the release from this checkout: the 32-bit product (tvdesk.exe, and
-# plugsetup.exe with its payload and purgix.dll inside) in fresh trees under
-# build/release, and dist/tvdesk-<version>-win32.zip holding both programs,
-# the guide 说明.txt and SHA256SUMS, with the zip's own .sha256 beside it.
+# Builds the release from this checkout: the 32-bit product (tvdesk.exe with
+# FFmpeg's DLLs, and plugsetup.exe with its payload and purgix.dll inside) in
+# fresh trees under build/release, and dist/tvdesk-<version>-win32.zip holding
+# both programs, the DLLs with FFmpeg.txt and FFmpeg's licence, the guide
+# 说明.txt and SHA256SUMS, with the zip's own .sha256 beside it.
 #
 # The same commit gives the same zip, bit for bit, in any clone at any time:
 # every time stamp (payload records, zip entries) is the commit's time, taken
@@ -28,7 +29,7 @@ export TZ=UTC LC_ALL=C.UTF-8
 unset LANG LANGUAGE
 umask 022
 
-for tool in git cmake ninja i686-w64-mingw32-g++-posix /usr/bin/python3 sha256sum strings; do
+for tool in git cmake ninja i686-w64-mingw32-g++-posix dpkg-source nasm /usr/bin/python3 sha256sum strings; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup.sh as root first"
 done
 
@@ -58,12 +59,24 @@ cmake -S "$TOP" -B "$RELEASE_TREES/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >
 cmake --build "$RELEASE_TREES/native" -j "$JOBS" --target mergepack make-icon
 cmake -S "$TOP" -B "$RELEASE_TREES/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" \
-  -DHOST_TOOLS_DIR="$RELEASE_TREES/native/tools" >/dev/null
+  -DHOST_TOOLS_DIR="$RELEASE_TREES/native/tools" -DFFMPEG_JOBS="$JOBS" >/dev/null
 cmake --build "$RELEASE_TREES/win32" -j "$JOBS" --target tvdesk plugsetup
 
 stage="$RELEASE_TREES/stage"
 mkdir -p "$stage"
 cp "$RELEASE_TREES/win32/viewer/win/tvdesk.exe" "$RELEASE_TREES/win32/installer/plugsetup.exe" "$stage/"
+# FFmpeg's DLLs go beside tvdesk.exe, with its licence and what it is (its
+# version, configuration and source).
+ffmpeg="$RELEASE_TREES/win32/ffmpeg"
+ffmpeg_dlls=()
+for library in avcodec avformat avutil swresample swscale; do
+  dll=("$ffmpeg/install/bin/$library"-*.dll)
+  [ "${#dll[@]}" -eq 1 ] && [ -f "${dll[0]}" ] || fail "no single $library DLL in $ffmpeg/install/bin"
+  ffmpeg_dlls+=("$(basename "${dll[0]}")")
+  cp "${dll[0]}" "$stage/"
+done
+cp "$ffmpeg/install/COPYING.LGPLv2.1" "$stage/"
+sed -e 's/\r$//' -e 's/$/\r/' "$ffmpeg/FFmpeg.txt" >"$stage/FFmpeg.txt"
 # The guide opens right in any Notepad: UTF-8 with a byte-order mark, CR LF
 # line ends (whatever line ends the checkout has).
 {
@@ -72,7 +85,7 @@ cp "$RELEASE_TREES/win32/viewer/win/tvdesk.exe" "$RELEASE_TREES/win32/installer/
 } >"$stage/说明.txt"
 
 # A binary that names a folder of this build could not be rebuilt elsewhere.
-for exe in tvdesk.exe plugsetup.exe; do
+for exe in tvdesk.exe plugsetup.exe "${ffmpeg_dlls[@]}"; do
   for folder in "$TOP" "$BUILD_ROOT"; do
     # grep reads to the end (no -q): an early exit would fail the pipeline.
     if { strings -a "$stage/$exe"; strings -a -e l "$stage/$exe"; } | grep -F -- "$folder" >/dev/null; then
@@ -81,7 +94,7 @@ for exe in tvdesk.exe plugsetup.exe; do
   done
 done
 
-files=(tvdesk.exe plugsetup.exe 说明.txt)
+files=(tvdesk.exe "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt)
 (cd "$stage" && sha256sum "${files[@]}" >SHA256SUMS)
 files+=(SHA256SUMS)
 

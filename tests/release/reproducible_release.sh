@@ -2,14 +2,15 @@
 # The release of the checkout's HEAD, built by scripts/release.sh in two fresh
 # clones at different paths, one after the other, under another time zone,
 # locale and umask: the two zips must be the same bytes. Then what the zip
-# holds: the entries in their order, checksums that verify, the guide, PE
-# headers without a link time, binaries naming neither clone's folder.
+# holds: the entries in their order, checksums that verify, the guide,
+# FFmpeg's DLLs with its licence and what it is, PE headers without a link
+# time, binaries naming neither clone's folder.
 #   reproducible_release.sh SOURCE_CHECKOUT OUT
 # The checked zip is left in OUT for release_under_wine.sh.
 set -uo pipefail
 src="$1"
 out="$2"
-expected_entries=(tvdesk.exe plugsetup.exe 说明.txt SHA256SUMS)
+ffmpeg_libraries=(avcodec avformat avutil swresample swscale)
 
 failures=0
 check() {
@@ -60,6 +61,16 @@ name="$(basename "${zips[0]}")"
 zip_a="$first/dist/$name"
 zip_b="$second/dist/$name"
 
+# FFmpeg's DLLs carry their major versions in their names (avcodec-59.dll):
+# one of each library, found by its name.
+ffmpeg_dlls=()
+for library in "${ffmpeg_libraries[@]}"; do
+  dll="$(LC_ALL=C.UTF-8 unzip -Z1 "$zip_a" | grep -xE "$library-[0-9]+\.dll")"
+  [ "$(wc -w <<<"$dll")" -eq 1 ] || die "the zip holds no single $library-N.dll: '$dll'"
+  ffmpeg_dlls+=("$dll")
+done
+expected_entries=(tvdesk.exe "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt SHA256SUMS)
+
 same_zips() {
   cmp -s "$zip_a" "$zip_b" && cmp -s "$zip_a.sha256" "$zip_b.sha256" && return 0
   # Keep both for a closer look (diffoscope) and name the members that differ.
@@ -90,10 +101,11 @@ PY
 }
 epoch="$(git -C "$first" log -1 --format=%ct)"
 stamp="$(TZ=UTC date -d "@$((epoch / 2 * 2))" '+%F %T')"
-expected_listing="tvdesk.exe - $stamp 0o100644 -
-plugsetup.exe - $stamp 0o100644 -
-说明.txt utf8 $stamp 0o100644 -
-SHA256SUMS - $stamp 0o100644 -"
+expected_listing="$(for entry in "${expected_entries[@]}"; do
+  flag=-
+  [ "$entry" = 说明.txt ] && flag=utf8
+  echo "$entry $flag $stamp 0o100644 -"
+done)"
 entries_as_expected() {
   local actual
   actual="$(listing)"
@@ -107,10 +119,10 @@ unpacked="$work/unpacked"
 mkdir -p "$unpacked"
 LC_ALL=C.UTF-8 unzip -q "$zip_a" -d "$unpacked" || die "unzip cannot unpack $zip_a"
 sums_cover_the_files() {
-  [ "$(cut -c 67- "$unpacked/SHA256SUMS")" = "$(printf '%s\n' "${expected_entries[@]:0:3}")" ] &&
+  [ "$(cut -c 67- "$unpacked/SHA256SUMS")" = "$(printf '%s\n' "${expected_entries[@]:0:${#expected_entries[@]}-1}")" ] &&
     (cd "$unpacked" && sha256sum --quiet -c SHA256SUMS)
 }
-check "SHA256SUMS lists the three other files and verifies" sums_cover_the_files
+check "SHA256SUMS lists the other files and verifies" sums_cover_the_files
 
 version="${name#tvdesk-}"
 version="${version%-win32.zip}"
@@ -127,6 +139,22 @@ guide_as_expected() {
 }
 check "说明.txt: UTF-8 with a byte-order mark, CR LF, version $version, install, uninstall, silent switches" guide_as_expected
 
+# What the DLLs are: an LGPL build (nothing GPL or non-free in its configure
+# line), its version and where its source is; and the licence itself.
+ffmpeg_text_as_expected() {
+  local text="$unpacked/FFmpeg.txt" needle
+  [ "$(grep -c $'\r$' "$text")" -eq "$(tr -cd '\n' <"$text" | wc -c)" ] || { echo "a line without CR LF"; return 1; }
+  for needle in "Debian's source package ffmpeg, version " "https://snapshot.debian.org/package/ffmpeg/" \
+    "COPYING.LGPLv2.1" "--disable-everything" "--enable-shared" "--enable-schannel"; do
+    grep -qF -- "$needle" "$text" || { echo "no '$needle'"; return 1; }
+  done
+  grep -qE '^FFmpeg [0-9]+\.[0-9]+' "$text" || { echo "no 'FFmpeg VERSION' line"; return 1; }
+  ! grep -qE -- '--enable-(gpl|nonfree|version3)' "$text" || { echo "a configuration that is not LGPL 2.1"; return 1; }
+}
+check "FFmpeg.txt: CR LF, FFmpeg's version, its LGPL configure line and Debian's source package" ffmpeg_text_as_expected
+check "COPYING.LGPLv2.1 is the GNU LGPL 2.1" bash -c \
+  'grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$1" && grep -q "Version 2.1, February 1999" "$1"' _ "$unpacked/COPYING.LGPLv2.1"
+
 # PE32 for i386 (machine 0x14c) with 0 where the link time would be.
 pe_without_time() {
   local exe="$1" offset
@@ -134,7 +162,7 @@ pe_without_time() {
   [ "$(od -An -tx1 -j "$offset" -N 6 "$exe" | tr -d ' ')" = 504500004c01 ] || { echo "$exe: not a PE file for i386"; return 1; }
   [ "$(od -An -tu4 -j $((offset + 8)) -N 4 "$exe" | tr -d ' ')" = 0 ] || { echo "$exe: a link time in its header"; return 1; }
 }
-for exe in tvdesk.exe plugsetup.exe; do
+for exe in tvdesk.exe plugsetup.exe "${ffmpeg_dlls[@]}"; do
   check "$exe: i386 PE header without a link time" pe_without_time "$unpacked/$exe"
   check "$exe names neither clone's folder nor the checkout's" bash -c \
     '! { strings -a "$1"; strings -a -e l "$1"; } | grep -F -e "$2" -e "$3" -e "$4"' _ "$unpacked/$exe" "$first" "$second" "$src"
