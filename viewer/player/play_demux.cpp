@@ -2,14 +2,13 @@
 // within bounds, the streams chosen, the decoders started, the packets read.
 #include "play_session.h"
 
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
 extern "C" {
 #include <libavutil/opt.h>
 }
 
 #include <vector>
+
+#include "server_probe.h"
 
 static_assert(ffmpeg_error::kEndOfFile == AVERROR_EOF && ffmpeg_error::kExit == AVERROR_EXIT &&
                   ffmpeg_error::kInvalidData == AVERROR_INVALIDDATA &&
@@ -78,36 +77,19 @@ bool InProgram(const AVProgram *program, int stream)
     return false;
 }
 
-// The engine's own look-up of the host: FFmpeg reports a failed one as a
-// plain input/output error. Numeric hosts and hostless addresses pass.
-bool HostResolves(const std::string &address)
-{
-    char host[256] = {};
-    char scheme[16] = {};
-    int port = 0;
-    av_url_split(scheme, sizeof scheme, nullptr, 0, host, sizeof host, &port, nullptr, 0, address.c_str());
-    if (!host[0])
-        return true;
-    addrinfo hints = {};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    const int result = getaddrinfo(host, nullptr, &hints, &found);
-    if (found)
-        freeaddrinfo(found);
-    // Only "no such name" counts; a failing resolver is left to FFmpeg.
-    return !(result == WSAHOST_NOT_FOUND || result == EAI_NONAME || result == WSANO_DATA);
-}
-
 }  // namespace
 
 void PlaySession::Demux()
 {
     try {
-        if (!HostResolves(request_.address)) {
+        const ServerProbe probe = ProbeServer(request_.address, [this] { return ShouldInterrupt(); });
+        if (probe != ServerProbe::Reachable) {
             PlayEnd end;
-            end.hostUnresolved = true;
-            Fail(end);
+            end.hostUnresolved = probe == ServerProbe::NoSuchHost;
+            end.refused = probe == ServerProbe::Refused;
+            end.connectTimedOut = connectTimedOut_;
+            if (!stopping_)
+                Fail(end);
             return;
         }
         InputOwner input;

@@ -57,6 +57,8 @@ PlayFailure FailureOf(const PlayEnd &end)
     // the same code as a stop does.
     if (end.hostUnresolved)
         return {TVPLAYER_NO_SUCH_HOST, 0};
+    if (end.refused)
+        return {TVPLAYER_REFUSED, 0};
     if (end.stalled)
         return {TVPLAYER_STALLED, 0};
     if (end.connectTimedOut)

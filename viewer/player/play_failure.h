@@ -36,6 +36,7 @@ constexpr int kHttpServerError = ErrorTag(0xF8, '5', 'X', 'X');
 struct PlayEnd {
     int error = 0;                // FFmpeg's code (negative); 0 for none
     bool hostUnresolved = false;  // the engine's own look-up found no such host
+    bool refused = false;         // the engine's own connect was refused
     bool connectTimedOut = false; // the connect deadline interrupted FFmpeg
     bool stalled = false;         // the stall deadline interrupted FFmpeg
 };

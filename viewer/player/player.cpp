@@ -53,6 +53,9 @@ TvPlayer *CreatePlayer(HWND parent, HWND notify, UINT message)
     }
     player->view.reset(new PictureView(player->window));
     avformat_network_init();
+    // FFmpeg's notes of what it opens are of no use in a program without a
+    // console; its warnings about damaged data stay.
+    av_log_set_level(AV_LOG_WARNING);
     return player.release();
 }
 

@@ -24,6 +24,8 @@ TEST(PlayFailure, FfmpegCodesAndTheEnginesOwnReasonsMapToTheUsersWords)
 {
     PlayEnd unresolved;
     unresolved.hostUnresolved = true;
+    PlayEnd refusedFirst;
+    refusedFirst.refused = true;
     PlayEnd stalled = Error(ffmpeg_error::kExit);
     stalled.stalled = true;
     PlayEnd connectLate = Error(ffmpeg_error::kExit);
@@ -49,6 +51,7 @@ TEST(PlayFailure, FfmpegCodesAndTheEnginesOwnReasonsMapToTheUsersWords)
         {"damaged", Error(ffmpeg_error::kInvalidData), TVPLAYER_DAMAGED, 0},
         {"input/output error", Error(-EIO), TVPLAYER_OTHER, 0},
         {"no such host", unresolved, TVPLAYER_NO_SUCH_HOST, 0},
+        {"refused to the engine's own connect", refusedFirst, TVPLAYER_REFUSED, 0},
         // The engine's deadlines end FFmpeg's calls with the code of a stop.
         {"stalled", stalled, TVPLAYER_STALLED, 0},
         {"connect deadline", connectLate, TVPLAYER_TIMED_OUT, 0},
