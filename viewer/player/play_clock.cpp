@@ -12,6 +12,7 @@ constexpr double kLongestGap = 0.5;
 constexpr double kWaitStep = 0.02;
 // Earlier than this counts as on time.
 constexpr double kOnTime = 0.004;
+constexpr double kStandSeconds = 0.5;
 // Runs kept after the device passed them: enough for a position read late.
 constexpr std::size_t kMaxRuns = 256;
 
@@ -65,4 +66,15 @@ double StreamClock::Read(double pts, double now)
         offset_ = pts - now;
     }
     return now + offset_;
+}
+
+bool ClockWatch::Stands(double clock, double now)
+{
+    if (!seen_ || clock != last_) {
+        seen_ = true;
+        last_ = clock;
+        movedAt_ = now;
+        return false;
+    }
+    return now - movedAt_ > kStandSeconds;
 }

@@ -51,5 +51,18 @@ private:
     double offset_ = 0;  // stream time minus steady time
 };
 
+// Whether the sound clock stopped moving: once it stood still for half a
+// second (the stream's sound stopped, the device starves) it no longer times
+// the picture, and the stream's clock does until it moves again.
+class ClockWatch {
+public:
+    bool Stands(double clock, double now);
+
+private:
+    bool seen_ = false;
+    double last_ = 0;     // the last reading
+    double movedAt_ = 0;  // steady seconds when it last moved
+};
+
 // Beyond this a picture's time and the clock belong to different timelines.
 constexpr double kTimelineJumpSeconds = 3.0;

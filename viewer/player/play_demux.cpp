@@ -245,6 +245,8 @@ int PlaySession::ReadPackets(AVFormatContext *input)
         av_packet_unref(packet.get());
         if (!queued)
             return 0;
+        // Time spent waiting for room in a full queue is not the network's.
+        lastDataMs_ = GetTickCount64();
     }
     if (result != AVERROR_EOF)
         return Halted() && !connectTimedOut_ && !stalled_ ? 0 : result;

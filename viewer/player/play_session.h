@@ -80,6 +80,7 @@ private:
         bool started = false;
         double firstSeen = 0;  // steady seconds at the first decoded picture
         double lastShown = 0;
+        ClockWatch audioWatch;
     };
     void DecodeVideo();  // play_video.cpp
     bool ShowFrame(const AVFrame *frame, double pts, VideoTiming &timing);

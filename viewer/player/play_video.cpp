@@ -81,7 +81,7 @@ bool PlaySession::ShowFrame(const AVFrame *frame, double pts, VideoTiming &timin
         const double now = Seconds();
         double clock = 0;
         bool fromAudio = false;
-        if (audioMaster && AudioClock(clock)) {
+        if (audioMaster && AudioClock(clock) && !timing.audioWatch.Stands(clock, now)) {
             fromAudio = true;
         } else if (audioMaster && now - timing.firstSeen < kAudioStartSeconds) {
             Wait(10);

@@ -60,4 +60,15 @@ TEST(StreamClock, RunsWithSteadyTimeFromTheFirstPictureAndFollowsAJump)
     EXPECT_NEAR(clock.Read(0.04, 1001.04), 0.04, 1e-9);
 }
 
+TEST(ClockWatch, ASoundClockThatStandsHalfASecondStopsTimingThePicture)
+{
+    ClockWatch watch;
+    EXPECT_FALSE(watch.Stands(3.0, 100.0));
+    EXPECT_FALSE(watch.Stands(3.0, 100.4));
+    EXPECT_TRUE(watch.Stands(3.0, 100.6));
+    // Once it moves again it times the picture again.
+    EXPECT_FALSE(watch.Stands(3.02, 100.62));
+    EXPECT_FALSE(watch.Stands(3.5, 101.0));
+}
+
 }  // namespace

@@ -13,7 +13,14 @@ namespace {
 const char *const kFiles[] = {
     "/hls/index.m3u8", "/hls/seg0.ts", "/hls/seg1.ts", "/hls/seg2.ts", "/hls/seg3.ts", "/stream.ts",
     "/stream.flv", "/stream.mp4", "/hevc.ts", "/mp2.ts", "/latm.ts", "/tone.mp3", "/tone.aac",
+    "/hls-wide/index.m3u8", "/hls-wide/seg0.ts", "/hls-wide/seg1.ts", "/hls-wide/seg2.ts", "/hls-wide/seg3.ts",
+    "/huge.ts",
 };
+// Two variants of one stream, the larger first.
+const char kVariants[] =
+    "#EXTM3U\n"
+    "#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360\nhls-wide/index.m3u8\n"
+    "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x180\nhls/index.m3u8\n";
 constexpr int kLiveSegments = 4;
 constexpr int kLiveWindow = 3;
 
@@ -91,7 +98,9 @@ void StreamFiles::Answer(const LoopbackRequest &request, LoopbackAnswer &answer)
     const std::string path = request.target.substr(0, request.target.find('?'));
     // Never set: these answers hold until the server stops.
     win32::KernelHandle never(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    if (path == "/live.m3u8") {
+    if (path == "/variants.m3u8") {
+        SendWhole(answer, 200, kVariants, {{"Connection", "close"}});
+    } else if (path == "/live.m3u8") {
         SendWhole(answer, 200, LivePlaylist(), {{"Connection", "close"}});
     } else if (path == "/error.ts") {
         SendWhole(answer, 503, "busy", {{"Connection", "close"}});

@@ -14,6 +14,7 @@
 //   /live.m3u8    a live playlist of the HLS segments, a window of three
 //                 that moves on by one per request until the last segment,
 //                 where it stays: the stream then stops growing
+//   /variants.m3u8  a master playlist of hls-wide/ (640x360) and hls/ (320x180)
 //   /error.ts     503
 //   /garbage.ts   200 with 300 KB of noise
 //   /stalls.ts    200 with three quarters of stream.ts, then nothing while

@@ -115,6 +115,7 @@ TEST_F(TvPlayerTest, EachFailureIsNamed)
         {"a stream that stops sending", "/stalls.ts", 0, 1500, TVPLAYER_STALLED, TVPLAYER_STALLED, 0, true},
         {"a live playlist that stops growing", "/live.m3u8", 0, 2500, TVPLAYER_STALLED, TVPLAYER_STALLED, 0, true},
         {"a stream that ends", "/stream.ts", 0, 0, TVPLAYER_ENDED, TVPLAYER_ENDED, 0, true},
+        {"a picture beyond the bounds", "/huge.ts", 0, 0, TVPLAYER_UNSUPPORTED, TVPLAYER_UNSUPPORTED, 0, false},
     };
     for (const FailureCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +164,32 @@ TEST_F(TvPlayerTest, ThePictureKeepsItsShapeWhenTheWindowChanges)
         return driver_.LitShare(leftBar) == 0 && driver_.LitShare(rightBar) == 0 && driver_.LitShare(middle) > 0.5;
     })) << "bars " << driver_.LitShare(leftBar) << " " << driver_.LitShare(rightBar) << ", middle "
         << driver_.LitShare(middle);
+}
+
+TEST_F(TvPlayerTest, OfAnHlsStreamsVariantsTheOneThatFitsTheWindowPlays)
+{
+    struct VariantCase {
+        int windowWidth;
+        std::uint32_t chosenWidth;
+        const char *unchosenLastSegment;
+    };
+    const VariantCase cases[] = {{640, 640, "/hls/seg3.ts"}, {639, 320, "/hls-wide/seg3.ts"}};
+    for (const VariantCase &c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        MoveWindow(driver_.PlayerWindow(), 0, 0, c.windowWidth, PlayerDriver::kHeight, TRUE);
+        const std::size_t requestsBefore = server_->Requests().size();
+        const std::uint32_t play = driver_.Play(Address("/variants.m3u8"));
+        TvPlayerStatus status;
+        ASSERT_TRUE(driver_.WaitForState(play, TVPLAYER_PLAYING, status)) << "failure " << status.failure;
+        EXPECT_EQ(status.videoWidth, c.chosenWidth);
+        // Played to its end, the other variant was read no further than its head.
+        ASSERT_TRUE(driver_.WaitForState(play, TVPLAYER_FAILED, status));
+        EXPECT_EQ(status.failure, TVPLAYER_ENDED);
+        const std::vector<LoopbackRequest> requests = server_->Requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i)
+            EXPECT_NE(requests[i].target, c.unchosenLastSegment);
+        driver_.Stop();
+    }
 }
 
 TEST_F(TvPlayerTest, PictureAndSoundStayInStep)
