@@ -17,6 +17,10 @@ SoundOutput::~SoundOutput()
 
 bool SoundOutput::Open()
 {
+    // A stop may come from the window's thread while the device opens.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (reset_)
+        return false;
     done_.Reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     if (!done_)
         return false;
