@@ -104,6 +104,11 @@ void StreamFiles::Answer(const LoopbackRequest &request, LoopbackAnswer &answer)
         SendWhole(answer, 200, LivePlaylist(), {{"Connection", "close"}});
     } else if (path == "/error.ts") {
         SendWhole(answer, 503, "busy", {{"Connection", "close"}});
+    } else if (path == "/damaged.ts") {
+        std::string damaged = files_["/stream.ts"];
+        const std::string noise = Noise(16 * 1024);
+        damaged.replace(damaged.size() / 3, noise.size(), noise);
+        SendWhole(answer, 200, damaged, {{"Connection", "close"}});
     } else if (path == "/garbage.ts") {
         SendWhole(answer, 200, Noise(300 * 1024), {{"Connection", "close"}});
     } else if (path == "/stalls.ts") {

@@ -17,6 +17,7 @@
 //   /variants.m3u8  a master playlist of hls-wide/ (640x360) and hls/ (320x180)
 //   /error.ts     503
 //   /garbage.ts   200 with 300 KB of noise
+//   /damaged.ts   stream.ts with 16 KB of noise a third of the way in
 //   /stalls.ts    200 with three quarters of stream.ts, then nothing while
 //                 the connection stays open
 //   /silent.ts    the request read and never answered

@@ -115,6 +115,7 @@ TEST_F(TvPlayerTest, EachFailureIsNamed)
         {"a stream that stops sending", "/stalls.ts", 0, 1500, TVPLAYER_STALLED, TVPLAYER_STALLED, 0, true},
         {"a live playlist that stops growing", "/live.m3u8", 0, 2500, TVPLAYER_STALLED, TVPLAYER_STALLED, 0, true},
         {"a stream that ends", "/stream.ts", 0, 0, TVPLAYER_ENDED, TVPLAYER_ENDED, 0, true},
+        {"damage inside a stream is skipped", "/damaged.ts", 0, 0, TVPLAYER_ENDED, TVPLAYER_ENDED, 0, true},
         {"a picture beyond the bounds", "/huge.ts", 0, 0, TVPLAYER_UNSUPPORTED, TVPLAYER_UNSUPPORTED, 0, false},
     };
     for (const FailureCase &c : cases) {
