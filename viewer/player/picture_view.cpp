@@ -73,6 +73,12 @@ bool PictureView::Present(const AVFrame *frame)
     av_frame_unref(last_.get());
     if (av_frame_ref(last_.get(), frame) < 0)
         return false;
+    // A window not placed yet has nothing to draw in: the frame is kept for
+    // the paint that follows its placing.
+    if (area.width <= 0 || area.height <= 0) {
+        scaledFor_ = {0, 0};
+        return true;
+    }
     const bool scaled = ScaleLocked(area);
     win32::WindowDc dc(window_);
     if (dc)

@@ -20,8 +20,8 @@ public:
     PictureView(const PictureView &) = delete;
     PictureView &operator=(const PictureView &) = delete;
 
-    // From the video thread: keeps `frame` and draws it now; false when it
-    // could not be scaled.
+    // From the video thread: keeps `frame` and draws it now (when the window
+    // has a size); false when it could not be scaled.
     bool Present(const AVFrame *frame);
     // From the window's thread, for WM_PAINT.
     void Paint(HDC dc);

@@ -167,6 +167,16 @@ TEST_F(TvPlayerTest, ThePictureKeepsItsShapeWhenTheWindowChanges)
         << driver_.LitShare(middle);
 }
 
+TEST_F(TvPlayerTest, APlayStartedBeforeTheWindowIsPlacedPlaysAndShowsOnceItIs)
+{
+    MoveWindow(driver_.PlayerWindow(), 0, 0, 0, 0, TRUE);
+    const std::uint32_t play = driver_.Play(Address("/stream.ts"));
+    TvPlayerStatus status;
+    ASSERT_TRUE(driver_.WaitForState(play, TVPLAYER_PLAYING, status)) << "failure " << status.failure;
+    MoveWindow(driver_.PlayerWindow(), 0, 0, PlayerDriver::kWidth, PlayerDriver::kHeight, TRUE);
+    EXPECT_TRUE(driver_.WaitUntil([&] { return driver_.LitShare() > 0.5; }));
+}
+
 TEST_F(TvPlayerTest, OfAnHlsStreamsVariantsTheOneThatFitsTheWindowPlays)
 {
     struct VariantCase {
