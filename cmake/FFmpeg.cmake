@@ -56,8 +56,11 @@ endif()
 
 # The configuration: LGPL only (neither --enable-gpl nor --enable-nonfree),
 # nothing found by itself (--disable-autodetect), shared libraries that need
-# no DLL beyond the system's (-static: libgcc and zlib go inside), no link
-# time in their headers.
+# no DLL beyond the system's (-static: libgcc and zlib go inside), stripped
+# by the linker (-s), which keeps the link time out of their headers as told;
+# FFmpeg's own strip at install would write the current time into them.
+# FFmpeg records its configure line in avutil: the prefix is "/" and the
+# install goes to DESTDIR, so that no folder of this machine is recorded.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(ffmpeg_arch x86_64)
 else()
@@ -66,7 +69,7 @@ endif()
 set(FFMPEG_CONFIGURE_ARGS
   --prefix=/ --target-os=mingw32 --arch=${ffmpeg_arch} --enable-cross-compile
   --cross-prefix=${MINGW_TRIPLE}- --cc=${MINGW_TRIPLE}-gcc-posix
-  --enable-shared --disable-static --disable-debug
+  --enable-shared --disable-static --disable-debug --disable-stripping
   --disable-everything --disable-autodetect --disable-programs --disable-doc
   --disable-avdevice --disable-avfilter
   --enable-w32threads --enable-network --enable-schannel --enable-zlib
@@ -75,7 +78,7 @@ set(FFMPEG_CONFIGURE_ARGS
   --enable-decoder=h264,hevc,aac,aac_latm,mp3,mp2
   --enable-parser=h264,hevc,aac,aac_latm,mpegaudio
   --enable-protocol=http,https,tcp,tls,hls,crypto,rtmp,rtp,udp
-  "--extra-ldflags=-static -Wl,--no-insert-timestamp")
+  "--extra-ldflags=-static -s -Wl,--no-insert-timestamp")
 # The configure line as a shell would take it (FFmpeg records it so too).
 set(FFMPEG_CONFIGURATION)
 foreach(arg IN LISTS FFMPEG_CONFIGURE_ARGS)
@@ -115,10 +118,12 @@ set_target_properties(FFmpeg::swresample PROPERTIES INTERFACE_LINK_LIBRARIES FFm
 file(MAKE_DIRECTORY ${FFMPEG_PREFIX}/include)
 
 set(FFMPEG_LICENSE ${FFMPEG_PREFIX}/COPYING.LGPLv2.1)
+# The job count reaches the script through a file, not its command line: a
+# changed command would make Ninja build FFmpeg again for another JOBS.
+file(CONFIGURE OUTPUT ${FFMPEG_DIR}/jobs.txt CONTENT "${FFMPEG_JOBS}\n")
 add_custom_command(
   OUTPUT ${FFMPEG_DLLS} ${ffmpeg_import_libraries} ${FFMPEG_LICENSE}
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh ${FFMPEG_DSC} ${FFMPEG_DIR} ${FFMPEG_JOBS}
-    ${FFMPEG_CONFIGURE_ARGS}
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh ${FFMPEG_DSC} ${FFMPEG_DIR} ${FFMPEG_CONFIGURE_ARGS}
   DEPENDS ${ffmpeg_stamp} ${CMAKE_CURRENT_LIST_DIR}/ffmpeg-build.sh
   COMMENT "Building FFmpeg ${FFMPEG_DEBIAN_VERSION} for ${CMAKE_SYSTEM_PROCESSOR} (log: ${FFMPEG_DIR}/build.log)"
   VERBATIM)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds FFmpeg for one Windows tree from Debian's source package, from
 # scratch: unpacks the .dsc with Debian's patches applied, configures it with
-# the arguments given, builds and installs it into OUT/install.
-#   ffmpeg-build.sh DSC OUT JOBS CONFIGURE_ARG...
+# the arguments given, builds it with as many jobs as OUT/jobs.txt says and
+# installs it into OUT/install.
+#   ffmpeg-build.sh DSC OUT CONFIGURE_ARG...
 # Run by the build (cmake/FFmpeg.cmake) only when the version or the
 # configuration changed. The build is in the source tree itself: configure
 # then names its sources by relative paths, so no folder of this machine
@@ -10,8 +11,9 @@
 set -euo pipefail
 dsc="$1"
 out="$2"
-jobs="$3"
-shift 3
+shift 2
+jobs="$(cat "$out/jobs.txt")"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "ffmpeg-build.sh: '$jobs' in $out/jobs.txt is no job count (FFMPEG_JOBS)" >&2; exit 1; }
 
 log="$out/build.log"
 unpack="$out/unpack"

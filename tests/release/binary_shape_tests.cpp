@@ -1,13 +1,16 @@
 // The built binaries have the shape that their users rely on: PE files for
 // the tree's machine (PE32 i386 for the product, PE32+ x86-64 for the 64-bit
 // build), purgix with its one export and KERNEL32 alone, the programs needing
-// no DLL beyond the system's.
+// no DLL beyond the system's, FFmpeg's DLLs none beyond the system's and each
+// other (no libgcc, winpthread or zlib DLL to ship).
 #include "pe_reader.h"
 #include "wine_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <cctype>
 
 namespace {
 
@@ -28,6 +31,14 @@ const BuildShape Expected = {IMAGE_FILE_MACHINE_I386,
                              IMAGE_NT_OPTIONAL_HDR32_MAGIC,
                              {"Sleep", "DeleteFileA", "GetFileAttributesA", "GetModuleFileNameA", "FreeLibrary", "ExitProcess"}};
 #endif
+
+// DLLs that every Windows system provides from its system folder.
+const std::set<std::string> SystemLibraries = {
+    "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "ADVAPI32.DLL", "SHELL32.DLL", "OLE32.DLL",
+    "OLEAUT32.DLL", "SHLWAPI.DLL", "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL", "COMDLG32.DLL",
+    "UUID.DLL", "VERSION.DLL", "URLMON.DLL", "WS2_32.DLL", "SECUR32.DLL", "BCRYPT.DLL"};
+
+const char *const FFmpegDlls[] = {FFMPEG_DLLS};
 
 PeImage Load(const char *unixPath)
 {
@@ -58,16 +69,28 @@ TEST(BinaryShape, PurgixImportsItsKernelFunctionsOnly)
 
 TEST(BinaryShape, ProgramsNeedOnlySystemLibraries)
 {
-    // DLLs that every Windows system provides from its system folder.
-    const std::set<std::string> system = {
-        "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "ADVAPI32.DLL", "SHELL32.DLL", "OLE32.DLL",
-        "OLEAUT32.DLL", "SHLWAPI.DLL", "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL", "COMDLG32.DLL",
-        "UUID.DLL", "VERSION.DLL", "URLMON.DLL"};
     for (const char *path : {TVDESK_EXE, PLUGSETUP_EXE}) {
         PeImage image = Load(path);
         EXPECT_FALSE(image.isDll) << path;
         for (const auto &entry : image.imports)
-            EXPECT_TRUE(system.count(entry.first)) << path << " imports " << entry.first;
+            EXPECT_TRUE(SystemLibraries.count(entry.first)) << path << " imports " << entry.first;
+    }
+}
+
+TEST(BinaryShape, FFmpegLibrariesNeedOnlySystemLibrariesAndEachOther)
+{
+    std::set<std::string> allowed = SystemLibraries;
+    for (const char *path : FFmpegDlls) {
+        std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
+        for (char &c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        allowed.insert(name);
+    }
+    for (const char *path : FFmpegDlls) {
+        PeImage image = Load(path);
+        EXPECT_TRUE(image.isDll) << path;
+        for (const auto &entry : image.imports)
+            EXPECT_TRUE(allowed.count(entry.first)) << path << " imports " << entry.first;
     }
 }
 
