@@ -43,7 +43,8 @@ typedef struct TvPlayerStatus {
 
 /* Creates the player and its child window under `parent` (hidden until a
    stream shows; the caller places it). Each change of state is posted to
-   `notify` as `message` with the play's serial number as wParam. Null when
+   `notify` as `message` with the play's serial number as wParam (and the
+   new state as lParam). Null when
    `apiVersion` is not this header's or the window cannot be made. */
 typedef TvPlayer *(WINAPI *TvPlayerCreateFn)(uint32_t apiVersion, HWND parent, HWND notify, UINT message);
 /* Stops at once and gives back every thread, handle and buffer. */
