@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include "tvplayer_states.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -15,30 +17,6 @@ extern "C" {
 #define TVPLAYER_API_VERSION 1u
 
 typedef struct TvPlayer TvPlayer;
-
-/* What a play is doing. */
-enum TvPlayerState {
-    TVPLAYER_IDLE = 0,       /* nothing asked, or stopped */
-    TVPLAYER_CONNECTING = 1, /* opening the address, reading the stream's head */
-    TVPLAYER_BUFFERING = 2,  /* open, waiting for enough to show */
-    TVPLAYER_PLAYING = 3,
-    TVPLAYER_FAILED = 4      /* ended by `failure`; the caller decides on a retry */
-};
-
-/* Why a play failed, in the words a user needs (the caller has the texts). */
-enum TvPlayerFailure {
-    TVPLAYER_NO_FAILURE = 0,
-    TVPLAYER_NO_SUCH_HOST = 1,
-    TVPLAYER_REFUSED = 2,       /* the connection was refused or reset */
-    TVPLAYER_NOT_FOUND = 3,     /* HTTP 404 (and 410) */
-    TVPLAYER_HTTP_ERROR = 4,    /* any other HTTP error status: `httpStatus` */
-    TVPLAYER_TIMED_OUT = 5,     /* no connection or no answer in time */
-    TVPLAYER_STALLED = 6,       /* the stream stopped sending for the stall time */
-    TVPLAYER_UNSUPPORTED = 7,   /* a format or codec it cannot play */
-    TVPLAYER_DAMAGED = 8,       /* data it could not make sense of */
-    TVPLAYER_ENDED = 9,         /* the stream came to its end */
-    TVPLAYER_OTHER = 10
-};
 
 typedef struct TvPlayerOpen {
     uint32_t size;              /* sizeof(TvPlayerOpen) */
@@ -65,7 +43,8 @@ typedef struct TvPlayerStatus {
 
 /* Creates the player and its child window under `parent` (hidden until a
    stream shows; the caller places it). Each change of state is posted to
-   `notify` as `message` with the play's serial number as wParam. Null when
+   `notify` as `message` with the play's serial number as wParam (and the
+   new state as lParam). Null when
    `apiVersion` is not this header's or the window cannot be made. */
 typedef TvPlayer *(WINAPI *TvPlayerCreateFn)(uint32_t apiVersion, HWND parent, HWND notify, UINT message);
 /* Stops at once and gives back every thread, handle and buffer. */

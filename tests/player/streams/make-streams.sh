@@ -17,10 +17,14 @@
 #   latm.ts          MPEG-TS with AAC in LATM, as DVB-T2 channels carry
 #   tone.mp3         an MP3 radio stream (sound only)
 #   tone.aac         an ADTS AAC radio stream (sound only)
+#   hls-wide/index.m3u8  the same HLS stream at 640x360: with hls/ the two
+#                    variants of a master playlist the player chooses from
+#   huge.ts          a picture beyond the player's bounds (4112x64, 1 s, no
+#                    sound): refused
 set -euo pipefail
 out="$1"
 rm -rf "$out"
-mkdir -p "$out/hls"
+mkdir -p "$out/hls" "$out/hls-wide"
 
 source_args=(-f lavfi -i "testsrc2=size=320x180:rate=25:duration=4"
   -f lavfi -i "sine=frequency=1000:sample_rate=48000:duration=4")
@@ -43,3 +47,7 @@ encode "${h264[@]}" -c:a mp2 -b:a 128k -ac 2 "$out/mp2.ts"
 encode "${h264[@]}" "${aac[@]}" -mpegts_flags latm "$out/latm.ts"
 encode -vn -c:a libmp3lame -b:a 96k -ac 2 "$out/tone.mp3"
 encode -vn "${aac[@]}" "$out/tone.aac"
+encode -s 640x360 "${h264[@]}" "${aac[@]}" -f hls -hls_time 1 -hls_list_size 0 -hls_playlist_type vod \
+  -hls_segment_filename "$out/hls-wide/seg%d.ts" "$out/hls-wide/index.m3u8"
+ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "testsrc2=size=4112x64:rate=25:duration=1" \
+  "${exact[@]}" "${h264[@]}" "$out/huge.ts"
