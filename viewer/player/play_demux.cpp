@@ -121,6 +121,11 @@ int PlaySession::Open(InputOwner &input)
         return AVERROR(ENOMEM);
     context->interrupt_callback.callback = &PlaySession::Interrupt;
     context->interrupt_callback.opaque = this;
+    // Every connection of the play, the HLS playlists', segments' and keys'
+    // too, opens through OpenChecked.
+    context->opaque = this;
+    defaultOpen_ = context->io_open;
+    context->io_open = &PlaySession::OpenChecked;
     AVDictionary *raw = nullptr;
     av_dict_set(&raw, "protocol_whitelist", request_.whitelist.c_str(), 0);
     av_dict_set(&raw, "probesize", kProbeBytes, 0);
@@ -138,6 +143,16 @@ int PlaySession::Open(InputOwner &input)
         return opened;
     input.reset(context);
     return avformat_find_stream_info(context, nullptr);
+}
+
+int PlaySession::OpenChecked(AVFormatContext *context, AVIOContext **pb, const char *url, int flags,
+                             AVDictionary **options)
+{
+    // FFmpeg takes any certificate unless told: an https stream is checked
+    // against the system's roots and its host name. HLS gives its nested
+    // opens options of its own choosing, so the check is added to each.
+    av_dict_set(options, "tls_verify", "1", 0);
+    return static_cast<PlaySession *>(context->opaque)->defaultOpen_(context, pb, url, flags, options);
 }
 
 int PlaySession::ChooseStreams(AVFormatContext *input)

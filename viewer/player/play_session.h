@@ -61,6 +61,8 @@ public:
 
 private:
     static int Interrupt(void *opaque);
+    // FFmpeg's own opener of the play's connections, which OpenChecked wraps.
+    int (*defaultOpen_)(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **) = nullptr;
     bool ShouldInterrupt();
     void SetState(TvPlayerState state);
     void Fail(const PlayEnd &end);
@@ -70,6 +72,8 @@ private:
     // The demuxing thread and its steps (play_demux.cpp).
     void Demux();
     int Open(InputOwner &input);
+    static int OpenChecked(AVFormatContext *context, AVIOContext **pb, const char *url, int flags,
+                           AVDictionary **options);
     int ChooseStreams(AVFormatContext *input);
     int OpenDecoder(AVStream *stream, CodecOwner &decoder);
     int ReadPackets(AVFormatContext *input);
