@@ -84,6 +84,9 @@ enum class WindowKeyCommand {
     PreviousChannel,
     ChannelDigit,     // a digit of a channel number
     RecallChannel,    // the channel shown before the current one
+    VolumeUp,         // the player's volume, a step
+    VolumeDown,
+    ToggleMute,
 };
 
 struct WindowKey {

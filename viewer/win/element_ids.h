@@ -65,6 +65,9 @@ enum ElementId : int {
     kPointerHideTimer = 172,
     // Not an element: the wait before a failed page is loaded again.
     kPageRetryTimer = 180,
+    // Not an element: the end of a passing line over the picture (a name, a
+    // note, the volume), after which the player area's own line shows again.
+    kPassingLineTimer = 181,
 
     // The same elements by what they do, the names the code uses; the
     // layout table (layout.cpp) keeps the names above as its keys.
@@ -101,6 +104,10 @@ enum ShutdownWarningId : int {
     kWarningPowerOffNow = 101,
     kWarningCountdownTimer = 1,  // a timer of the warning window
 };
+
+// Posted by the stream player at each change of its play's state (wParam:
+// the play's serial number).
+inline constexpr UINT kPlayerNotifyMessage = WM_APP + 1;
 
 // Sent by a second start to the first window, which comes forward.
 inline constexpr wchar_t kBringForwardMessage[] = L"TvdeskBringForward";

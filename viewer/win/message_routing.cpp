@@ -2,6 +2,7 @@
 
 #include "focus_keeping.h"
 #include "full_screen.h"
+#include "player_volume.h"
 #include "shutdown_warning.h"
 #include "window_keys.h"
 
@@ -16,6 +17,8 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
     // The focus may have moved while the last message was handled.
     DropStaleDefaultRing(state);
     WatchPictureMouse(state, message);
+    if (TakePictureWheel(state, message))
+        return true;
     WatchBrowserClicks(state.browser, message);
     if (RunWindowKey(state, message, KeyStage::BeforePage) || TranslateBrowserKey(state.browser, message) ||
         RunWindowKey(state, message, KeyStage::AfterPage))

@@ -9,6 +9,7 @@
 #include "focus_keeping.h"
 #include "full_screen.h"
 #include "key_message.h"
+#include "player_volume.h"
 #include "window_channels.h"
 #include "window_commands.h"
 #include "window_key_table.h"
@@ -102,6 +103,15 @@ void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &
     case WindowKeyCommand::RecallChannel:
         RecallPreviousChannel(state);
         FollowChannelByKey(state, ChannelButtonId(state, state.channel));
+        break;
+    case WindowKeyCommand::VolumeUp:
+        ChangeVolume(state, 1);
+        break;
+    case WindowKeyCommand::VolumeDown:
+        ChangeVolume(state, -1);
+        break;
+    case WindowKeyCommand::ToggleMute:
+        ToggleMute(state);
         break;
     }
 }
