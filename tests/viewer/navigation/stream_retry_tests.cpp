@@ -14,6 +14,8 @@ using tvdesk::StreamStep;
 // Every address of a channel of `count` fails, always: the addresses played
 // (at once or after a wait) and the waits, until the retries are used up.
 struct FailingChannel {
+    explicit FailingChannel(std::size_t addresses) : count(addresses) {}
+
     std::size_t count;
     StreamRetry retry;
     std::uint64_t now = 500000;
@@ -44,10 +46,11 @@ TEST(StreamRetry, EachRoundTriesEveryAddressAtOnceThenWaitsOnTheSchedule)
     channel.RunOut();
     const std::vector<std::uint64_t> waits = {5000, 10000, 20000, 40000, 60000, 60000, 60000, 60000, 60000, 60000};
     EXPECT_EQ(channel.waits, waits);
-    // A round of three, then each wait starts the next round at the next address.
+    // A round of three, then each wait starts the next round at the address
+    // after the last one tried: the first again.
     ASSERT_EQ(channel.played.size(), 3u * 11);
     for (std::size_t i = 0; i < channel.played.size(); ++i)
-        EXPECT_EQ(channel.played[i], (i + i / 3) % 3) << i;
+        EXPECT_EQ(channel.played[i], i % 3) << i;
 }
 
 TEST(StreamRetry, OneAddressWaitsAtOnce)
