@@ -105,10 +105,6 @@ enum ShutdownWarningId : int {
     kWarningCountdownTimer = 1,  // a timer of the warning window
 };
 
-// Posted by the stream player at each change of its play's state (wParam:
-// the play's serial number).
-inline constexpr UINT kPlayerNotifyMessage = WM_APP + 1;
-
 // Sent by a second start to the first window, which comes forward.
 inline constexpr wchar_t kBringForwardMessage[] = L"TvdeskBringForward";
 
