@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "accessible_names.h"
 #include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
 #include "element_stacking.h"
-#include "accessible_names.h"
 #include "main_window.h"
 #include "wide_text.h"
 #include "window_text.h"
