@@ -45,11 +45,7 @@ public:
     {
         return window() ? standard_->get_accValue(child, value) : AccessibleObject::get_accValue(child, value);
     }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override
-    {
-        return window() ? standard_->get_accDescription(child, text)
-                        : AccessibleObject::get_accDescription(child, text);
-    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *text) override;
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {
         return window() ? standard_->get_accState(child, state) : AccessibleObject::get_accState(child, state);
@@ -110,6 +106,7 @@ private:
 
 struct Annotation {
     std::wstring name;
+    std::wstring description;  // empty: the control's own
     HWND nameSource = nullptr;  // when set, the name is this window's text
     long role = 0;
     AccessibleObject *object = nullptr;  // made on the first WM_GETOBJECT
@@ -136,6 +133,15 @@ HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accRole(VARIANT child, VARIAN
     role->vt = VT_I4;
     role->lVal = annotation_.role;
     return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE AnnotatedAccessible::get_accDescription(VARIANT child, BSTR *text)
+{
+    if (!window())
+        return AccessibleObject::get_accDescription(child, text);
+    if (ChildIdOf(child) != CHILDID_SELF || annotation_.description.empty())
+        return standard_->get_accDescription(child, text);
+    return CopyToBstr(annotation_.description, text);
 }
 
 LRESULT AnswerWithAnnotation(HWND control, Annotation &annotation, WPARAM wParam, LPARAM lParam)
@@ -173,11 +179,16 @@ LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPA
 
 namespace {
 
+Annotation *AnnotationOf(HWND control)
+{
+    return control ? static_cast<Annotation *>(GetPropW(control, kAnnotationProperty)) : nullptr;
+}
+
 bool Annotate(HWND control, const std::wstring &name, HWND nameSource, long role)
 {
     if (!control)
         return false;
-    if (auto *annotation = static_cast<Annotation *>(GetPropW(control, kAnnotationProperty))) {
+    if (auto *annotation = AnnotationOf(control)) {
         annotation->role = role;
         annotation->nameSource = nameSource;
         if (annotation->name != name) {
@@ -210,6 +221,18 @@ bool SetAccessibleName(HWND control, const std::wstring &name, long role)
 bool SetAccessibleNameFrom(HWND control, HWND label, long role)
 {
     return label && Annotate(control, std::wstring(), label, role);
+}
+
+bool SetAccessibleDescription(HWND control, const std::wstring &description)
+{
+    Annotation *annotation = AnnotationOf(control);
+    if (!annotation)
+        return false;
+    if (annotation->description != description) {
+        annotation->description = description;
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    }
+    return true;
 }
 
 }  // namespace win32

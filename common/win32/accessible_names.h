@@ -21,4 +21,9 @@ bool SetAccessibleName(HWND control, const std::wstring &name, long role = 0);
 // for a control named by a label whose text changes (from any thread).
 bool SetAccessibleNameFrom(HWND control, HWND label, long role = 0);
 
+// What a control named here says beyond its name (a player's state, say);
+// empty gives back the control's own. Clients are told it changed. False for
+// a control without a name of ours.
+bool SetAccessibleDescription(HWND control, const std::wstring &description);
+
 }  // namespace win32

@@ -29,15 +29,30 @@ win32::ComPtr<IAccessible> ClientObject(HWND window)
     return object;
 }
 
-std::wstring Name(IAccessible *object, long child, HRESULT *result)
+namespace {
+
+std::wstring TextOf(HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR *), IAccessible *object,
+                    long child, HRESULT *result)
 {
-    BSTR name = nullptr;
-    const HRESULT hr = object ? object->get_accName(Child(child), &name) : E_POINTER;
+    BSTR value = nullptr;
+    const HRESULT hr = object ? (object->*getter)(Child(child), &value) : E_POINTER;
     if (result)
         *result = hr;
-    std::wstring text = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
-    SysFreeString(name);
+    std::wstring text = value ? std::wstring(value, SysStringLen(value)) : std::wstring();
+    SysFreeString(value);
     return text;
+}
+
+}  // namespace
+
+std::wstring Name(IAccessible *object, long child, HRESULT *result)
+{
+    return TextOf(&IAccessible::get_accName, object, child, result);
+}
+
+std::wstring Description(IAccessible *object, long child, HRESULT *result)
+{
+    return TextOf(&IAccessible::get_accDescription, object, child, result);
 }
 
 namespace {

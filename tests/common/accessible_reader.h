@@ -38,6 +38,7 @@ win32::ComPtr<IAccessible> ClientObject(HWND window);
 // What an object says of itself (child CHILDID_SELF) or of a child; the
 // HRESULT of the call lands in *result when given.
 std::wstring Name(IAccessible *object, long child = CHILDID_SELF, HRESULT *result = nullptr);
+std::wstring Description(IAccessible *object, long child = CHILDID_SELF, HRESULT *result = nullptr);
 long Role(IAccessible *object, long child = CHILDID_SELF);
 long State(IAccessible *object, long child = CHILDID_SELF);
 long ChildCount(IAccessible *object);

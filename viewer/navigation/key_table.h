@@ -87,6 +87,9 @@ enum class WindowKeyCommand {
     ChannelDigit,     // a digit of a channel number
     RecallChannel,    // the channel shown before the current one
     OpenChannelList,  // the window of every channel of the user's list
+    VolumeUp,         // the player's volume, a step
+    VolumeDown,
+    ToggleMute,
 };
 
 struct WindowKey {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "accessible_names.h"
 #include "display_scale.h"
 #include "element_fonts.h"
 #include "element_ids.h"
+#include "element_stacking.h"
 #include "main_window.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -13,14 +15,11 @@ namespace tvdesk {
 
 namespace {
 
-constexpr UINT_PTR kHideTimer = 1;
 // At 100 %; both grow with the scale, as the font does.
 constexpr int kMargin = 32;   // from the picture's corner
 constexpr int kPadding = 12;  // around the text
 constexpr FontDescription kNameFont = {L"宋体", 48, true, false, GB2312_CHARSET};
 constexpr COLORREF kNameColour = RGB(0xFF, 0xFF, 0x00);
-// Long enough to read a line.
-constexpr UINT kPlayerNoteShowMs = 6000;
 
 void Paint(HWND window)
 {
@@ -45,12 +44,6 @@ LRESULT CALLBACK NameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return MA_NOACTIVATE;
     case WM_NCHITTEST:
         return HTTRANSPARENT;  // clicks reach the picture beneath
-    case WM_TIMER:
-        if (wParam != kHideTimer)
-            break;
-        KillTimer(window, kHideTimer);
-        ShowWindow(window, SW_HIDE);
-        return 0;
     case WM_PAINT:
         Paint(window);
         return 0;
@@ -94,9 +87,10 @@ bool RegisterChannelNameClass(HINSTANCE instance)
 
 namespace {
 
-// Shows `text` over the top-left corner of the picture; `hideAfterMs` 0
-// keeps it until it is hidden.
-void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hideAfterMs)
+// Puts `text` over the top-left corner of the picture. Above other
+// programs only while the window itself is (full screen, "总在最前"): the
+// owner keeps it above the window otherwise.
+void PlaceLine(MainWindowState &state, const std::wstring &text)
 {
     HWND name = state.fullScreen.nameWindow ? state.fullScreen.nameWindow : CreateNameWindow(state);
     if (!name)
@@ -116,16 +110,67 @@ void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hide
     GetWindowRect(state.browser.host, &picture);
     const int margin = ScaleForDpi(kMargin, state.dpi);
     const int padding = ScaleForDpi(kPadding, state.dpi);
-    SetWindowPos(name, HWND_TOPMOST, picture.left + margin, picture.top + margin, extent.cx + 2 * padding,
-                 extent.cy + 2 * padding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const bool onTop = (GetWindowLongPtrW(state.window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(name, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, picture.left + margin, picture.top + margin,
+                 extent.cx + 2 * padding, extent.cy + 2 * padding, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(name, nullptr, TRUE);
-    KillTimer(name, kHideTimer);
+}
+
+// Shows `text` in passing: after `hideAfterMs` (0: once told) the player
+// area's own line comes back.
+void ShowOverPicture(MainWindowState &state, const std::wstring &text, UINT hideAfterMs)
+{
+    KillTimer(state.window, kPassingLineTimer);
+    state.fullScreen.linePassing = true;
+    PlaceLine(state, text);
     // One shot, started again by each change.
     if (hideAfterMs)
-        SetTimer(name, kHideTimer, hideAfterMs, nullptr);
+        SetTimer(state.window, kPassingLineTimer, hideAfterMs, nullptr);
+}
+
+void HideLine(MainWindowState &state)
+{
+    if (state.fullScreen.nameWindow)
+        ShowWindow(state.fullScreen.nameWindow, SW_HIDE);
 }
 
 }  // namespace
+
+void ShowAreaLine(MainWindowState &state)
+{
+    KillTimer(state.window, kPassingLineTimer);
+    state.fullScreen.linePassing = false;
+    state.fullScreen.nameIsNumber = false;
+    if (state.playerLine.empty() || !PlayerShown(state))
+        HideLine(state);
+    else
+        PlaceLine(state, state.playerLine);
+}
+
+void SetPlayerLine(MainWindowState &state, const std::wstring &line)
+{
+    if (state.playerLine == line)
+        return;
+    state.playerLine = line;
+    win32::SetAccessibleDescription(state.browser.host, line);
+    if (!state.fullScreen.linePassing)
+        ShowAreaLine(state);
+}
+
+void PlacePictureLine(MainWindowState &state)
+{
+    HWND name = state.fullScreen.nameWindow;
+    if (name && IsWindowVisible(name))
+        PlaceLine(state, win32::ReadWindowText(name));
+}
+
+void HidePictureLines(MainWindowState &state)
+{
+    KillTimer(state.window, kPassingLineTimer);
+    state.fullScreen.linePassing = false;
+    state.fullScreen.nameIsNumber = false;
+    HideLine(state);
+}
 
 void ShowChannelName(MainWindowState &state, const ChannelEntry &channel)
 {
@@ -140,20 +185,15 @@ void ShowChannelName(MainWindowState &state, const std::wstring &name)
     ShowOverPicture(state, name, kChannelNameShowMs);
 }
 
-void ShowPlayerNote(MainWindowState &state, const std::wstring &note)
+void ShowPlayerNote(MainWindowState &state, const std::wstring &note, UINT showMs)
 {
     state.fullScreen.nameIsNumber = false;
-    ShowOverPicture(state, note, kPlayerNoteShowMs);
+    ShowOverPicture(state, note, showMs);
 }
 
 void HideChannelName(MainWindowState &state)
 {
-    HWND name = state.fullScreen.nameWindow;
-    state.fullScreen.nameIsNumber = false;
-    if (!name)
-        return;
-    KillTimer(name, kHideTimer);
-    ShowWindow(name, SW_HIDE);
+    ShowAreaLine(state);
 }
 
 void ShowChannelNumber(MainWindowState &state, const std::string &digits)

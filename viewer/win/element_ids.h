@@ -67,6 +67,9 @@ enum ElementId : int {
     kPointerHideTimer = 172,
     // Not an element: the wait before a failed page is loaded again.
     kPageRetryTimer = 180,
+    // Not an element: the end of a passing line over the picture (a name, a
+    // note, the volume), after which the player area's own line shows again.
+    kPassingLineTimer = 181,
 
     // The same elements by what they do, the names the code uses; the
     // layout table (layout.cpp) keeps the names above as its keys.

@@ -70,7 +70,7 @@ bool KeepEngineValuesFor(const std::wstring &program)
     return all;
 }
 
-std::wstring ProgramFileName()
+std::wstring ProgramPath()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -86,6 +86,12 @@ std::wstring ProgramFileName()
             return std::wstring();
         path.resize(path.size() * 2);
     }
+    return path;
+}
+
+std::wstring ProgramFileName()
+{
+    const std::wstring path = ProgramPath();
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }

@@ -22,6 +22,8 @@ bool ProtectBrowserEngine();
 // place afterwards.
 bool KeepEngineValuesFor(const std::wstring &program);
 
+// The full path of this process's program; empty when it cannot be had.
+std::wstring ProgramPath();
 // The file name of this process's program, as the engine looks it up ("tvdesk.exe").
 std::wstring ProgramFileName();
 

@@ -9,6 +9,7 @@
 #include "key_message.h"
 #include "layout.h"
 #include "main_window.h"
+#include "player_area.h"
 #include "window_topmost.h"
 
 namespace tvdesk {
@@ -85,11 +86,13 @@ void FollowActivation(MainWindowState &state, bool active)
     if (!state.fullScreen.on || state.alwaysOnTop)
         return;
     if (!active) {
-        HideChannelName(state);
+        HidePictureLines(state);
         StopPointerWait(state);
     }
     // Out of the band the program switched to comes in front as usual.
     SetWindowTopmost(state.window, active);
+    if (active)
+        ShowAreaLine(state);
 }
 
 void WatchPictureMouse(MainWindowState &state, const MSG &message)
@@ -147,6 +150,7 @@ void RefitFullScreen(MainWindowState &state)
     SetWindowPos(state.window, nullptr, area.left, area.top, width, height,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
     PlaceBrowserBox(state.browser, RECT{0, 0, width, height});
+    FitPlayerArea(state);
 }
 
 void EnterFullScreen(MainWindowState &state)
@@ -189,6 +193,7 @@ void LeaveFullScreen(MainWindowState &state)
     SetWindowPos(state.window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
     PlaceBrowserBox(state.browser, LayoutPlace(state, kPlayer));
+    FitPlayerArea(state);
     for (std::size_t i = 0; i < kLayoutCount; ++i) {
         // A channel chosen in full screen has taken the cover away for good.
         const bool show = view.shown[i] && !(kLayout[i].id == kCover && state.channel);

@@ -24,6 +24,7 @@ struct FullScreenView {
     HWND nameWindow = nullptr;
     win32::Font nameFont;
     bool nameIsNumber = false;  // it shows a channel number still being typed
+    bool linePassing = false;   // it shows a passing line, not the player area's own
     HWND focusBefore = nullptr;  // the focused control, given back on leaving
     bool pointerHidden = false;  // the mouse pointer, hidden after a while without movement
     POINT pointerAt = {};        // where it last moved to

@@ -8,6 +8,7 @@
 #include "list_source.h"
 #include "main_window.h"
 #include "message_routing.h"
+#include "player_volume.h"
 #include "remembered_state.h"
 #include "single_instance.h"
 #include "system_local_clock.h"
@@ -49,6 +50,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (!tvdesk::RegisterMainWindowClasses(instance) || !tvdesk::CreateMainWindow(instance, state))
         return 0;
     tvdesk::RestoreRememberedWindow(state);
+    tvdesk::RestoreRememberedVolume(state);
     if (list.empty())
         tvdesk::LoadListSetting(state);
     else

@@ -17,6 +17,7 @@
 #include "lunar_month_view.h"
 #include "menu_skin.h"
 #include "page_reload.h"
+#include "player_area.h"
 #include "popup_menus.h"
 #include "resource_ids.h"
 #include "shutdown_row.h"
@@ -221,6 +222,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam != SIZE_MINIMIZED)
             ResumePageRetry(*state);
         break;
+    case WM_MOVE:
+        PlacePictureLine(*state);
+        break;
+    case kPlayerNotifyMessage:
+        OnPlayerNotify(*state, wParam);
+        return 0;
     case WM_DISPLAYCHANGE:
         RefitFullScreen(*state);
         break;
@@ -307,6 +314,7 @@ void ScaleLayout(MainWindowState &state, int dpi)
     SetElementFonts(state);
     PlaceLayoutElements(state);
     ScaleBrowserBox(state.browser, dpi);
+    FitPlayerArea(state);
     RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

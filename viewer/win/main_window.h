@@ -20,9 +20,11 @@
 #include "local_clock.h"
 #include "menu_handle.h"
 #include "page_retry.h"
+#include "player_library.h"
 #include "shown_channel.h"
 #include "shutdown_check.h"
 #include "shutdown_warning.h"
+#include "stream_retry.h"
 
 namespace tvdesk {
 
@@ -81,6 +83,18 @@ struct MainWindowState {
     // Writes what the next run resumes (remembered_state.h): the program's
     // window does, a test's only when it asks.
     bool remembers = false;
+
+    // The stream player (player_area.h), loaded when a stream is first chosen.
+    LoadedPlayer player;
+    bool playerTried = false;    // its load was tried; without a player it is not tried again
+    std::wstring playerFolder;   // where tvplayer.dll lies; empty: the program's folder
+    std::uint32_t play = 0;      // the serial number of the play under way; 0: none
+    StreamRetry streamRetry;     // the stream's addresses and retries
+    std::wstring playerLine;     // what the player area says; empty: nothing
+    std::wstring failureReason;  // why the channel cannot play, for the retry's countdown
+    int volume = 100;            // percent, with `muted` (player_volume.h)
+    bool muted = false;
+    bool noSoundSaid = false;    // that there is no sound device, once a run
 
     ShutdownWarning shutdownWarning;
     ChannelListWindow channelList;  // "全部频道", while it is open

@@ -3,6 +3,7 @@
 #include "channel_list_window.h"
 #include "focus_keeping.h"
 #include "full_screen.h"
+#include "player_volume.h"
 #include "shutdown_warning.h"
 #include "window_keys.h"
 
@@ -17,6 +18,8 @@ bool RouteMainWindowMessage(MainWindowState &state, MSG &message)
     // The focus may have moved while the last message was handled.
     DropStaleDefaultRing(state);
     WatchPictureMouse(state, message);
+    if (TakePictureWheel(state, message))
+        return true;
     WatchBrowserClicks(state.browser, message);
     if (RunWindowKey(state, message, KeyStage::BeforePage) || TranslateBrowserKey(state.browser, message) ||
         RunWindowKey(state, message, KeyStage::AfterPage))

@@ -1,24 +1,46 @@
 #include "page_reload.h"
 
 #include "channel_change.h"
+#include "channel_name_window.h"
 #include "element_ids.h"
 #include "element_stacking.h"
 #include "main_window.h"
 #include "page_retry.h"
+#include "player_area.h"
+#include "player_line.h"
 #include "wide_text.h"
 
 namespace tvdesk {
 
 namespace {
 
-// One shot for the time left; a timer that comes early is set again.
-void ArmRetryTimer(MainWindowState &state)
+// The schedule of what the channel shows: its stream's or its page's.
+const PageRetry &ChannelRetry(const MainWindowState &state)
 {
-    const UINT wait = PageRetryWait(state.pageRetry, MillisecondsNow(state));
-    SetTimer(state.window, kPageRetryTimer, wait > USER_TIMER_MINIMUM ? wait : USER_TIMER_MINIMUM, nullptr);
+    return StreamShows(state) ? state.streamRetry.schedule : state.pageRetry;
+}
+
+// A page of the user's list says why it failed; the built-in channels'
+// pages stay as they always were.
+bool PageSaysFailure(const MainWindowState &state)
+{
+    return state.channel.listed != nullptr;
 }
 
 }  // namespace
+
+void ArmChannelRetry(MainWindowState &state)
+{
+    const PageRetry &retry = ChannelRetry(state);
+    const std::uint32_t wait = PageRetryWait(retry, MillisecondsNow(state));
+    if (!state.failureReason.empty())
+        SetPlayerLine(state, FailureLine(state.failureReason, retry.waiting, wait));
+    // One shot for the time left, or to the countdown's next second; a timer
+    // that comes early is set again.
+    const std::uint32_t second = wait % 1000 ? wait % 1000 : 1000;
+    const UINT next = static_cast<UINT>(state.failureReason.empty() || wait < second ? wait : second);
+    SetTimer(state.window, kPageRetryTimer, next > USER_TIMER_MINIMUM ? next : USER_TIMER_MINIMUM, nullptr);
+}
 
 void OnBrowserNotification(MainWindowState &state, WORD code)
 {
@@ -30,15 +52,24 @@ void OnBrowserNotification(MainWindowState &state, WORD code)
         RecallPreviousChannel(state);
         return;
     }
+    // A stream is not the box's: the blank page in its place is neither
+    // retried nor a load that ends the stream's retries.
+    if (!state.channel || ShownChannelIsStream(state.channel))
+        return;
     if (code == kBrowserPageLoaded) {
         StopPageRetry(state);
+        state.failureReason.clear();
+        SetPlayerLine(state, std::wstring());
         return;
     }
-    // A stream is not the box's: the blank page in its place is not retried.
-    if (code != kBrowserPageFailed || !state.channel || ShownChannelIsStream(state.channel) || !PlayerShown(state))
+    if (code != kBrowserPageFailed || !PlayerShown(state))
         return;
+    if (PageSaysFailure(state))
+        state.failureReason = kPageFailedReason;
     if (SchedulePageRetry(state.pageRetry, MillisecondsNow(state)))
-        ArmRetryTimer(state);
+        ArmChannelRetry(state);
+    else if (PageSaysFailure(state))
+        SetPlayerLine(state, FailureLine(state.failureReason, false, 0));
 }
 
 void OnPageRetryTimer(MainWindowState &state)
@@ -46,10 +77,18 @@ void OnPageRetryTimer(MainWindowState &state)
     KillTimer(state.window, kPageRetryTimer);
     if (IsIconic(state.window) || !state.channel)
         return;
-    if (TakePageRetry(state.pageRetry, MillisecondsNow(state)))
+    if (StreamShows(state)) {
+        if (!TakeDueStreamRetry(state) && state.streamRetry.schedule.waiting)
+            ArmChannelRetry(state);
+        return;
+    }
+    if (TakePageRetry(state.pageRetry, MillisecondsNow(state))) {
+        if (PageSaysFailure(state))
+            SetPlayerLine(state, kConnectingLine);
         NavigateBrowserBox(state.browser, win32::Utf8ToWide(ShownChannelAddress(state.channel)));
-    else if (state.pageRetry.waiting)
-        ArmRetryTimer(state);
+    } else if (state.pageRetry.waiting) {
+        ArmChannelRetry(state);
+    }
 }
 
 void ReloadChannel(MainWindowState &state)
@@ -62,14 +101,18 @@ void ReloadChannel(MainWindowState &state)
 
 void ResumePageRetry(MainWindowState &state)
 {
-    if (state.pageRetry.waiting && !IsIconic(state.window))
-        ArmRetryTimer(state);
+    if (ChannelRetry(state).waiting && !IsIconic(state.window))
+        ArmChannelRetry(state);
 }
 
 void StopPageRetry(MainWindowState &state)
 {
     KillTimer(state.window, kPageRetryTimer);
     ResetPageRetry(state.pageRetry);
+    ResetPageRetry(state.streamRetry.schedule);
+    // Why it failed still stands; no retry is counted down.
+    if (!state.failureReason.empty())
+        SetPlayerLine(state, FailureLine(state.failureReason, false, 0));
 }
 
 }  // namespace tvdesk

@@ -1,7 +1,7 @@
 // Loading the current channel's page again after the browser box reported it
 // failed, on the schedule of page_retry.h, with one-shot timers, or at once
-// when F5 is pressed in the page. Nothing is
-// shown beyond what the page shows; no retry while the window is minimized
+// when F5 is pressed in the page. A page of the user's list says over the
+// picture that it failed and when it is tried again (player_line.h); no retry while the window is minimized
 // (a due retry waits for the window to be restored) or while the tools
 // panel covers the player.
 #pragma once
@@ -22,7 +22,12 @@ void ReloadChannel(MainWindowState &state);
 void OnPageRetryTimer(MainWindowState &state);
 // The window is shown again after being minimized: a retry that waits goes on.
 void ResumePageRetry(MainWindowState &state);
-// A channel choice or leaving the player: nothing more is retried.
+// A channel choice or leaving the player: nothing more is retried, the
+// stream's retries neither.
 void StopPageRetry(MainWindowState &state);
+// A retry of the channel's stream or page waits: its countdown shows in the
+// player area's line, and the timer is set for the countdown's next second
+// or the retry.
+void ArmChannelRetry(MainWindowState &state);
 
 }  // namespace tvdesk

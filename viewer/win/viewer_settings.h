@@ -19,8 +19,11 @@ inline constexpr wchar_t kWindowLeftSetting[] = L"WindowLeft";    // the frame's
 inline constexpr wchar_t kWindowTopSetting[] = L"WindowTop";
 inline constexpr wchar_t kAlwaysOnTopSetting[] = L"AlwaysOnTop";  // 1: "总在最前" checked
 inline constexpr wchar_t kFavouritesSetting[] = L"Favourites";    // the list channels' keys, REG_MULTI_SZ
+inline constexpr wchar_t kVolumeSetting[] = L"Volume";            // the player's, 0-100
+inline constexpr wchar_t kMutedSetting[] = L"Muted";              // 1: muted
 inline constexpr const wchar_t *kRememberedSettings[] = {kLastChannelSetting, kWindowLeftSetting, kWindowTopSetting,
-                                                          kAlwaysOnTopSetting, kFavouritesSetting};
+                                                          kAlwaysOnTopSetting, kFavouritesSetting, kVolumeSetting,
+                                                          kMutedSetting};
 // A path or an address longer than this is no setting.
 inline constexpr std::size_t kMostSettingChars = 4096;
 

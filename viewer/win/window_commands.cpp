@@ -16,6 +16,7 @@
 #include "list_dialog.h"
 #include "open_address.h"
 #include "page_reload.h"
+#include "player_area.h"
 #include "popup_menus.h"
 #include "remembered_state.h"
 #include "wide_text.h"
@@ -48,8 +49,6 @@ constexpr CommandRoute kRoutes[] = {
     {kExtraFavourite, ToggleCurrentFavourite},
 };
 
-constexpr wchar_t kStreamNote[] = L"直播流播放器尚未提供";
-
 constexpr int kLotteryBoxes[] = {kLotteryDigit1, kLotteryDigit2, kLotteryDigit3, kLotteryDigit4,
                                  kLotteryDigit5, kLotteryDigit6, kLotteryDigit7};
 
@@ -67,6 +66,7 @@ void SelectChannel(MainWindowState &state, ShownChannel channel)
                                              : win32::Utf8ToWide(ShownChannelAddress(channel)));
     const ShownChannel previous = state.channel;
     state.channel = channel;
+    ShowChannelInPlayer(state);
     RememberChannel(state);
     UpdateExtraMenu(state);
     RedrawChannelMarks(state, previous);
@@ -76,8 +76,6 @@ void SelectChannel(MainWindowState &state, ShownChannel channel)
     // A channel chosen while the tools panel is in front is there to be watched.
     if (!PlayerShown(state))
         BackToPlayer(state);
-    if (stream)
-        ShowPlayerNote(state, kStreamNote);
 }
 
 void OpenRegionalMenu(MainWindowState &state)
@@ -91,6 +89,7 @@ void ShowToolsPanel(MainWindowState &state)
     SetElementVisible(state, kProgramLabel, false);
     SetElementVisible(state, kCover, false);
     SetElementVisible(state, kPlayer, false);
+    ShowAreaLine(state);
 }
 
 void BackToPlayer(MainWindowState &state)
@@ -100,6 +99,7 @@ void BackToPlayer(MainWindowState &state)
     if (!state.channel)
         SetElementVisible(state, kCover, true);
     SetElementVisible(state, kProgramLabel, true);
+    ShowAreaLine(state);
 }
 
 void ShowCalendar(MainWindowState &state)

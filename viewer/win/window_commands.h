@@ -9,8 +9,8 @@ namespace tvdesk {
 
 // Loads the channel's page into 超文本浏览框1 and takes the cover away; what
 // else a channel change brings is in channel_change.h.
-// A list's stream, which the player cannot show yet, leaves the box empty
-// and says so over the picture. By value: the caller's may be the state's
+// A list's stream leaves the box blank and goes to the player
+// (player_area.h). By value: the caller's may be the state's
 // own, which the choice changes.
 void SelectChannel(MainWindowState &state, ShownChannel channel);
 void OpenRegionalMenu(MainWindowState &state);  // 按钮17 "↓更多↑"

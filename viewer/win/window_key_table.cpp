@@ -44,6 +44,12 @@ constexpr WindowKey kRows[] = {
     {{VK_NUMPAD0, kNoModifier, kNoModifier, VK_NUMPAD9},
                                                 After,     Place::Player,     kTyping, Once,  Command::ChannelDigit},
     {{VK_BACK},                                 After,     Place::Player,     kTyping, Once,  Command::RecallChannel},
+    // + is Shift and the = key on most layouts: the key counts with or without it.
+    {{VK_OEM_PLUS, kNoModifier, kShift},        After,     Place::Player,     kTyping, Each,  Command::VolumeUp},
+    {{VK_ADD},                                  After,     Place::Player,     kTyping, Each,  Command::VolumeUp},
+    {{VK_OEM_MINUS},                            After,     Place::Player,     kTyping, Each,  Command::VolumeDown},
+    {{VK_SUBTRACT},                             After,     Place::Player,     kTyping, Each,  Command::VolumeDown},
+    {{'M'},                                     After,     Place::Player,     kTyping, Once,  Command::ToggleMute},
 };
 
 }  // namespace

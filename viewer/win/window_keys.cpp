@@ -10,6 +10,7 @@
 #include "focus_keeping.h"
 #include "full_screen.h"
 #include "key_message.h"
+#include "player_volume.h"
 #include "window_channels.h"
 #include "window_commands.h"
 #include "window_key_table.h"
@@ -97,6 +98,15 @@ void RunKeyCommand(MainWindowState &state, WindowKeyCommand command, const MSG &
         break;
     case WindowKeyCommand::OpenChannelList:
         OpenChannelListWindow(state);
+        break;
+    case WindowKeyCommand::VolumeUp:
+        ChangeVolume(state, 1);
+        break;
+    case WindowKeyCommand::VolumeDown:
+        ChangeVolume(state, -1);
+        break;
+    case WindowKeyCommand::ToggleMute:
+        ToggleMute(state);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "window_messages.h"
 
+#include "channel_name_window.h"
 #include "clock_tick.h"
 #include "element_ids.h"
 #include "focus_keeping.h"
@@ -7,6 +8,7 @@
 #include "main_window.h"
 #include "menu_skin.h"
 #include "page_reload.h"
+#include "player_area.h"
 #include "remembered_state.h"
 #include "system_menu_items.h"
 #include "window_commands.h"
@@ -26,6 +28,7 @@ constexpr TimerRoute kTimerRoutes[] = {
     {kChannelNumberTimer, OnChannelNumberTimer},
     {kPointerHideTimer, OnPointerHideTimer},
     {kPageRetryTimer, OnPageRetryTimer},
+    {kPassingLineTimer, ShowAreaLine},
 };
 
 }  // namespace
@@ -75,6 +78,8 @@ void OnWindowDestroyed(MainWindowState &state)
     // The warning counts down for this window only.
     DropShutdownWarning(state);
     StopPointerWait(state);
+    // The player's window lies in the box.
+    DropPlayer(state);
     DestroyBrowserBox(state.browser);
     // No download outlives the window, nor posts to it.
     state.downloads.AbandonAll();

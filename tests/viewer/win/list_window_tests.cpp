@@ -42,7 +42,7 @@ TEST_F(ListWindow, AStreamLeavesTheBoxBlankAndSaysThePlayerIsNotThereYet)
     SendMessageW(window, WM_COMMAND, kListMenuFirst + 14, 0);
     EXPECT_TRUE(BoxShows(L"about:blank"));
     EXPECT_TRUE(Shows(15));
-    EXPECT_EQ(Note(), L"直播流播放器尚未提供");
+    EXPECT_EQ(Note(), L"缺少直播流播放组件 (tvplayer.dll)，无法播放直播流") << "no tvplayer.dll beside this program";
     // The blank page is not the channel's: a failure of it is not retried.
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPlayer, kBrowserPageFailed), reinterpret_cast<LPARAM>(Element(kPlayer)));
     EXPECT_FALSE(state.pageRetry.waiting);

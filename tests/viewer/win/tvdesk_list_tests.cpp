@@ -1,7 +1,8 @@
 // tvdesk.exe with a list of the user's, driven from outside under Wine: the
 // setting's list on the buttons, a list on the command line kept and a
 // second start's list handed to the running window, a list of garbage
-// leaving the built-in channels. Every case puts the setting back.
+// leaving the built-in channels, a stream played by the player beside the
+// program. Every case puts the setting back.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +20,7 @@
 #include "test_files.h"
 #include "tvdesk_window_fixture.h"
 #include "viewer_settings.h"
+#include "wine_paths.h"
 #include "wide_text.h"
 #include "window_text.h"
 
@@ -258,6 +260,30 @@ TEST_F(TvdeskList, TheChannelListDialogShowsTheListAndTakesTheFieldOnOk)
     ASSERT_TRUE(press(dialog, IDOK));
     EXPECT_TRUE(ButtonCarries(FindButtonChannel("按钮1")->caption)) << "the built-in channels again";
     EXPECT_EQ(Setting(), L"(none)");
+}
+
+// The player is the DLL beside the program: a copy of tvdesk.exe with the
+// test's stand-in as its tvplayer.dll shows the player's window over the box.
+TEST_F(TvdeskList, AStreamPlaysInThePlayerBesideTheProgram)
+{
+    const std::string program = folder / "tvdesk.exe";
+    ASSERT_TRUE(CopyFileW(Widen(WinePath(TVDESK_EXE)).c_str(), Widen(program).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(Widen(WinePath(FAKE_PLAYER)).c_str(), Widen(folder / "tvplayer.dll").c_str(), FALSE));
+    ASSERT_TRUE(guard.WriteText(WriteList("streams.m3u", "#EXTM3U\n#EXTINF:-1,流一\nhttp://a.example/live.m3u8\n")));
+    ASSERT_TRUE(tvdesk.Start(program));
+    ASSERT_TRUE(ButtonCarries("流一"));
+    tvdesk.Click(kButton1);
+    HWND player = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            player = FindWindowExW(tvdesk.Element(kPlayer), nullptr, L"FakeTvPlayer", nullptr);
+            return player && IsWindowVisible(player);
+        },
+        5000));
+    RECT box = {}, picture = {};
+    GetWindowRect(tvdesk.Element(kPlayer), &box);
+    GetWindowRect(player, &picture);
+    EXPECT_TRUE(EqualRect(&box, &picture));
 }
 
 }  // namespace
