@@ -154,7 +154,11 @@ enum ChannelListId : int {
     kListRowFavourite = 111,  // the row menu's "加入收藏" / "取消收藏"
 };
 
+// The main window's own messages, each its own number.
 // Posted by a web list's download as it ends: wParam its number.
 inline constexpr UINT kListDownloadedMessage = WM_APP + 1;
+// Posted by the player at each change of its play's state (wParam: the
+// play's serial number).
+inline constexpr UINT kPlayerNotifyMessage = WM_APP + 2;
 
 }  // namespace tvdesk

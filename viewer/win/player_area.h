@@ -12,10 +12,6 @@ namespace tvdesk {
 
 struct MainWindowState;
 
-// Posted to the main window by the player at each change of its play's
-// state (wParam: the play's serial number).
-inline constexpr UINT kPlayerNotifyMessage = WM_APP + 1;
-
 // The channel just chosen (state.channel) goes to the player or the box:
 // the old stream stops at once either way.
 void ShowChannelInPlayer(MainWindowState &state);
