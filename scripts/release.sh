@@ -60,11 +60,12 @@ cmake --build "$RELEASE_TREES/native" -j "$JOBS" --target mergepack make-icon
 cmake -S "$TOP" -B "$RELEASE_TREES/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" \
   -DHOST_TOOLS_DIR="$RELEASE_TREES/native/tools" -DFFMPEG_JOBS="$JOBS" >/dev/null
-cmake --build "$RELEASE_TREES/win32" -j "$JOBS" --target tvdesk plugsetup
+cmake --build "$RELEASE_TREES/win32" -j "$JOBS" --target tvdesk tvplayer plugsetup
 
 stage="$RELEASE_TREES/stage"
 mkdir -p "$stage"
-cp "$RELEASE_TREES/win32/viewer/win/tvdesk.exe" "$RELEASE_TREES/win32/installer/plugsetup.exe" "$stage/"
+cp "$RELEASE_TREES/win32/viewer/win/tvdesk.exe" "$RELEASE_TREES/win32/viewer/player/tvplayer.dll" \
+  "$RELEASE_TREES/win32/installer/plugsetup.exe" "$stage/"
 # FFmpeg's DLLs go beside tvdesk.exe, with its licence and what it is (its
 # version, configuration and source).
 ffmpeg="$RELEASE_TREES/win32/ffmpeg"
@@ -85,7 +86,7 @@ sed -e 's/\r$//' -e 's/$/\r/' "$ffmpeg/FFmpeg.txt" >"$stage/FFmpeg.txt"
 } >"$stage/说明.txt"
 
 # A binary that names a folder of this build could not be rebuilt elsewhere.
-for exe in tvdesk.exe plugsetup.exe "${ffmpeg_dlls[@]}"; do
+for exe in tvdesk.exe tvplayer.dll plugsetup.exe "${ffmpeg_dlls[@]}"; do
   for folder in "$TOP" "$BUILD_ROOT"; do
     # grep reads to the end (no -q): an early exit would fail the pipeline.
     if { strings -a "$stage/$exe"; strings -a -e l "$stage/$exe"; } | grep -F -- "$folder" >/dev/null; then
@@ -94,7 +95,7 @@ for exe in tvdesk.exe plugsetup.exe "${ffmpeg_dlls[@]}"; do
   done
 done
 
-files=(tvdesk.exe "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt)
+files=(tvdesk.exe tvplayer.dll "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt)
 (cd "$stage" && sha256sum "${files[@]}" >SHA256SUMS)
 files+=(SHA256SUMS)
 

@@ -69,7 +69,7 @@ for library in "${ffmpeg_libraries[@]}"; do
   [ "$(wc -w <<<"$dll")" -eq 1 ] || die "the zip holds no single $library-N.dll: '$dll'"
   ffmpeg_dlls+=("$dll")
 done
-expected_entries=(tvdesk.exe "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt SHA256SUMS)
+expected_entries=(tvdesk.exe tvplayer.dll "${ffmpeg_dlls[@]}" plugsetup.exe FFmpeg.txt COPYING.LGPLv2.1 说明.txt SHA256SUMS)
 
 same_zips() {
   cmp -s "$zip_a" "$zip_b" && cmp -s "$zip_a.sha256" "$zip_b.sha256" && return 0
@@ -162,7 +162,7 @@ pe_without_time() {
   [ "$(od -An -tx1 -j "$offset" -N 6 "$exe" | tr -d ' ')" = 504500004c01 ] || { echo "$exe: not a PE file for i386"; return 1; }
   [ "$(od -An -tu4 -j $((offset + 8)) -N 4 "$exe" | tr -d ' ')" = 0 ] || { echo "$exe: a link time in its header"; return 1; }
 }
-for exe in tvdesk.exe plugsetup.exe "${ffmpeg_dlls[@]}"; do
+for exe in tvdesk.exe tvplayer.dll plugsetup.exe "${ffmpeg_dlls[@]}"; do
   check "$exe: i386 PE header without a link time" pe_without_time "$unpacked/$exe"
   check "$exe names neither clone's folder nor the checkout's" bash -c \
     '! { strings -a "$1"; strings -a -e l "$1"; } | grep -F -e "$2" -e "$3" -e "$4"' _ "$unpacked/$exe" "$first" "$second" "$src"

@@ -16,7 +16,9 @@
 #include "loopback_server.h"
 #include "resource_ids.h"
 #include "shell_folder_override.h"
+#include "screen_capture.h"
 #include "setting_guard.h"
+#include "stream_files.h"
 #include "test_files.h"
 #include "tvdesk_window_fixture.h"
 #include "viewer_settings.h"
@@ -284,6 +286,46 @@ TEST_F(TvdeskList, AStreamPlaysInThePlayerBesideTheProgram)
     GetWindowRect(tvdesk.Element(kPlayer), &box);
     GetWindowRect(player, &picture);
     EXPECT_TRUE(EqualRect(&box, &picture));
+}
+
+// The real player beside tvdesk.exe plays a list's stream from 127.0.0.1:
+// its picture shows in the box's place and the title names the channel.
+TEST_F(TvdeskList, AListsStreamPlaysItsPictureInTheBoxsPlace)
+{
+    StreamFiles streams;
+    std::string error;
+    ASSERT_TRUE(streams.Load(error)) << error;
+    LoopbackServer server([&](const LoopbackRequest &request, LoopbackAnswer &answer) { streams.Answer(request, answer); });
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(guard.WriteText(WriteList("live.m3u", "#EXTM3U\n#EXTINF:-1,直播一\n" + server.Address("/live.m3u8") + "\n")));
+    ASSERT_TRUE(tvdesk.Start(TVDESK_EXE));
+    ASSERT_TRUE(ButtonCarries("直播一"));
+    tvdesk.Click(kButton1);
+    EXPECT_TRUE(WaitUntil([&] { return Title() == std::wstring(kTitle) + L" - 直播一"; }, 5000));
+
+    HWND picture = nullptr;
+    RECT area = {};
+    const auto litShare = [&] {
+        const std::vector<BYTE> pixels = ScreenPixels(picture, area);
+        std::size_t lit = 0;
+        for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+            lit += (pixels[i] | pixels[i + 1] | pixels[i + 2]) > 32 ? 1 : 0;
+        return pixels.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(pixels.size() / 3);
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            picture = FindWindowExW(tvdesk.Element(kPlayer), nullptr, L"TvPlayerPicture", nullptr);
+            if (!picture || !IsWindowVisible(picture))
+                return false;
+            GetClientRect(picture, &area);
+            return litShare() > 0.5;
+        },
+        30000))
+        << "the stream's picture never showed";
+    RECT box = {}, shown = {};
+    GetWindowRect(tvdesk.Element(kPlayer), &box);
+    GetWindowRect(picture, &shown);
+    EXPECT_TRUE(EqualRect(&box, &shown));
 }
 
 }  // namespace
