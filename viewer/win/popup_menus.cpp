@@ -24,11 +24,13 @@ struct ExtraEntry {
     const wchar_t *caption;
 };
 
+// The three of old keep their places: the keys that walk the menu find them
+// where they always were.
 constexpr ExtraEntry kExtraEntries[] = {
-    {kExtraChannelList, L"频道列表…"},
     {kExtraClose, L"关闭"},
     {kExtraMinimize, L"最小化"},
     {kExtraContact, L"联系作者"},
+    {kExtraChannelList, L"频道列表…"},
 };
 
 struct FavouriteCaption {

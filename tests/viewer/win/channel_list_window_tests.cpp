@@ -103,7 +103,7 @@ protected:
 TEST_F(ChannelListWindowTest, TheMenuItemsAndTheKeyAreThereOnlyWithAList)
 {
     const int builtInItems = GetMenuItemCount(ExtraMenu());
-    EXPECT_EQ(builtInItems, 4) << "频道列表…, 关闭, 最小化, 联系作者";
+    EXPECT_EQ(builtInItems, 4) << "关闭, 最小化, 联系作者, 频道列表…";
     EXPECT_EQ(GetMenuState(ExtraMenu(), kExtraAllChannels, MF_BYCOMMAND), static_cast<UINT>(-1));
     Press(Element(ButtonInPlace(0)), 'F', {VK_CONTROL});
     SendMessageW(window, WM_COMMAND, kExtraAllChannels, 0);
