@@ -82,20 +82,23 @@ protected:
             pixels.clear();
         return pixels;
     }
-    // A lit picture, then a different lit picture, within `milliseconds`.
-    bool PictureMoves(DWORD milliseconds) const
+    // A lit picture, then a different lit picture, within `milliseconds`
+    // counted from `since` (a GetTickCount).
+    bool PictureMoves(DWORD milliseconds, DWORD since = GetTickCount()) const
     {
-        const DWORD start = GetTickCount();
+        const auto left = [&] {
+            const DWORD spent = GetTickCount() - since;
+            return spent >= milliseconds ? 0 : milliseconds - spent;
+        };
         std::vector<BYTE> first;
-        if (!WaitUntil([&] { return !(first = LitPicture()).empty(); }, milliseconds))
+        if (!WaitUntil([&] { return !(first = LitPicture()).empty(); }, left()))
             return false;
-        const DWORD left = milliseconds - (GetTickCount() - start);
         return WaitUntil(
             [&] {
                 const std::vector<BYTE> now = LitPicture();
                 return !now.empty() && now != first;
             },
-            left > milliseconds ? 0 : left);
+            left());
     }
     std::wstring Description() const
     {
@@ -145,9 +148,13 @@ TEST_F(TvdeskStream, AServerThatDiesIsSaidAndItsReturnPlaysAgain)
     EXPECT_TRUE(Running());
     EXPECT_TRUE(IsWindow(tvdesk.window()));
 
+    // Played again: the area's line gone (no more connecting or countdown),
+    // then the new play's picture moving, all within the retry's first waits.
     ASSERT_TRUE(server.Start(port));
-    EXPECT_TRUE(PictureMoves(40000)) << "the picture did not move again; the area says: "
-                                     << win32::WideToUtf8(Description());
+    const DWORD back = GetTickCount();
+    ASSERT_TRUE(WaitUntil([&] { return (said = Description()).empty(); }, 40000))
+        << "not played again; the area says: " << win32::WideToUtf8(said);
+    EXPECT_TRUE(PictureMoves(40000, back)) << "the picture did not move again";
     EXPECT_TRUE(Running());
 }
 
