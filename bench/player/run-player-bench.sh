@@ -31,13 +31,14 @@ make_stream() {
   [ -s "$out" ] || ffmpeg -nostdin -hide_banner -loglevel error -y \
     -f lavfi -i "testsrc2=size=$2:rate=25:duration=$((seconds + 10))" \
     -f lavfi -i "sine=frequency=1000:sample_rate=48000:duration=$((seconds + 10))" \
-    -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac -b:a 128k -ac 2 "$out.part" &&
-    mv "$out.part" "$out"
+    -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac -b:a 128k -ac 2 -f mpegts "$out.part" ||
+    return 1
+  [ -s "$out" ] || mv "$out.part" "$out"
   basename "$out"
 }
 echo "run-player-bench.sh: making the streams (once per length)"
-s720="$(make_stream 720p25 1280x720)"
-s1080="$(make_stream 1080p25 1920x1080)"
+s720="$(make_stream 720p25 1280x720)" || exit 1
+s1080="$(make_stream 1080p25 1920x1080)" || exit 1
 
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
@@ -72,23 +73,34 @@ url() { echo "http://127.0.0.1:$port/$1"; }
 tvplayer() {
   local key="$1" out
   shift
-  out="$("$WINE" "$bench" "$@" 2>&1 </dev/null | tr -d '\r')" || { echo "$out" >&2; echo "-"; return; }
-  echo "$out" | sed 's/^/  tvplayer: /' >&2
+  # The Wine process's rusage as a check on GetProcessTimes (it includes
+  # Wine's own start, so it is a little more).
+  out="$(/usr/bin/time -f 'rusage_s %U %S' "$WINE" "$bench" "$@" 2>&1 </dev/null | tr -d '\r')" ||
+    { echo "$out" >&2; echo "-"; return; }
+  echo "$out" | awk '$1 == "rusage_s" { printf "  tvplayer: whole process, user + system: %.2f s\n", $2 + $3; next }
+    { print "  tvplayer: " $0 }' >&2
   awk -v k="$key" '$1 == k { print $2 }' <<<"$out"
 }
 
 # ffplay's window is made hidden and shown when it draws its first picture:
-# the zap time is from its start to its window being visible.
+# the zap time is from its start to its window being visible, its process's
+# start and SDL's included. ffplay_zap INPUT...: the median of the runs.
 ffplay_zap() {
-  local times=() start end player
+  local times=() start end player shown
   for _ in $(seq "$runs"); do
     start="$(date +%s%N)"
     ffplay -hide_banner -nostats -loglevel error -x "$width" -y "$height" -window_title zapbench \
-      -autoexit -t 3 "$(url "$s720")" </dev/null &
+      -autoexit -t 3 "$@" </dev/null &
     player=$!
-    until xdotool search --onlyvisible --name '^zapbench$' >/dev/null 2>&1; do sleep 0.002; done
+    shown=0
+    # Looked for until ffplay ends (it gives up on a stream it cannot play).
+    while kill -0 "$player" 2>/dev/null; do
+      xdotool search --onlyvisible --name '^zapbench$' >/dev/null 2>&1 && { shown=1; break; }
+      sleep 0.002
+    done
     end="$(date +%s%N)"
     kill "$player" 2>/dev/null; wait "$player" 2>/dev/null || true
+    [ "$shown" = 1 ] || { echo "  ffplay: no picture shown" >&2; echo "-"; return; }
     times+=("$(( (end - start) / 100000 ))")
     echo "  ffplay: zap_ms $(awk -v t="${times[-1]}" 'BEGIN { printf "%.1f", t / 10 }')" >&2
   done
@@ -108,7 +120,11 @@ ffplay_cpu() {
 
 echo "run-player-bench.sh: zap time, $runs runs each, $s720"
 zap_tv="$(tvplayer zap_median_ms zap "$(url "$s720")" "$runs")"
-zap_ff="$(ffplay_zap)"
+zap_ff="$(ffplay_zap "$(url "$s720")")"
+# ffplay's start alone: a generated picture, nothing to connect to or wait for.
+echo "run-player-bench.sh: ffplay's start alone, a lavfi test pattern"
+start_ff="$(ffplay_zap -f lavfi "testsrc2=size=1280x720:rate=25")"
+zap_net_ff="$(awk -v z="$zap_ff" -v s="$start_ff" 'BEGIN { if (z == "-" || s == "-") print "-"; else printf "%.1f\n", z - s }')"
 echo "run-player-bench.sh: processor time over $seconds s"
 cpu720_tv="$(tvplayer cpu_s cpu "$(url "$s720")" "$seconds")"
 cpu720_ff="$(ffplay_cpu "$s720")"
@@ -125,5 +141,6 @@ row() {
 echo
 printf '%-22s %10s %10s   %-16s %s\n' "" tvplayer ffplay goal met
 row "zap time (ms)" "$zap_tv" "$zap_ff" 1
+row "  less ffplay's start" "$zap_tv" "$zap_net_ff" 1
 row "CPU 720p25, $seconds s (s)" "$cpu720_tv" "$cpu720_ff" 1.5
 row "CPU 1080p25, $seconds s (s)" "$cpu1080_tv" "$cpu1080_ff" 1.5
