@@ -44,6 +44,8 @@ runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 server=""
 cleanup() {
+  # Every step is tried, whatever the one before it returned.
+  set +e
   [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
   pactl exit >/dev/null 2>&1 || true
   local pid
@@ -86,21 +88,28 @@ tvplayer() {
 # the zap time is from its start to its window being visible, its process's
 # start and SDL's included. ffplay_zap INPUT...: the median of the runs.
 ffplay_zap() {
-  local times=() start end player shown
+  local times=() start end player shown attempt
   for _ in $(seq "$runs"); do
-    start="$(date +%s%N)"
-    ffplay -hide_banner -nostats -loglevel error -x "$width" -y "$height" -window_title zapbench \
-      -autoexit -t 3 "$@" </dev/null &
-    player=$!
-    shown=0
-    # Looked for until ffplay ends (it gives up on a stream it cannot play).
-    while kill -0 "$player" 2>/dev/null; do
-      xdotool search --onlyvisible --name '^zapbench$' >/dev/null 2>&1 && { shown=1; break; }
-      sleep 0.002
+    # ffplay now and then hangs before its first picture here (its threads
+    # all waiting): such a run is tried again, at most three times.
+    for attempt in 1 2 3; do
+      start="$(date +%s%N)"
+      ffplay -hide_banner -nostats -loglevel error -x "$width" -y "$height" -window_title zapbench \
+        -autoexit -t 3 "$@" </dev/null &
+      player=$!
+      shown=0
+      # Looked for until ffplay ends (it gives up on a stream it cannot
+      # play) or 20 s have passed.
+      while kill -0 "$player" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 20000000000 ]; do
+        xdotool search --onlyvisible --name '^zapbench$' >/dev/null 2>&1 && { shown=1; break; }
+        sleep 0.002
+      done
+      end="$(date +%s%N)"
+      kill -KILL "$player" 2>/dev/null; wait "$player" 2>/dev/null || true
+      [ "$shown" = 1 ] && break
+      echo "  ffplay: no picture shown (attempt $attempt)" >&2
     done
-    end="$(date +%s%N)"
-    kill "$player" 2>/dev/null; wait "$player" 2>/dev/null || true
-    [ "$shown" = 1 ] || { echo "  ffplay: no picture shown" >&2; echo "-"; return; }
+    [ "$shown" = 1 ] || { echo "-"; return; }
     times+=("$(( (end - start) / 100000 ))")
     echo "  ffplay: zap_ms $(awk -v t="${times[-1]}" 'BEGIN { printf "%.1f", t / 10 }')" >&2
   done
@@ -109,7 +118,9 @@ ffplay_zap() {
 
 # ffplay_cpu STREAM: user + system seconds of ffplay playing SECONDS of it.
 ffplay_cpu() {
-  /usr/bin/time -f '%U %S' -o "$runtime/time" ffplay -hide_banner -nostats -loglevel error \
+  # The rusage of timeout's child is counted in timeout's.
+  /usr/bin/time -f '%U %S' -o "$runtime/time" timeout -s KILL "$((seconds + 60))" \
+    ffplay -hide_banner -nostats -loglevel error \
     -x "$width" -y "$height" -autoexit -t "$seconds" "$(url "$1")" </dev/null &
   local player=$!
   sleep 5
