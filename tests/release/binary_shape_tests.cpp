@@ -11,6 +11,10 @@
 #include <windows.h>
 
 #include <cctype>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +40,8 @@ const BuildShape Expected = {IMAGE_FILE_MACHINE_I386,
 const std::set<std::string> SystemLibraries = {
     "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "ADVAPI32.DLL", "SHELL32.DLL", "OLE32.DLL",
     "OLEAUT32.DLL", "SHLWAPI.DLL", "IMAGEHLP.DLL", "MSVCRT.DLL", "COMCTL32.DLL", "COMDLG32.DLL",
-    "UUID.DLL", "VERSION.DLL", "URLMON.DLL", "WS2_32.DLL", "SECUR32.DLL", "BCRYPT.DLL"};
+    "UUID.DLL", "VERSION.DLL", "URLMON.DLL", "WS2_32.DLL", "SECUR32.DLL", "BCRYPT.DLL", "WINHTTP.DLL",
+    "WINMM.DLL"};
 
 const char *const FFmpegDlls[] = {FFMPEG_DLLS};
 
@@ -77,7 +82,8 @@ TEST(BinaryShape, ProgramsNeedOnlySystemLibraries)
     }
 }
 
-TEST(BinaryShape, FFmpegLibrariesNeedOnlySystemLibrariesAndEachOther)
+// tvplayer.dll beside them too: a user can replace FFmpeg's DLLs under it.
+TEST(BinaryShape, FFmpegLibrariesAndThePlayerNeedOnlySystemLibrariesAndEachOther)
 {
     std::set<std::string> allowed = SystemLibraries;
     for (const char *path : FFmpegDlls) {
@@ -86,7 +92,9 @@ TEST(BinaryShape, FFmpegLibrariesNeedOnlySystemLibrariesAndEachOther)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         allowed.insert(name);
     }
-    for (const char *path : FFmpegDlls) {
+    std::vector<const char *> libraries(std::begin(FFmpegDlls), std::end(FFmpegDlls));
+    libraries.push_back(TVPLAYER_DLL);
+    for (const char *path : libraries) {
         PeImage image = Load(path);
         EXPECT_TRUE(image.isDll) << path;
         for (const auto &entry : image.imports)
