@@ -46,6 +46,9 @@ std::vector<GuideProgramme> FinishedProgrammes(GuideCollector &collector, Collec
             continue;
         finished.push_back({programme.start, programme.stop, std::move(programme.title)});
     }
+    // Gone at once: the collected and the finished programmes of all
+    // channels never stand in memory together.
+    std::vector<CollectedProgramme>().swap(programmes);
     return finished;
 }
 
@@ -125,11 +128,12 @@ void CollectProgramme(GuideCollector &collector, const std::string &channel, Col
         }
         return;
     }
-    // A programme without a stop may end inside the window however early it
-    // starts; a day before the window is as far back as one is looked for.
-    const bool inWindow = programme.hasStop ? programme.stop.utc > collector.windowStart
-                                            : programme.start.utc >= collector.windowStart - kSecondsPerDay;
-    if (!inWindow)
+    // A programme without a stop ends where the next one starts, even one
+    // that ended before the window: a day before the window is as far back
+    // as programmes are kept for that.
+    const bool kept = programme.start.utc >= collector.windowStart - kSecondsPerDay ||
+                      (programme.hasStop && programme.stop.utc > collector.windowStart);
+    if (!kept)
         return;
     if (collected.programmes.size() >= kMostProgrammesPerChannel) {
         ++collector.overChannelBound;
