@@ -59,5 +59,11 @@ set(EXPAT_DTD ON CACHE BOOL "" FORCE)
 set(EXPAT_NS OFF CACHE BOOL "" FORCE)
 add_subdirectory(${_expat_root}/src/expat ${_expat_root}/build EXCLUDE_FROM_ALL)
 # One of Debian's patches leaves a helper that only a build with general
-# entities (XML_GE, off in Debian's build as here) calls.
-target_compile_options(expat PRIVATE -Wno-unused-function)
+# entities (XML_GE, off in Debian's build as here) calls, and another prints
+# a ptrdiff_t with %d in a debugging message (a warning where it is no int).
+target_compile_options(expat PRIVATE -Wno-unused-function -Wno-format)
+# expat's Windows header defines WIN32_LEAN_AND_MEAN itself: the tree's own
+# definition is left out of its folder.
+get_property(_expat_definitions DIRECTORY ${_expat_root}/src/expat PROPERTY COMPILE_DEFINITIONS)
+list(REMOVE_ITEM _expat_definitions WIN32_LEAN_AND_MEAN)
+set_property(DIRECTORY ${_expat_root}/src/expat PROPERTY COMPILE_DEFINITIONS "${_expat_definitions}")
