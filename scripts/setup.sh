@@ -28,8 +28,9 @@ packages=(
   # The stream player: nasm assembles FFmpeg's x86 code; Debian's ffmpeg
   # makes the tests' streams; PulseAudio's null sink takes what Wine plays.
   nasm ffmpeg pulseaudio pulseaudio-utils
-  # The programme guide's XML reader, for the native tree.
-  libexpat1-dev
+  # dpkg-source unpacks Debian's source packages (expat, FFmpeg) with their
+  # patches; every tree builds the programme guide's expat from them.
+  dpkg-dev
 )
 
 missing=()
