@@ -90,9 +90,9 @@ std::string KeptText(std::string text, std::size_t &cuts)
         text.resize(end);
         ++cuts;
     }
-    while (!text.empty() && IsSpace(text.back()))
-        text.pop_back();
-    return text;
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 void StartProgramme(XmlReading &reading, const XML_Char **attributes)
