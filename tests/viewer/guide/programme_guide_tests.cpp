@@ -96,17 +96,18 @@ const WantedChannel kC1 = {"c1", "Channel One"};
 std::vector<GuideCase> RuleCases()
 {
     return {
-        {"times keep their offsets, sorted by the moment; one crosses midnight in +0800",
+        {"times keep their offsets (none is UTC), sorted by the moment; one crosses midnight in +0800",
          Guide(Channel("c1", {"One"}) +
                Programme("c1", "20270105163000 +0000", "20270105173000 +0000", Title("B")) +
                Programme("c1", "20270105233000 +0800", "20270106003000 +0800", Title("A")) +
                Programme("c1", "20270105123000 -0500", "20270105130000 -0500", Title("C")) +
-               Programme("c1", "20270105180000", "201701051830", Title("D without offsets"))),
+               Programme("c1", "20270105180000", "202701051830", Title("D without offsets"))),
          {kC1},
          {"2027-01-05 23:30 +0800 - 2027-01-06 00:30 +0800 A\n"
           "2027-01-05 16:30 +0000 - 2027-01-05 17:30 +0000 B\n"
-          "2027-01-05 12:30 -0500 - 2027-01-05 13:00 -0500 C\n"},
-         "1 programmes without a channel, a readable start or a stop after their start skipped\n"},
+          "2027-01-05 12:30 -0500 - 2027-01-05 13:00 -0500 C\n"
+          "2027-01-05 18:00 +0000 - 2027-01-05 18:30 +0000 D without offsets\n"},
+         ""},
         {"a missing stop ends at the next start; the last without one is left out",
          Guide(Programme("c1", "20270105100000 +0800", "", Title("P1")) +
                Programme("c1", "20270105110000 +0800", "20270105120000 +0800", Title("P2")) +
