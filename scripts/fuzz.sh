@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the payload reader and codec, the journal reader and the channel
-# list reader for SECONDS each, one target after the other:
+# Fuzzes the payload reader and codec, the journal reader, the channel list
+# reader and the programme guide's reader for SECONDS each, one target after
+# the other:
 #   scripts/fuzz.sh SECONDS
 # (FUZZ_TARGETS="journal" picks targets by their corpus names).
 # Each target starts from its seed corpus (fuzz/corpus/<name>) and keeps what
@@ -29,7 +30,7 @@ fi
 
 status=0
 summary=""
-for name in ${FUZZ_TARGETS:-container codec journal channel_list}; do
+for name in ${FUZZ_TARGETS:-container codec journal channel_list guide}; do
   seeds="$TOP/fuzz/corpus/$name"
   work="$tree/work/$name"
   log="$tree/fuzz-$name.log"

@@ -25,12 +25,12 @@ packages=(
   # The release: git gives the commit's time, Debian's python3 writes the
   # zip (scripts/release_zip.py), unzip reads it back in the release test.
   git python3 unzip
-  # The stream player: dpkg-source unpacks Debian's FFmpeg source with its
-  # patches, nasm assembles its x86 code; Debian's ffmpeg makes the tests'
-  # streams; PulseAudio's null sink takes what Wine plays.
-  dpkg-dev nasm ffmpeg pulseaudio pulseaudio-utils
-  # The programme guide's XML reader, for the native tree.
-  libexpat1-dev
+  # The stream player: nasm assembles FFmpeg's x86 code; Debian's ffmpeg
+  # makes the tests' streams; PulseAudio's null sink takes what Wine plays.
+  nasm ffmpeg pulseaudio pulseaudio-utils
+  # dpkg-source unpacks Debian's source packages (expat, FFmpeg) with their
+  # patches; the programme guide's expat and FFmpeg are built from them.
+  dpkg-dev
 )
 
 missing=()

@@ -5,12 +5,15 @@
 #include <system_error>
 
 #include "channel_list.h"
+#include "guide_cli.h"
 
 namespace tvdesk {
 
 namespace {
 
-constexpr char kUsage[] = "usage: tvdesk-channels list FILE\n";
+constexpr char kUsage[] =
+    "usage: tvdesk-channels list FILE\n"
+    "       tvdesk-channels guide FILE ID 'YYYY-MM-DD HH:MM:SS +HHMM'\n";
 
 // The file's bytes, one past the list's bound at most so that a larger
 // file is refused by the reader and never read whole.
@@ -57,6 +60,8 @@ void WriteSkipped(const ChannelList &list, std::ostream &err)
 
 int RunChannelsCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
+    if (args.size() == 4 && args[0] == "guide")
+        return RunGuideCommand(args[1], args[2], args[3], out, err);
     if (args.size() != 2 || args[0] != "list") {
         err << kUsage;
         return 2;

@@ -31,6 +31,7 @@ ChannelListRead ReadChannelList(std::string_view bytes)
     }
     read.ok = true;
     read.list.entries = collector.entries.size();
+    read.list.guideAddresses = std::move(collector.guideAddresses);
     read.list.skipped = collector.skipped;
     read.list.firstSkipped = std::move(collector.firstSkipped);
     read.list.channels = MergeEntries(collector.entries);

@@ -17,6 +17,8 @@ inline constexpr std::size_t kMostListEntries = 100000;
 // is no address.
 inline constexpr std::size_t kMostNameBytes = 256;
 inline constexpr std::size_t kMostAddressBytes = 4096;
+// Programme guide addresses a list's header may name; more are skipped.
+inline constexpr std::size_t kMostGuideAddresses = 16;
 // Skipped lines are all counted, and the first few kept to be reported.
 inline constexpr std::size_t kSkippedLinesKept = 20;
 
@@ -33,6 +35,7 @@ struct Channel {
     // its tvg-id, or its name when it has none.
     std::string key;
     std::string name;
+    std::string tvgId;   // empty when the list gives none; matched in the programme guide
     std::string group;   // empty when the list gives none
     std::string logo;    // tvg-logo, as the list gives it
     int number = 0;      // tvg-chno when the list gives one (1 to 99999), else 0
@@ -46,6 +49,9 @@ struct SkippedLine {
 
 struct ChannelList {
     std::vector<Channel> channels;  // in the order of each one's first entry
+    // The programme guides the header names (x-tvg-url, url-tvg), in order,
+    // each once: http and https addresses only.
+    std::vector<std::string> guideAddresses;
     std::size_t entries = 0;        // addresses kept, before merging
     std::size_t skipped = 0;        // lines (or addresses of a TXT line) skipped
     std::vector<SkippedLine> firstSkipped;  // at most kSkippedLinesKept

@@ -31,6 +31,7 @@ std::vector<Channel> MergeEntries(std::vector<ListEntry> &entries)
             Channel channel;
             channel.key = std::move(key);
             channel.name = std::move(entry.name);
+            channel.tvgId = std::move(entry.tvgId);
             channel.group = std::move(entry.group);
             channel.logo = std::move(entry.logo);
             channel.number = entry.number;

@@ -10,6 +10,7 @@ namespace tvdesk {
 namespace {
 
 constexpr std::string_view kKeptSchemes[] = {"http", "https", "rtmp", "rtsp", "rtp", "udp"};
+constexpr std::string_view kGuideSchemes[] = {"http", "https"};
 constexpr std::string_view kStreamSchemes[] = {"rtmp", "rtsp", "rtp", "udp"};
 constexpr std::string_view kStreamSuffixes[] = {".m3u8", ".m3u", ".ts", ".flv", ".mp4", ".mp3", ".aac"};
 
@@ -32,9 +33,10 @@ std::string_view SchemeOf(std::string_view address)
     return address.substr(0, colon);
 }
 
-}  // namespace
-
-bool IsKeptListAddress(std::string_view address)
+// One of the schemes, "://" and a host, no space or control character, at
+// most kMostAddressBytes.
+template <std::size_t N>
+bool IsAddressOf(std::string_view address, const std::string_view (&schemes)[N])
 {
     if (address.size() > kMostAddressBytes)
         return false;
@@ -43,10 +45,22 @@ bool IsKeptListAddress(std::string_view address)
             return false;
     }
     const std::string_view scheme = SchemeOf(address);
-    if (scheme.empty() || !IsOneOf(scheme, kKeptSchemes))
+    if (scheme.empty() || !IsOneOf(scheme, schemes))
         return false;
     const std::string_view rest = address.substr(scheme.size() + 3);
     return !rest.empty() && rest.front() != '/';
+}
+
+}  // namespace
+
+bool IsKeptListAddress(std::string_view address)
+{
+    return IsAddressOf(address, kKeptSchemes);
+}
+
+bool IsGuideAddress(std::string_view address)
+{
+    return IsAddressOf(address, kGuideSchemes);
 }
 
 AddressKind ClassifyAddress(std::string_view address)

@@ -10,6 +10,9 @@ namespace tvdesk {
 // no space or control character, at most kMostAddressBytes. Files, drive
 // paths, shares and every other scheme are not.
 bool IsKeptListAddress(std::string_view address);
+// A programme guide's address in a list's header: http or https, under the
+// same rules.
+bool IsGuideAddress(std::string_view address);
 
 enum class AddressKind { Page, Stream };
 

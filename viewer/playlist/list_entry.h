@@ -22,6 +22,7 @@ struct ListEntry {
 
 struct EntryCollector {
     std::vector<ListEntry> entries;
+    std::vector<std::string> guideAddresses;
     std::size_t skipped = 0;
     std::vector<SkippedLine> firstSkipped;
     bool overLimit = false;  // more than kMostListEntries entries

@@ -1,5 +1,7 @@
-// The extended M3U: #EXTINF:… attributes, a comma, the name; then #EXTGRP
-// and #EXTVLCOPT lines; then the address.
+// The extended M3U: the #EXTM3U header's guide addresses; each entry's
+// #EXTINF:… attributes, a comma, the name; then #EXTGRP and #EXTVLCOPT
+// lines; then the address.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,14 +69,11 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// `key="value"` pairs (or key=value up to a space) before the first comma
-// outside quotes; the rest is the name. The first word is the duration.
-PendingEntry ReadExtinf(std::string_view text, std::size_t line)
+// Calls `onAttribute(key, value)` for each `key="value"` pair (or key=value
+// up to a space) of the text; words without "=" are passed over.
+template <typename OnAttribute>
+void ForEachAttribute(std::string_view attributes, OnAttribute onAttribute)
 {
-    PendingEntry pending;
-    pending.line = line;
-    const std::size_t end = AttributesEnd(text);
-    const std::string_view attributes = text.substr(0, end);
     std::size_t i = 0;
     while (i < attributes.size()) {
         if (IsBlank(attributes[i])) {
@@ -100,11 +99,46 @@ PendingEntry ReadExtinf(std::string_view text, std::size_t line)
                 ++i;
             value = attributes.substr(start, i - start);
         }
-        TakeAttribute(pending, key, value);
+        onAttribute(key, value);
     }
+}
+
+// The attributes before the first comma outside quotes; the rest is the
+// name. The first word is the duration.
+PendingEntry ReadExtinf(std::string_view text, std::size_t line)
+{
+    PendingEntry pending;
+    pending.line = line;
+    const std::size_t end = AttributesEnd(text);
+    ForEachAttribute(text.substr(0, end),
+                     [&](std::string_view key, std::string_view value) { TakeAttribute(pending, key, value); });
     if (end != std::string_view::npos)
         pending.name = KeptName(text.substr(end + 1));
     return pending;
+}
+
+// The header's guide addresses: x-tvg-url and url-tvg, each a list
+// separated by commas, all kept in order, each once.
+void ReadHeader(std::string_view attributes, std::size_t line, EntryCollector &collector)
+{
+    ForEachAttribute(attributes, [&](std::string_view key, std::string_view value) {
+        if (!SameIgnoringCase(key, "x-tvg-url") && !SameIgnoringCase(key, "url-tvg"))
+            return;
+        while (!value.empty()) {
+            const std::size_t comma = value.find(',');
+            const std::string_view address = TrimmedText(value.substr(0, comma));
+            value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+            std::vector<std::string> &kept = collector.guideAddresses;
+            if (address.empty() || std::find(kept.begin(), kept.end(), address) != kept.end())
+                continue;
+            if (!IsGuideAddress(address))
+                SkipLine(collector, line, "a guide address that is not http or https");
+            else if (kept.size() >= kMostGuideAddresses)
+                SkipLine(collector, line, "a guide address past the first 16");
+            else
+                kept.emplace_back(address);
+        }
+    });
 }
 
 void TakeOption(PendingEntry &pending, std::string_view option)
@@ -143,6 +177,7 @@ bool IsM3uText(std::string_view text)
 
 void ReadM3uEntries(std::string_view text, EntryCollector &collector)
 {
+    constexpr std::string_view kExtm3u = "#EXTM3U";
     constexpr std::string_view kExtinf = "#EXTINF:";
     constexpr std::string_view kExtgrp = "#EXTGRP:";
     constexpr std::string_view kExtvlcopt = "#EXTVLCOPT:";
@@ -154,6 +189,10 @@ void ReadM3uEntries(std::string_view text, EntryCollector &collector)
             if (pending)
                 SkipLine(collector, pending->line, "an entry without an address");
             pending = ReadExtinf(line.substr(kExtinf.size()), number);
+        } else if (StartsIgnoringCase(line, kExtm3u)) {
+            // A list made of several lists repeats its header: each one's
+            // guides count.
+            ReadHeader(line.substr(kExtm3u.size()), number, collector);
         } else if (line.front() == '#') {
             if (pending && StartsIgnoringCase(line, kExtgrp))
                 pending->extGroup = KeptName(line.substr(kExtgrp.size()));

@@ -118,6 +118,8 @@ TEST(ChannelListTest, KeepsEachEntrysOptionsLabelsAndNumber)
     ASSERT_EQ(m3u.list.channels.size(), 3u);
     const tvdesk::Channel &first = m3u.list.channels[0];
     EXPECT_EQ(first.number, 101);
+    EXPECT_EQ(first.tvgId, "c1");
+    EXPECT_EQ(m3u.list.channels[1].tvgId, "");
     EXPECT_EQ(first.logo, "http://l/1.png");
     ASSERT_EQ(first.sources.size(), 2u);
     EXPECT_EQ(first.sources[0].userAgent, "Mozilla/5.0 (X11)");
@@ -133,6 +135,43 @@ TEST(ChannelListTest, KeepsEachEntrysOptionsLabelsAndNumber)
     ASSERT_EQ(txt.list.channels.size(), 1u);
     EXPECT_EQ(txt.list.channels[0].sources[0].label, "线路 1");
     EXPECT_EQ(txt.list.channels[0].sources[1].label, "");
+}
+
+TEST(ChannelListTest, KeepsTheHeadersGuideAddressesInOrder)
+{
+    std::string seventeen = "#EXTM3U x-tvg-url=\"";
+    for (int i = 0; i < 17; ++i)
+        seventeen += (i ? "," : "") + std::string("http://e/") + std::to_string(i) + ".xml";
+    seventeen += "\"\n";
+    const struct {
+        std::string list;
+        std::vector<std::string> guides;
+        std::size_t skipped;
+    } cases[] = {
+        {"#EXTM3U x-tvg-url=\"http://e/a.xml.gz\"\n", {"http://e/a.xml.gz"}, 0},
+        {"#EXTM3U url-tvg=http://e/a.xml\n", {"http://e/a.xml"}, 0},
+        {"\xEF\xBB\xBF#EXTM3U X-TVG-URL=\" http://e/a.xml , https://f/b.xml.gz,,http://e/a.xml\" "
+         "url-tvg=\"http://g/c.xml,http://e/a.xml\" tvg-shift=8\r\n",
+         {"http://e/a.xml", "https://f/b.xml.gz", "http://g/c.xml"}, 0},
+        {"#EXTM3U x-tvg-url=\"http://e/a.xml\"\n#EXTINF:-1,A\nhttp://a/a\n#EXTM3U x-tvg-url=\"http://e/b.xml\"\n",
+         {"http://e/a.xml", "http://e/b.xml"}, 0},
+        {"#EXTM3U x-tvg-url=\"file:///C:/epg.xml,epg.xml,ftp://e/a.xml,http://e/ok.xml\"\n", {"http://e/ok.xml"}, 3},
+        {seventeen, {}, 1},
+        {"#EXTM3U\n", {}, 0},
+        {"A,http://a/a\n", {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        const ChannelListRead read = ReadChannelList(c.list);
+        ASSERT_TRUE(read.ok) << read.error;
+        if (c.list == seventeen) {
+            ASSERT_EQ(read.list.guideAddresses.size(), tvdesk::kMostGuideAddresses);
+            EXPECT_EQ(read.list.guideAddresses.back(), "http://e/15.xml");
+        } else {
+            EXPECT_EQ(read.list.guideAddresses, c.guides);
+        }
+        EXPECT_EQ(read.list.skipped, c.skipped);
+    }
 }
 
 TEST(ChannelListTest, AChannelsKeyOutlivesAReorderedOrRenamedList)
